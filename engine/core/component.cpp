@@ -1,0 +1,43 @@
+#include "engine/core/component.h"
+
+#include "engine/core/engine.h"
+#include "engine/core/scene_object.h"
+#include "engine/log/log.h"
+
+namespace engine {
+
+Component::~Component() = default;
+
+Transform& Component::GetTransform() const { return owner_->GetTransform(); }
+
+const std::string& Component::Name() const { return owner_->Name(); }
+
+void Component::SetEnabled(bool enabled) { Engine::Current().GetWorld().SetComponentEnabled(*this, enabled); }
+
+bool Component::IsActiveAndEnabled() const { return enableCalled_ && !IsDestroyed(); }
+
+RoutineHandle Component::StartRoutine(Routine routine) {
+    if (IsDestroyed() || !owner_ || !owner_->ActiveInHierarchy()) {
+        Log::Error("Routine couldn't be started because the object '" + (owner_ ? owner_->Name() : std::string()) +
+                   "' is inactive!");
+        return {};
+    }
+    return Engine::Current().Routines().Start(*this, std::move(routine));
+}
+
+void Component::StopRoutine(RoutineHandle handle) { Engine::Current().Routines().Stop(handle); }
+
+void Component::StopAllRoutines() { Engine::Current().Routines().StopAll(*this, false); }
+
+void Component::Invoke(std::function<void()> action, float delay, std::string name) {
+    if (IsDestroyed()) return;
+    Engine::Current().Routines().StartInvoke(*this, std::move(action), delay, std::move(name));
+}
+
+void Component::CancelInvoke(std::string_view name) { Engine::Current().Routines().CancelInvoke(*this, name, false); }
+
+void Component::CancelInvoke() { Engine::Current().Routines().CancelInvoke(*this, {}, true); }
+
+bool Component::IsInvoking(std::string_view name) const { return Engine::Current().Routines().IsInvoking(*this, name); }
+
+}  // namespace engine

@@ -1,0 +1,109 @@
+#pragma once
+// A component belongs to one scene object. The engine drives its life cycle through non-virtual dispatchers
+// in World, which call the empty virtual hooks below; no hook needs to call its base.
+//
+// Order of hooks over a life: OnWake (once, when the object is first active in the hierarchy), OnEnable,
+// OnStart (once, before the first fixed step or frame handler), then OnFixedStep / OnFrame / OnLateFrame each
+// frame while enabled on an active object; OnDisable when disabled, deactivated, or before OnDestroy.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/object.h"
+#include "engine/core/routine.h"
+
+namespace engine {
+
+class SceneObject;
+class Transform;
+class Collider;
+class World;
+
+class Component : public Object {
+public:
+    ~Component() override;
+
+    SceneObject* Owner() const { return owner_; }
+    Transform& GetTransform() const;
+    const std::string& Name() const;
+
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    // Enabled, awake and on an object active in the hierarchy.
+    bool IsActiveAndEnabled() const;
+
+    // Lower values wake and run first; ties keep creation order.
+    virtual int ExecutionOrder() const { return 0; }
+
+    template <typename T>
+    T* GetComponent() const;
+
+    // Routines owned by this component: they stop when stopped by handle, by StopAllRoutines, or when the
+    // owner object is deactivated or destroyed (not when this component is only disabled).
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(RoutineHandle handle);
+    void StopAllRoutines();
+
+    // Delayed calls: run after `delay` scaled seconds in the routine phase, never in the frame of the call;
+    // dropped when this component is destroyed.
+    void Invoke(std::function<void()> action, float delay, std::string name = {});
+    void CancelInvoke(std::string_view name);
+    void CancelInvoke();
+    bool IsInvoking(std::string_view name) const;
+
+protected:
+    Component() = default;
+
+    virtual void OnWake() {}
+    virtual void OnEnable() {}
+    virtual void OnStart() {}
+    virtual void OnFixedStep() {}
+    virtual void OnFrame() {}
+    virtual void OnLateFrame() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnTriggerEnter(Collider& /*other*/) {}
+    virtual void OnTriggerStay(Collider& /*other*/) {}
+    virtual void OnTriggerExit(Collider& /*other*/) {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationFocus(bool /*focused*/) {}
+    virtual void OnApplicationQuit() {}
+
+private:
+    friend class World;
+    friend class SceneObject;
+    friend class ComponentEvents;
+
+    SceneObject* owner_ = nullptr;
+    uint64_t sequence_ = 0;
+    int order_ = 0;
+    bool enabled_ = true;
+    bool woken_ = false;
+    bool enableCalled_ = false;
+    bool started_ = false;
+    bool startQueued_ = false;
+    bool inBuildBatch_ = false;
+};
+
+// Lets the engine's systems (physics, input, the app) deliver the callbacks that are not frame phases.
+class ComponentEvents {
+public:
+    static void TriggerEnter(Component& c, Collider& other) { c.OnTriggerEnter(other); }
+    static void TriggerStay(Component& c, Collider& other) { c.OnTriggerStay(other); }
+    static void TriggerExit(Component& c, Collider& other) { c.OnTriggerExit(other); }
+    static void Pause(Component& c, bool paused) { c.OnApplicationPause(paused); }
+    static void Focus(Component& c, bool focused) { c.OnApplicationFocus(focused); }
+    static void Quit(Component& c) { c.OnApplicationQuit(); }
+};
+
+}  // namespace engine
+
+#include "engine/core/scene_object.h"
+
+namespace engine {
+template <typename T>
+T* Component::GetComponent() const {
+    return owner_ ? owner_->GetComponent<T>() : nullptr;
+}
+}  // namespace engine

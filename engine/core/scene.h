@@ -1,0 +1,61 @@
+#pragma once
+// A loaded scene: owns its objects; keeps its root objects in order.
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class SceneObject;
+
+class Scene {
+public:
+    Scene(int buildIndex, std::string name) : buildIndex_(buildIndex), name_(std::move(name)) {}
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    int BuildIndex() const { return buildIndex_; }
+    const std::string& Name() const { return name_; }
+    const std::vector<SceneObject*>& Roots() const { return roots_; }
+    size_t ObjectCount() const { return objects_.size(); }
+
+    // Every object in hierarchy order: roots in order, each followed by its descendants depth-first.
+    template <typename F>
+    void ForEachObject(F&& f) const;
+
+private:
+    friend class SceneObject;
+    friend class SceneManager;
+    friend class World;
+    friend class Transform;
+    void Adopt(std::unique_ptr<SceneObject> object);
+    std::unique_ptr<SceneObject> Release(SceneObject* object);
+    void AddRoot(SceneObject* object);
+    void RemoveRoot(SceneObject* object);
+
+    int buildIndex_;
+    std::string name_;
+    std::vector<std::unique_ptr<SceneObject>> objects_;
+    std::vector<SceneObject*> roots_;
+};
+
+}  // namespace engine
+
+#include "engine/core/scene_object.h"
+
+namespace engine {
+namespace detail {
+template <typename F>
+void VisitDepthFirst(SceneObject* o, F&& f) {
+    f(o);
+    for (Transform* child : o->GetTransform().Children()) VisitDepthFirst(&child->Owner(), f);
+}
+}  // namespace detail
+
+template <typename F>
+void Scene::ForEachObject(F&& f) const {
+    const std::vector<SceneObject*> roots = roots_;
+    for (SceneObject* root : roots) detail::VisitDepthFirst(root, f);
+}
+}  // namespace engine

@@ -1,0 +1,220 @@
+#include "engine/storage/files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <ctime>
+#include <system_error>
+
+#include "engine/log/log.h"
+
+namespace engine {
+namespace {
+
+std::atomic<int> injectedFailure{-1};
+
+// True (with errno set) when a test asked this step to fail.
+bool Injected(AtomicWriteStep step) {
+    if (injectedFailure.load() != static_cast<int>(step)) return false;
+    errno = EIO;
+    return true;
+}
+
+std::string Reason(int error) { return std::generic_category().message(error); }
+
+std::string Quoted(std::string_view name) { return "\"" + std::string(name) + "\""; }
+
+// Closes on scope exit; Close() reports the result for writes, where close can be the first to see an error.
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd) : fd_(fd) {}
+    ~FileDescriptor() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    int Get() const { return fd_; }
+    bool Valid() const { return fd_ >= 0; }
+    bool Close() {
+        int fd = fd_;
+        fd_ = -1;
+        return ::close(fd) == 0;
+    }
+
+private:
+    int fd_;
+};
+
+bool WriteAll(int fd, std::string_view data) {
+    while (!data.empty()) {
+        ssize_t written = ::write(fd, data.data(), data.size());
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        data.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+// Makes a completed rename durable. Some file systems cannot sync a folder; the data is in place anyway.
+void SyncFolder(const std::filesystem::path& folder) {
+    FileDescriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (fd.Valid()) ::fsync(fd.Get());
+}
+
+}  // namespace
+
+void FileStore::FailWritesAtForTesting(std::optional<AtomicWriteStep> step) {
+    injectedFailure.store(step ? static_cast<int>(*step) : -1);
+}
+
+std::optional<std::string> FileStore::ReadText(std::string_view name) const {
+    std::optional<std::filesystem::path> path = folder_.Resolve(name);
+    if (!path) return std::nullopt;
+    FileDescriptor fd(::open(path->c_str(), O_RDONLY | O_CLOEXEC));
+    if (!fd.Valid()) {
+        if (errno != ENOENT) Log::Error("FileStore: could not read " + Quoted(name) + ": " + Reason(errno));
+        return std::nullopt;
+    }
+    std::string text;
+    char buffer[65536];
+    for (;;) {
+        ssize_t count = ::read(fd.Get(), buffer, sizeof buffer);
+        if (count < 0) {
+            if (errno == EINTR) continue;
+            Log::Error("FileStore: could not read " + Quoted(name) + ": " + Reason(errno));
+            return std::nullopt;
+        }
+        if (count == 0) break;
+        text.append(buffer, static_cast<std::size_t>(count));
+    }
+    return text;
+}
+
+bool FileStore::WriteTextAtomic(std::string_view name, std::string_view text) const {
+    std::optional<std::filesystem::path> path = folder_.Resolve(name);
+    if (!path || !folder_.Create()) return false;
+    std::filesystem::path temp = *path;
+    temp += ".tmp";
+
+    auto fail = [&](const char* step, int error) {
+        Log::Error("FileStore: could not write " + Quoted(name) + " (" + step + " failed: " + Reason(error) +
+                   "); the previous file is kept");
+        return false;
+    };
+
+    // O_NOFOLLOW: a stray link at the temporary name must not redirect the write elsewhere.
+    FileDescriptor fd(Injected(AtomicWriteStep::Open)
+                          ? -1
+                          : ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644));
+    if (!fd.Valid()) return fail("open", errno);
+
+    auto failAndClean = [&](const char* step) {
+        int error = errno;
+        if (fd.Valid()) fd.Close();
+        ::unlink(temp.c_str());
+        return fail(step, error);
+    };
+    if (Injected(AtomicWriteStep::Write) || !WriteAll(fd.Get(), text)) return failAndClean("write");
+    if (Injected(AtomicWriteStep::Sync) || ::fsync(fd.Get()) != 0 || !fd.Close()) return failAndClean("sync");
+    if (Injected(AtomicWriteStep::Rename) || ::rename(temp.c_str(), path->c_str()) != 0)
+        return failAndClean("rename");
+    SyncFolder(folder_.Path());
+    return true;
+}
+
+bool FileStore::Exists(std::string_view name) const {
+    std::optional<std::filesystem::path> path = folder_.Resolve(name);
+    if (!path) return false;
+    std::error_code error;
+    return std::filesystem::exists(*path, error);
+}
+
+bool FileStore::Remove(std::string_view name) const {
+    std::optional<std::filesystem::path> path = folder_.Resolve(name);
+    if (!path) return false;
+    if (::unlink(path->c_str()) == 0 || errno == ENOENT) return true;
+    Log::Error("FileStore: could not remove " + Quoted(name) + ": " + Reason(errno));
+    return false;
+}
+
+bool FileStore::Rename(std::string_view from, std::string_view to) const {
+    std::optional<std::filesystem::path> source = folder_.Resolve(from);
+    std::optional<std::filesystem::path> target = folder_.Resolve(to);
+    if (!source || !target) return false;
+    if (::rename(source->c_str(), target->c_str()) == 0) return true;
+    Log::Error("FileStore: could not rename " + Quoted(from) + " to " + Quoted(to) + ": " + Reason(errno));
+    return false;
+}
+
+std::optional<std::string> FileStore::SetAside(std::string_view name) const {
+    return SetAside(name, std::chrono::system_clock::now());
+}
+
+std::optional<std::string> FileStore::SetAside(std::string_view name, std::chrono::system_clock::time_point now) const {
+    std::optional<std::filesystem::path> source = folder_.Resolve(name);
+    if (!source) return std::nullopt;
+    const std::string base = std::string(name) + ".corrupt-" + FormatUtcStamp(now);
+    constexpr int kMaxAttempts = 1000;
+    int error = EEXIST;
+    for (int attempt = 1; attempt <= kMaxAttempts; ++attempt) {
+        std::string candidate = attempt == 1 ? base : base + "-" + std::to_string(attempt);
+        std::filesystem::path target = folder_.Path() / candidate;
+        // Never replace an older set-aside file: that would delete the very data being kept.
+        if (::renameat2(AT_FDCWD, source->c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) return candidate;
+        error = errno;
+        if (error == EINVAL || error == ENOSYS) {  // no atomic "no replace" here: check, then rename
+            std::error_code ignored;
+            if (std::filesystem::exists(target, ignored)) continue;
+            if (::rename(source->c_str(), target.c_str()) == 0) return candidate;
+            error = errno;
+        }
+        if (error != EEXIST) break;
+    }
+    Log::Error("FileStore: could not set aside " + Quoted(name) + ": " + Reason(error));
+    return std::nullopt;
+}
+
+bool FileStore::AppendLine(std::string_view name, std::string_view line) const {
+    if (line.find_first_of("\r\n") != std::string_view::npos) {
+        Log::Error("FileStore: refused to append to " + Quoted(name) + ": the line contains a line break");
+        return false;
+    }
+    std::optional<std::filesystem::path> path = folder_.Resolve(name);
+    if (!path || !folder_.Create()) return false;
+    // Readable too, to look at the last byte.
+    FileDescriptor fd(::open(path->c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC, 0644));
+    if (!fd.Valid()) {
+        Log::Error("FileStore: could not append to " + Quoted(name) + ": " + Reason(errno));
+        return false;
+    }
+    std::string record;
+    struct stat info {};
+    char last = '\n';
+    if (::fstat(fd.Get(), &info) == 0 && info.st_size > 0 && ::pread(fd.Get(), &last, 1, info.st_size - 1) == 1 &&
+        last != '\n')
+        record += '\n';
+    record.append(line);
+    record += '\n';
+    if (!WriteAll(fd.Get(), record) || !fd.Close()) {
+        Log::Error("FileStore: could not append to " + Quoted(name) + ": " + Reason(errno));
+        return false;
+    }
+    return true;
+}
+
+std::string FormatUtcStamp(std::chrono::system_clock::time_point time) {
+    std::time_t seconds = std::chrono::system_clock::to_time_t(time);
+    std::tm utc{};
+    if (!::gmtime_r(&seconds, &utc)) return "00000000000000";
+    char text[32];
+    std::size_t length = std::strftime(text, sizeof text, "%Y%m%d%H%M%S", &utc);
+    return std::string(text, length);
+}
+
+}  // namespace engine
