@@ -1,1 +1,94 @@
-int main() { return 0; }
+// The game's executable: sets up the data folder and preferences, registers the scenes, loads the boot scene
+// and runs frames, on the real clock or fast-forwarded, until the time is up or the player quits.
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <memory>
+#include <thread>
+
+#include "app/options.h"
+#include "engine/core/engine.h"
+#include "engine/log/log.h"
+#include "engine/storage/data_folder.h"
+#include "engine/storage/preferences.h"
+#include "game/game_scenes.h"
+
+namespace {
+
+std::atomic<bool> g_interrupted{false};
+
+void OnSignal(int) { g_interrupted = true; }
+
+std::unique_ptr<engine::Clock> MakeClock(bool headless) {
+    if (!headless) return std::make_unique<engine::RealClock>();
+    // Fast-forwarded time starts at the real date, so that dates stored by the game stay meaningful.
+    engine::RealClock real;
+    return std::make_unique<engine::ManualClock>(real.UnixMillis(), real.UtcOffsetSeconds(real.UnixMillis() / 1000));
+}
+
+void RunHeadless(engine::Engine& eng, double seconds) {
+    constexpr double kFrame = 1.0 / 60.0;
+    const auto frames = static_cast<long long>(seconds * 60.0 + 0.5);
+    for (long long i = 0; i < frames && !g_interrupted && !eng.QuitHandled(); ++i) eng.RunFrame(kFrame);
+}
+
+void RunRealTime(engine::Engine& eng, std::optional<double> seconds) {
+    using clock = std::chrono::steady_clock;
+    const auto start = clock::now();
+    auto next = start;
+    while (!g_interrupted && !eng.QuitHandled()) {
+        eng.RunFrame();
+        if (seconds && std::chrono::duration<double>(clock::now() - start).count() >= *seconds) break;
+        const int fps = eng.Time().targetFrameRate > 0 ? eng.Time().targetFrameRate : 60;
+        next += std::chrono::microseconds(1000000 / fps);
+        const auto now = clock::now();
+        if (next < now) next = now;
+        std::this_thread::sleep_until(next);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    ParseResult parsed = ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
+    if (!parsed.error.empty()) {
+        std::fprintf(stderr, "silkhunt: %s\n%s", parsed.error.c_str(), UsageText());
+        return 2;
+    }
+    const Options& options = parsed.options;
+    if (options.help) {
+        std::fputs(UsageText(), stdout);
+        return 0;
+    }
+
+    const std::filesystem::path dataDir =
+        options.dataDir.empty() ? engine::DataFolder::DefaultPath("silkhunt") : std::filesystem::path(options.dataDir);
+    if (dataDir.empty()) {
+        std::fprintf(stderr, "silkhunt: no data folder could be chosen; pass --data-dir DIR\n");
+        return 2;
+    }
+    engine::DataFolder::Current().SetPath(dataDir);
+    if (!engine::DataFolder::Current().Create()) {
+        std::fprintf(stderr, "silkhunt: the data folder %s cannot be created\n", dataDir.c_str());
+        return 1;
+    }
+    engine::Preferences::SetCurrent(std::make_shared<engine::Preferences>(engine::DataFolder::Current()));
+
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
+
+    {
+        engine::Engine eng(MakeClock(options.headless));
+        game::RegisterGameScenes(eng);
+        eng.Scenes().LoadSceneNow(game::kBootSceneIndex);
+        if (options.headless)
+            RunHeadless(eng, options.seconds.value_or(60.0));
+        else
+            RunRealTime(eng, options.seconds);
+        eng.RequestQuit();
+        eng.RunFrame(options.headless ? 1.0 / 60.0 : 0.0);
+    }
+    engine::Preferences::Current().Save();
+    return 0;
+}

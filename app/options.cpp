@@ -1,0 +1,62 @@
+#include "app/options.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace {
+
+std::optional<double> ParseSeconds(const std::string& text) {
+    double value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value) || value < 0) return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
+const char* UsageText() {
+    return "Usage: silkhunt [options]\n"
+           "  --headless          fast-forward game time in frames of 1/60 s as fast as the machine allows\n"
+           "                      (default: real time)\n"
+           "  --seconds N         stop after N seconds of game time (headless) or of real time;\n"
+           "                      headless runs default to 60, real-time runs go on until interrupted\n"
+           "  --data-dir DIR      folder for the save file, preferences and events log\n"
+           "                      (default: $XDG_DATA_HOME/silkhunt or ~/.local/share/silkhunt)\n"
+           "  --help              show this text\n";
+}
+
+ParseResult ParseOptions(const std::vector<std::string>& args) {
+    ParseResult result;
+    Options& o = result.options;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](const char* name) -> std::optional<std::string> {
+            if (i + 1 >= args.size()) {
+                result.error = std::string(name) + " needs a value";
+                return std::nullopt;
+            }
+            return args[++i];
+        };
+        if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--seconds") {
+            auto v = value("--seconds");
+            if (!v) return result;
+            o.seconds = ParseSeconds(*v);
+            if (!o.seconds) {
+                result.error = "--seconds needs a number of seconds, not '" + *v + "'";
+                return result;
+            }
+        } else if (a == "--data-dir") {
+            auto v = value("--data-dir");
+            if (!v) return result;
+            o.dataDir = *v;
+        } else {
+            result.error = "unknown option '" + a + "'";
+            return result;
+        }
+    }
+    return result;
+}

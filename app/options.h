@@ -1,0 +1,20 @@
+#pragma once
+// Command-line options of the game's executable.
+#include <optional>
+#include <string>
+#include <vector>
+
+struct Options {
+    bool headless = false;
+    std::optional<double> seconds;
+    std::string dataDir;
+    bool help = false;
+};
+
+struct ParseResult {
+    Options options;
+    std::string error;  // empty when the arguments were fine
+};
+
+ParseResult ParseOptions(const std::vector<std::string>& args);
+const char* UsageText();

@@ -1,0 +1,15 @@
+#include "game/main_scene.h"
+
+#include "core/data/game_manager.h"
+#include "engine/core/scene_object.h"
+
+namespace game {
+
+void BuildMainScene() {
+    using engine::SceneObject;
+    SceneObject* managers = SceneObject::Create("Managers");
+    auto* gameManager = SceneObject::Create("GameManager", managers)->AddComponent<GameManager>();
+    gameManager->initGameState = GameStates::Playing;
+}
+
+}  // namespace game

@@ -1,0 +1,11 @@
+#pragma once
+// Static front of the kit's analytics: design events with a value, or with custom fields.
+#include <map>
+#include <string>
+
+class LMAnalytics {
+public:
+    static void NewDesignEvent(const std::string& eventId, double eventValue);
+    static void NewDesignEvent(const std::string& eventId, const std::map<std::string, double>& customFields,
+                               double eventValue);
+};

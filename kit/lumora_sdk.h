@@ -1,0 +1,9 @@
+#pragma once
+// Static front of the kit's root module.
+#include "kit/lm_core_callbacks.h"
+
+class LumoraSDK {
+public:
+    static LMCoreCallbacks& Callbacks();
+    static bool IsInitialized();
+};

@@ -1,0 +1,8 @@
+#pragma once
+#include <cstdint>
+
+class LayerMaskExtensions {
+public:
+    // True when bit `layer` of the mask is set; the layer is taken modulo 32.
+    static constexpr bool Contains(uint32_t mask, int layer) { return (mask & (1u << (layer & 31))) != 0; }
+};
