@@ -9,6 +9,12 @@
 //   }
 //
 // The scheduler owns the coroutine frame; the Routine object is a move-only carrier until it is started.
+//
+// g++ 12 destroys a closure temporary inside a co_await operand twice when the closure has a non-trivial
+// destructor (it captures a shared_ptr, a string, a std::function ...). Capture only `this`, raw pointers or
+// plain values in a lambda written inside `co_await WaitUntil(...)`; otherwise name the wait first:
+//   auto wait = WaitUntil([op] { return op->IsDone(); });
+//   co_await std::move(wait);
 #include <coroutine>
 #include <cstdint>
 #include <exception>
