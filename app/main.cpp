@@ -10,6 +10,7 @@
 #include "app/options.h"
 #include "engine/core/engine.h"
 #include "engine/log/log.h"
+#include "engine/net/network_system.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/preferences.h"
 #include "game/game_scenes.h"
@@ -48,6 +49,23 @@ void RunRealTime(engine::Engine& eng, std::optional<double> seconds) {
     }
 }
 
+// Lets requests started by the last frames (the quit trigger stores the time reference) complete and be
+// handled, for at most a few seconds.
+void FinishRequests(engine::Engine& eng, engine::NetworkSystem& network) {
+    using clock = std::chrono::steady_clock;
+    const auto deadline = clock::now() + std::chrono::seconds(3);
+    int settleFrames = 3;
+    while (settleFrames > 0 && clock::now() < deadline) {
+        if (network.Http().InFlight() > 0) {
+            network.Http().Drain(0.05);
+            settleFrames = 3;
+        } else {
+            --settleFrames;
+        }
+        eng.RunFrame(1.0 / 60.0);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -80,6 +98,8 @@ int main(int argc, char** argv) {
 
     {
         engine::Engine eng(MakeClock(options.headless));
+        auto& network = eng.AddSystem(std::make_unique<engine::NetworkSystem>());
+        network.SetTimeServiceUrl(options.timeUrl);
         game::RegisterGameScenes(eng);
         eng.Scenes().LoadSceneNow(game::kBootSceneIndex);
         if (options.headless)
@@ -88,6 +108,7 @@ int main(int argc, char** argv) {
             RunRealTime(eng, options.seconds);
         eng.RequestQuit();
         eng.RunFrame(options.headless ? 1.0 / 60.0 : 0.0);
+        FinishRequests(eng, network);
     }
     engine::Preferences::Current().Save();
     return 0;

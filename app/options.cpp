@@ -22,6 +22,8 @@ const char* UsageText() {
            "                      headless runs default to 60, real-time runs go on until interrupted\n"
            "  --data-dir DIR      folder for the save file, preferences and events log\n"
            "                      (default: $XDG_DATA_HOME/silkhunt or ~/.local/share/silkhunt)\n"
+           "  --time-url URL      base address of the web time service (the game asks URL/_functions/Datetxt);\n"
+           "                      without it the game runs offline and measures no time away\n"
            "  --help              show this text\n";
 }
 
@@ -53,6 +55,14 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             auto v = value("--data-dir");
             if (!v) return result;
             o.dataDir = *v;
+        } else if (a == "--time-url") {
+            auto v = value("--time-url");
+            if (!v) return result;
+            if (v->rfind("http://", 0) != 0 && v->rfind("https://", 0) != 0) {
+                result.error = "--time-url needs an http:// or https:// address, not '" + *v + "'";
+                return result;
+            }
+            o.timeUrl = *v;
         } else {
             result.error = "unknown option '" + a + "'";
             return result;

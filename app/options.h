@@ -8,6 +8,7 @@ struct Options {
     bool headless = false;
     std::optional<double> seconds;
     std::string dataDir;
+    std::string timeUrl;
     bool help = false;
 };
 

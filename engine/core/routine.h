@@ -42,6 +42,9 @@ enum class WaitKind : uint8_t {
 };
 
 struct WaitRequest {
+    WaitRequest() = default;
+    explicit WaitRequest(WaitKind k, double s = 0, std::function<bool()> p = {}, RoutineHandle o = {})
+        : kind(k), seconds(s), predicate(std::move(p)), other(o) {}
     WaitKind kind = WaitKind::None;
     double seconds = 0;
     std::function<bool()> predicate;
@@ -80,20 +83,20 @@ public:
         void return_void() { wait = {}; }
         void unhandled_exception() { error = std::current_exception(); }
 
-        std::suspend_always await_transform(NextFrame) { return Set({WaitKind::NextFrame}); }
-        std::suspend_always await_transform(WaitForSeconds w) { return Set({WaitKind::Seconds, w.seconds}); }
+        std::suspend_always await_transform(NextFrame) { return Set(WaitRequest(WaitKind::NextFrame)); }
+        std::suspend_always await_transform(WaitForSeconds w) { return Set(WaitRequest(WaitKind::Seconds, w.seconds)); }
         std::suspend_always await_transform(WaitForSecondsRealtime w) {
-            return Set({WaitKind::RealSeconds, w.seconds});
+            return Set(WaitRequest(WaitKind::RealSeconds, w.seconds));
         }
-        std::suspend_always await_transform(WaitForFixedStep) { return Set({WaitKind::FixedStep}); }
-        std::suspend_always await_transform(WaitForEndOfFrame) { return Set({WaitKind::EndOfFrame}); }
+        std::suspend_always await_transform(WaitForFixedStep) { return Set(WaitRequest(WaitKind::FixedStep)); }
+        std::suspend_always await_transform(WaitForEndOfFrame) { return Set(WaitRequest(WaitKind::EndOfFrame)); }
         std::suspend_always await_transform(WaitUntil w) {
-            return Set({WaitKind::Until, 0, std::move(w.predicate)});
+            return Set(WaitRequest(WaitKind::Until, 0, std::move(w.predicate)));
         }
         std::suspend_always await_transform(WaitWhile w) {
-            return Set({WaitKind::While, 0, std::move(w.predicate)});
+            return Set(WaitRequest(WaitKind::While, 0, std::move(w.predicate)));
         }
-        std::suspend_always await_transform(RoutineHandle other) { return Set({WaitKind::Routine, 0, {}, other}); }
+        std::suspend_always await_transform(RoutineHandle other) { return Set(WaitRequest(WaitKind::Routine, 0, {}, other)); }
 
     private:
         std::suspend_always Set(WaitRequest w) {

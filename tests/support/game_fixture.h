@@ -10,6 +10,8 @@
 #include <string>
 
 #include "engine/core/engine.h"
+#include "engine/render/render_settings.h"
+#include "engine/render/screen.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/preferences.h"
 
@@ -39,6 +41,8 @@ protected:
         previousFolder_ = engine::DataFolder::Current().Path();
         engine::DataFolder::Current().SetPath(temp_.Path());
         previousPrefs_ = engine::Preferences::SetCurrent(std::make_shared<engine::Preferences>(engine::DataFolder(temp_.Path())));
+        engine::Screen::Reset();
+        engine::RenderSettings::Reset();
         engine_ = std::make_unique<engine::Engine>();
     }
     ~GameFixture() override {

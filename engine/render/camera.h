@@ -1,0 +1,61 @@
+#pragma once
+// A camera: where the world is seen from (its object's node: position and rotation, forward = +z) and how it
+// is projected (perspective with a vertical field of view, or orthographic), onto a viewport from (0, 0) at
+// the bottom left to (1, 1) at the top right. The aspect is the screen's unless set.
+#include <string_view>
+
+#include "engine/core/component.h"
+#include "engine/math/matrix4x4.h"
+#include "engine/math/vector3.h"
+
+namespace engine {
+
+class Camera : public Component {
+public:
+    static constexpr std::string_view kTypeName = "Camera";
+    static constexpr std::string_view kMainCameraTag = "MainCamera";
+
+    // The first enabled camera on an active object tagged "MainCamera", in scene order; none without one.
+    static Camera* Main();
+
+    // Vertical field of view in degrees, kept within 0.00001..179.
+    float FieldOfView() const { return fieldOfView_; }
+    void SetFieldOfView(float degrees);
+    // The near plane is kept at 0.01 or more; a far plane not beyond it is pushed just past it when projecting.
+    float NearClipPlane() const { return near_; }
+    void SetNearClipPlane(float distance);
+    float FarClipPlane() const { return far_; }
+    void SetFarClipPlane(float distance) { far_ = distance; }
+    bool Orthographic() const { return orthographic_; }
+    void SetOrthographic(bool orthographic) { orthographic_ = orthographic; }
+    // Half the viewport's height in world units, orthographic only; kept above zero.
+    float OrthographicSize() const { return orthographicSize_; }
+    void SetOrthographicSize(float size);
+    // Width over height: the screen's, unless set to a positive value.
+    float Aspect() const;
+    void SetAspect(float aspect) { aspect_ = aspect; }
+    void ResetAspect() { aspect_ = 0.0f; }
+    int PixelWidth() const;
+    int PixelHeight() const;
+
+    Matrix4x4 WorldToCameraMatrix() const;
+    Matrix4x4 ProjectionMatrix() const;
+
+    // x, y on the viewport; z = distance in front of the camera (negative behind it).
+    Vector3 WorldToViewportPoint(const Vector3& world) const;
+    // The world point at viewport (x, y), z units in front of the camera.
+    Vector3 ViewportToWorldPoint(const Vector3& viewport) const;
+    // As the viewport forms, in screen pixels.
+    Vector3 WorldToScreenPoint(const Vector3& world) const;
+    Vector3 ScreenToWorldPoint(const Vector3& screen) const;
+
+private:
+    float fieldOfView_ = 60.0f;
+    float near_ = 0.3f;
+    float far_ = 1000.0f;
+    bool orthographic_ = false;
+    float orthographicSize_ = 5.0f;
+    float aspect_ = 0.0f;
+};
+
+}  // namespace engine

@@ -1,0 +1,12 @@
+#include "engine/render/render_settings.h"
+
+namespace engine {
+
+RenderSettings& RenderSettings::Current() {
+    static RenderSettings settings;
+    return settings;
+}
+
+void RenderSettings::Reset() { Current() = RenderSettings{}; }
+
+}  // namespace engine

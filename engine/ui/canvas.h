@@ -1,0 +1,38 @@
+#pragma once
+// The root of an interface: the area in pixels that its layout rectangles divide, and the factor from layout
+// units to pixels. The area is the screen's unless set (a canvas placed in the world has its own).
+#include <optional>
+
+#include "engine/core/component.h"
+#include "engine/math/rect.h"
+#include "engine/math/vector2.h"
+
+namespace engine {
+
+class Canvas : public Component {
+public:
+    static constexpr std::string_view kTypeName = "Canvas";
+
+    Vector2 PixelSize() const;
+    // (0, 0) to the pixel size.
+    engine::Rect PixelRect() const { return {Vector2::Zero(), PixelSize()}; }
+    void SetPixelSize(Vector2 size) { pixelSize_ = size; }
+    void UseScreenSize() { pixelSize_.reset(); }
+
+    // Pixels per layout unit. A value that is not positive is refused with an error.
+    float ScaleFactor() const { return scaleFactor_; }
+    void SetScaleFactor(float factor);
+    // The pixel size in layout units: what a root layout rectangle fills.
+    Vector2 Size() const { return PixelSize() / scaleFactor_; }
+
+    // Canvases with higher orders draw (and take clicks) above lower ones.
+    int SortingOrder() const { return sortingOrder_; }
+    void SetSortingOrder(int order) { sortingOrder_ = order; }
+
+private:
+    std::optional<Vector2> pixelSize_;
+    float scaleFactor_ = 1.0f;
+    int sortingOrder_ = 0;
+};
+
+}  // namespace engine
