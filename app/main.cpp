@@ -9,10 +9,14 @@
 
 #include "app/options.h"
 #include "engine/core/engine.h"
+#include "engine/animation/animation_system.h"
+#include "engine/input/input_system.h"
+#include "engine/input/input_timeline.h"
 #include "engine/log/log.h"
 #include "engine/net/network_system.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/preferences.h"
+#include "engine/ui/click_dispatcher.h"
 #include "game/game_scenes.h"
 
 namespace {
@@ -98,6 +102,17 @@ int main(int argc, char** argv) {
 
     {
         engine::Engine eng(MakeClock(options.headless));
+        auto& input = eng.AddSystem(std::make_unique<engine::InputSystem>());
+        input.SetClickHandler([](const std::string& path) { return engine::ClickDispatcher::Click(path); });
+        if (!options.inputFile.empty()) {
+            engine::InputTimeline timeline = engine::InputTimeline::Load(options.inputFile);
+            if (!timeline.Ok()) {
+                std::fprintf(stderr, "silkhunt: the input timeline %s cannot be used\n", options.inputFile.c_str());
+                return 2;
+            }
+            input.Play(std::move(timeline));
+        }
+        eng.AddSystem(std::make_unique<engine::AnimationSystem>());
         auto& network = eng.AddSystem(std::make_unique<engine::NetworkSystem>());
         network.SetTimeServiceUrl(options.timeUrl);
         game::RegisterGameScenes(eng);

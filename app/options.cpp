@@ -24,6 +24,9 @@ const char* UsageText() {
            "                      (default: $XDG_DATA_HOME/silkhunt or ~/.local/share/silkhunt)\n"
            "  --time-url URL      base address of the web time service (the game asks URL/_functions/Datetxt);\n"
            "                      without it the game runs offline and measures no time away\n"
+           "  --input FILE        play an input timeline: a JSON array of events in time order, each\n"
+           "                      {\"t\": seconds} plus one of \"joystick\": [x, y] (held until the next),\n"
+           "                      \"key\": NAME with \"down\": true|false, or \"click\": \"path/of/object\"\n"
            "  --help              show this text\n";
 }
 
@@ -55,6 +58,10 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             auto v = value("--data-dir");
             if (!v) return result;
             o.dataDir = *v;
+        } else if (a == "--input") {
+            auto v = value("--input");
+            if (!v) return result;
+            o.inputFile = *v;
         } else if (a == "--time-url") {
             auto v = value("--time-url");
             if (!v) return result;

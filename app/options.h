@@ -9,6 +9,7 @@ struct Options {
     std::optional<double> seconds;
     std::string dataDir;
     std::string timeUrl;
+    std::string inputFile;
     bool help = false;
 };
 

@@ -9,6 +9,8 @@
 #include <random>
 #include <string>
 
+#include "engine/audio/audio_listener.h"
+#include "engine/audio/haptics.h"
 #include "engine/core/engine.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/screen.h"
@@ -43,6 +45,8 @@ protected:
         previousPrefs_ = engine::Preferences::SetCurrent(std::make_shared<engine::Preferences>(engine::DataFolder(temp_.Path())));
         engine::Screen::Reset();
         engine::RenderSettings::Reset();
+        engine::AudioListener::Reset();
+        engine::Haptics::Clear();
         engine_ = std::make_unique<engine::Engine>();
     }
     ~GameFixture() override {

@@ -1,0 +1,33 @@
+#pragma once
+// The phone's vibration, by preset pattern. There is no motor here: every preset asked for is recorded, for
+// tests and viewers. Process-wide, like the device: it outlives engines, so tests start with Clear().
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+enum class HapticPreset { Selection, Success, Warning, Failure, LightImpact, MediumImpact, HeavyImpact };
+
+std::string_view HapticPresetName(HapticPreset preset);
+
+class Haptics {
+public:
+    // Presets kept in the record; older ones are dropped first.
+    static constexpr std::size_t kRecordCapacity = 1024;
+
+    struct Played {
+        HapticPreset preset;
+        double unscaledTime = 0;
+        uint64_t frame = 0;
+    };
+
+    static void Play(HapticPreset preset);
+    static std::vector<Played> History();
+    // Times `preset` is in the record.
+    static std::size_t Count(HapticPreset preset);
+    static void Clear();
+};
+
+}  // namespace engine

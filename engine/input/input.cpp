@@ -1,0 +1,34 @@
+#include "engine/input/input.h"
+
+#include "engine/core/engine.h"
+#include "engine/input/input_system.h"
+
+namespace engine {
+namespace {
+InputView CurrentView() {
+    Engine* engine = Engine::CurrentOrNull();
+    return engine && engine->Time().inFixedStep ? InputView::FixedStep : InputView::Frame;
+}
+}  // namespace
+
+bool Input::GetKey(KeyCode key) {
+    const InputSystem* input = InputSystem::Find();
+    return input && input->Keyboard().Held(key);
+}
+
+bool Input::GetKeyDown(KeyCode key) {
+    const InputSystem* input = InputSystem::Find();
+    return input && input->Keyboard().WentDown(key, CurrentView());
+}
+
+bool Input::GetKeyUp(KeyCode key) {
+    const InputSystem* input = InputSystem::Find();
+    return input && input->Keyboard().WentUp(key, CurrentView());
+}
+
+float Input::GetAxis(std::string_view name) {
+    InputSystem* input = InputSystem::Find();
+    return input ? input->Axis(name) : 0.0f;
+}
+
+}  // namespace engine

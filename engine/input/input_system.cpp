@@ -1,0 +1,105 @@
+#include "engine/input/input_system.h"
+
+#include <sstream>
+
+#include "engine/core/engine.h"
+#include "engine/core/scene_query.h"
+#include "engine/input/joystick.h"
+#include "engine/log/log.h"
+
+namespace engine {
+namespace {
+// Unscaled time is a sum of single-precision frame deltas; the tolerance keeps an event that is due at a
+// frame's time in that frame.
+constexpr double kDueTolerance = 1e-6;
+
+std::string Seconds(double t) {
+    std::ostringstream out;
+    out << t;
+    return out.str();
+}
+}  // namespace
+
+InputSystem* InputSystem::Find() {
+    Engine* engine = Engine::CurrentOrNull();
+    return engine ? engine->GetSystem<InputSystem>() : nullptr;
+}
+
+void InputSystem::Play(InputTimeline timeline) {
+    timeline_ = std::move(timeline);
+    nextEvent_ = 0;
+    Engine* engine = Engine::CurrentOrNull();
+    playbackStart_ = engine ? engine->Time().unscaledTime : 0.0;
+}
+
+void InputSystem::StopPlayback() {
+    timeline_ = InputTimeline();
+    nextEvent_ = 0;
+}
+
+float InputSystem::Axis(std::string_view name) {
+    auto pressed = [this](KeyCode a, KeyCode b) { return keyboard_.Held(a) || keyboard_.Held(b); };
+    if (name == "Horizontal")
+        return (pressed(KeyCode::D, KeyCode::RightArrow) ? 1.0f : 0.0f) -
+               (pressed(KeyCode::A, KeyCode::LeftArrow) ? 1.0f : 0.0f);
+    if (name == "Vertical")
+        return (pressed(KeyCode::W, KeyCode::UpArrow) ? 1.0f : 0.0f) -
+               (pressed(KeyCode::S, KeyCode::DownArrow) ? 1.0f : 0.0f);
+    if (reportedAxes_.insert(std::string(name)).second)
+        Log::Error("Input axis \"" + std::string(name) + "\" is not set up; it reads 0");
+    return 0.0f;
+}
+
+void InputSystem::OnInput() {
+    Engine* engine = Engine::CurrentOrNull();
+    keyboard_.BeginFrame();
+    std::vector<KeyEvent> keys;
+    keys.swap(pendingKeys_);
+    for (const KeyEvent& k : keys) keyboard_.Apply(k.key, k.down);
+    if (engine) PlayDueEvents(engine->Time().unscaledTime);
+    DeliverClicks(engine ? engine->Time().frameCount : 0);
+}
+
+void InputSystem::OnFixedStepEnd() { keyboard_.EndFixedStep(); }
+
+void InputSystem::PlayDueEvents(double unscaledTime) {
+    const double elapsed = unscaledTime - playbackStart_ + kDueTolerance;
+    const auto& events = timeline_.Events();
+    while (nextEvent_ < events.size() && events[nextEvent_].time <= elapsed) {
+        const InputTimelineEvent& event = events[nextEvent_++];
+        switch (event.kind) {
+            case InputTimelineEvent::Kind::Joystick:
+                if (Joystick* joystick = FindObjectOfType<Joystick>())
+                    joystick->SetAxes(event.axes.x, event.axes.y);
+                else
+                    Log::Warning("Input timeline: no active Joystick for the event at " + Seconds(event.time) +
+                                 " s; it was dropped");
+                break;
+            case InputTimelineEvent::Kind::Key:
+                keyboard_.Apply(event.key, event.down);
+                break;
+            case InputTimelineEvent::Kind::Click:
+                pendingClicks_.push_back(event.path);
+                break;
+        }
+    }
+}
+
+void InputSystem::DeliverClicks(uint64_t frame) {
+    // Clicks queued by a click handler wait for the next frame.
+    std::vector<std::string> clicks;
+    clicks.swap(pendingClicks_);
+    for (std::string& path : clicks) {
+        bool handled = false;
+        if (clickHandler_) {
+            // A copy, so that a handler replacing the handler does not destroy the one running.
+            ClickHandler handler = clickHandler_;
+            handled = handler(path);
+        } else {
+            Log::Warning("Click on \"" + path + "\" dropped: no click handler is installed");
+        }
+        clicks_.push_back({std::move(path), frame, handled});
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,80 @@
+#pragma once
+// The engine's input: keyboard state, pointer clicks and timeline playback, all applied in the input phase.
+//
+// The app (or a test) adds it to the engine and feeds it between frames: PressKey / ReleaseKey and QueueClick
+// queue events that take effect in the input phase of the next frame, in the order they were queued. A loaded
+// timeline plays against the engine's unscaled time from the moment Play() is called: every event due by the
+// frame's unscaled time is applied in that frame's input phase, joystick events to the first Joystick found
+// in the loaded scenes at that moment.
+//
+// Clicks are delivered through the click handler that the interface layer installs; it answers whether the
+// click reached something. Every delivered click is recorded. Game code reads keys through the Input facade.
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/engine_system.h"
+#include "engine/input/input_timeline.h"
+#include "engine/input/keyboard_state.h"
+
+namespace engine {
+
+class InputSystem final : public EngineSystem {
+public:
+    static constexpr std::string_view kTypeName = "InputSystem";
+
+    using ClickHandler = std::function<bool(const std::string& path)>;
+
+    struct ClickRecord {
+        std::string path;
+        uint64_t frame = 0;
+        bool handled = false;
+        bool operator==(const ClickRecord&) const = default;
+    };
+
+    // The current engine's input system; null without a current engine or without the system.
+    static InputSystem* Find();
+
+    void PressKey(KeyCode key) { pendingKeys_.push_back({key, true}); }
+    void ReleaseKey(KeyCode key) { pendingKeys_.push_back({key, false}); }
+    void QueueClick(std::string path) { pendingClicks_.push_back(std::move(path)); }
+    void SetClickHandler(ClickHandler handler) { clickHandler_ = std::move(handler); }
+    const std::vector<ClickRecord>& Clicks() const { return clicks_; }
+
+    // Replaces any timeline that is playing.
+    void Play(InputTimeline timeline);
+    void StopPlayback();
+    bool IsPlaying() const { return nextEvent_ < timeline_.Events().size(); }
+
+    const KeyboardState& Keyboard() const { return keyboard_; }
+    // "Horizontal" (A / LeftArrow -1, D / RightArrow +1) and "Vertical" (S / DownArrow -1, W / UpArrow +1),
+    // from -1 to 1. Any other name reads 0 and is reported once.
+    float Axis(std::string_view name);
+
+    void OnInput() override;
+    void OnFixedStepEnd() override;
+
+private:
+    struct KeyEvent {
+        KeyCode key;
+        bool down;
+    };
+    void PlayDueEvents(double unscaledTime);
+    void DeliverClicks(uint64_t frame);
+
+    KeyboardState keyboard_;
+    std::vector<KeyEvent> pendingKeys_;
+    std::vector<std::string> pendingClicks_;
+    ClickHandler clickHandler_;
+    std::vector<ClickRecord> clicks_;
+    InputTimeline timeline_;
+    std::size_t nextEvent_ = 0;
+    double playbackStart_ = 0;
+    std::set<std::string, std::less<>> reportedAxes_;
+};
+
+}  // namespace engine

@@ -1,0 +1,162 @@
+#include "engine/input/input_timeline.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <fstream>
+#include <optional>
+#include <sstream>
+
+#include "engine/log/log.h"
+#include "engine/storage/json.h"
+
+namespace engine {
+namespace {
+
+constexpr std::string_view kFields[] = {"t", "joystick", "key", "down", "click"};
+
+bool IsUnitAxis(const Json& value) {
+    if (!value.is_number()) return false;
+    const double v = value.get<double>();
+    return std::isfinite(v) && v >= -1.0 && v <= 1.0;
+}
+
+// The event, or the reason it is wrong.
+std::optional<InputTimelineEvent> ParseEvent(const Json& item, std::string& error) {
+    if (!item.is_object()) {
+        error = "must be an object";
+        return std::nullopt;
+    }
+    for (const auto& [name, value] : item.items()) {
+        (void)value;
+        if (std::find(std::begin(kFields), std::end(kFields), name) == std::end(kFields)) {
+            error = "has an unknown field \"" + name + "\"";
+            return std::nullopt;
+        }
+    }
+    InputTimelineEvent event;
+    const auto t = item.find("t");
+    if (t == item.end() || !t->is_number() || !std::isfinite(t->get<double>()) || t->get<double>() < 0) {
+        error = "needs \"t\": seconds from 0 up";
+        return std::nullopt;
+    }
+    event.time = t->get<double>();
+
+    const bool hasJoystick = item.contains("joystick");
+    const bool hasKey = item.contains("key");
+    const bool hasClick = item.contains("click");
+    if (int(hasJoystick) + int(hasKey) + int(hasClick) != 1) {
+        error = "needs exactly one of \"joystick\", \"key\" or \"click\"";
+        return std::nullopt;
+    }
+    if (item.contains("down") && !hasKey) {
+        error = "has \"down\", which belongs only to a \"key\" event";
+        return std::nullopt;
+    }
+    if (hasJoystick) {
+        const Json& axes = item["joystick"];
+        if (!axes.is_array() || axes.size() != 2 || !IsUnitAxis(axes[0]) || !IsUnitAxis(axes[1])) {
+            error = "needs \"joystick\": [x, y] with each from -1 to 1";
+            return std::nullopt;
+        }
+        event.kind = InputTimelineEvent::Kind::Joystick;
+        event.axes = {axes[0].get<float>(), axes[1].get<float>()};
+    } else if (hasKey) {
+        const Json& key = item["key"];
+        if (!key.is_string()) {
+            error = "needs \"key\": a key name such as \"Space\"";
+            return std::nullopt;
+        }
+        const std::optional<KeyCode> code = ParseKeyCode(key.get<std::string>());
+        if (!code) {
+            error = "names an unknown key \"" + key.get<std::string>() + "\"";
+            return std::nullopt;
+        }
+        const auto down = item.find("down");
+        if (down == item.end() || !down->is_boolean()) {
+            error = "needs \"down\": true or false";
+            return std::nullopt;
+        }
+        event.kind = InputTimelineEvent::Kind::Key;
+        event.key = *code;
+        event.down = down->get<bool>();
+    } else {
+        const Json& click = item["click"];
+        if (!click.is_string() || click.get<std::string>().empty()) {
+            error = "needs \"click\": the path of an object";
+            return std::nullopt;
+        }
+        event.kind = InputTimelineEvent::Kind::Click;
+        event.path = click.get<std::string>();
+    }
+    return event;
+}
+
+}  // namespace
+
+InputTimeline InputTimeline::Load(std::string_view pathOrText) {
+    const auto first = std::find_if(pathOrText.begin(), pathOrText.end(),
+                                    [](char c) { return !std::isspace(static_cast<unsigned char>(c)); });
+    if (first != pathOrText.end() && (*first == '[' || *first == '{')) return Parse(pathOrText);
+    return LoadFile(std::string(pathOrText));
+}
+
+InputTimeline InputTimeline::LoadFile(const std::string& path) {
+    const std::string source = "\"" + path + "\"";
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    if (in) text << in.rdbuf();
+    if (!in || in.bad()) {
+        Log::Error("Input timeline " + source + ": cannot read the file; no events loaded");
+        InputTimeline failed;
+        failed.ok_ = false;
+        return failed;
+    }
+    return Parse(text.str(), source);
+}
+
+InputTimeline InputTimeline::Parse(std::string_view text, std::string_view source) {
+    const std::string prefix = "Input timeline " + std::string(source) + ": ";
+    InputTimeline result;
+    const std::optional<Json> json = ParseJson(text);
+    if (!json) {
+        Log::Error(prefix + "not valid JSON; no events loaded");
+        result.ok_ = false;
+        return result;
+    }
+    const Json* list = nullptr;
+    if (json->is_array()) {
+        list = &*json;
+    } else if (json->is_object() && json->size() == 1 && json->contains("events") && (*json)["events"].is_array()) {
+        list = &(*json)["events"];
+    } else {
+        Log::Error(prefix + "expected an array of events or {\"events\": [...]}; no events loaded");
+        result.ok_ = false;
+        return result;
+    }
+
+    std::vector<InputTimelineEvent> events;
+    events.reserve(list->size());
+    size_t errors = 0;
+    for (size_t i = 0; i < list->size(); ++i) {
+        std::string error;
+        if (auto event = ParseEvent((*list)[i], error)) {
+            events.push_back(std::move(*event));
+        } else {
+            ++errors;
+            Log::Error(prefix + "events[" + std::to_string(i) + "] " + error);
+        }
+    }
+    if (errors > 0) {
+        Log::Error(prefix + std::to_string(errors) + (errors == 1 ? " bad event" : " bad events") +
+                   "; no events loaded");
+        result.ok_ = false;
+        return result;
+    }
+    std::stable_sort(events.begin(), events.end(),
+                     [](const InputTimelineEvent& a, const InputTimelineEvent& b) { return a.time < b.time; });
+    result.events_ = std::move(events);
+    return result;
+}
+
+}  // namespace engine
