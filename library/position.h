@@ -1,0 +1,31 @@
+#pragma once
+// Moves a node's world position from where it was when the action was built to `endValue`, optionally
+// along a cubic path. On a path the eased progress is not clamped, so an overshooting ease leaves the path
+// beyond its end point.
+#include <functional>
+#include <optional>
+
+#include "engine/core/transform.h"
+#include "engine/math/vector3.h"
+#include "library/bezier_curve.h"
+#include "library/one_leg_tween.h"
+
+class Position : public OneLegTween {
+public:
+    engine::Vector3 startValue;
+    engine::Ref<engine::SceneObject> target;
+    // With `isAdd`, the given end plus the start.
+    engine::Vector3 endValue;
+    std::optional<BezierCurve> bezierCurve;
+
+    Position(engine::Transform& _target, engine::Vector3 _endValue, float _duration, float _delay,
+             std::optional<BezierCurve> _bezierCurve = std::nullopt, EaseMethod _easingMethod = {},
+             std::function<void()> _onComplete = {}, bool isAdd = false);
+
+    engine::Routine Execute() override { return Run(std::make_unique<Position>(*this)); }
+
+protected:
+    float Clamp(float eased) const override;
+    bool Write(float e) override;
+    bool WriteEnd() override;
+};
