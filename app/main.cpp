@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "app/options.h"
+#include "core/data/design_data_loader.h"
 #include "engine/core/engine.h"
 #include "engine/animation/animation_system.h"
 #include "engine/input/input_system.h"
@@ -115,6 +116,8 @@ int main(int argc, char** argv) {
         eng.AddSystem(std::make_unique<engine::AnimationSystem>());
         auto& network = eng.AddSystem(std::make_unique<engine::NetworkSystem>());
         network.SetTimeServiceUrl(options.timeUrl);
+        eng.Assets().SetContentRoot(SILK_CONTENT_DIR);
+        DesignDataLoader(SILK_CONTENT_DIR).Register(eng.Assets());
         game::RegisterGameScenes(eng);
         eng.Scenes().LoadSceneNow(game::kBootSceneIndex);
         if (options.headless)
