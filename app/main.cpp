@@ -14,11 +14,14 @@
 #include "engine/input/input_system.h"
 #include "engine/input/input_timeline.h"
 #include "engine/log/log.h"
+#include "engine/navigation/navigation_system.h"
 #include "engine/net/network_system.h"
+#include "engine/physics/physics_system.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/click_dispatcher.h"
 #include "game/game_scenes.h"
+#include "game/scene_snapshot.h"
 
 namespace {
 
@@ -98,6 +101,7 @@ int main(int argc, char** argv) {
     }
     engine::Preferences::SetCurrent(std::make_shared<engine::Preferences>(engine::DataFolder::Current()));
 
+    int exitCode = 0;
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
 
@@ -113,6 +117,8 @@ int main(int argc, char** argv) {
             }
             input.Play(std::move(timeline));
         }
+        eng.AddSystem(std::make_unique<engine::PhysicsSystem>());
+        eng.AddSystem(std::make_unique<engine::NavigationSystem>());
         eng.AddSystem(std::make_unique<engine::AnimationSystem>());
         auto& network = eng.AddSystem(std::make_unique<engine::NetworkSystem>());
         network.SetTimeServiceUrl(options.timeUrl);
@@ -127,7 +133,11 @@ int main(int argc, char** argv) {
         eng.RequestQuit();
         eng.RunFrame(options.headless ? 1.0 / 60.0 : 0.0);
         FinishRequests(eng, network);
+        if (!options.dumpFile.empty() && !game::SceneSnapshot::WriteTo(options.dumpFile)) {
+            std::fprintf(stderr, "silkhunt: the scene snapshot %s cannot be written\n", options.dumpFile.c_str());
+            exitCode = 1;
+        }
     }
     engine::Preferences::Current().Save();
-    return 0;
+    return exitCode;
 }

@@ -27,6 +27,9 @@ const char* UsageText() {
            "  --input FILE        play an input timeline: a JSON array of events in time order, each\n"
            "                      {\"t\": seconds} plus one of \"joystick\": [x, y] (held until the next),\n"
            "                      \"key\": NAME with \"down\": true|false, or \"click\": \"path/of/object\"\n"
+           "  --dump FILE         at exit, write a JSON snapshot of the scene to FILE (replaced atomically):\n"
+           "                      every object's path, active flag and world position, the spider's\n"
+           "                      position, grounded flag, health and cargo, and each creature's state and health\n"
            "  --help              show this text\n";
 }
 
@@ -62,6 +65,14 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             auto v = value("--input");
             if (!v) return result;
             o.inputFile = *v;
+        } else if (a == "--dump") {
+            auto v = value("--dump");
+            if (!v) return result;
+            if (v->empty()) {
+                result.error = "--dump needs a file name";
+                return result;
+            }
+            o.dumpFile = *v;
         } else if (a == "--time-url") {
             auto v = value("--time-url");
             if (!v) return result;

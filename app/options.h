@@ -10,6 +10,7 @@ struct Options {
     std::string dataDir;
     std::string timeUrl;
     std::string inputFile;
+    std::string dumpFile;  // the scene snapshot written at exit; empty for none
     bool help = false;
 };
 

@@ -1,17 +1,94 @@
 #include "game/main_scene.h"
 
+#include <string>
+
+#include "core/data/areas_manager.h"
 #include "core/data/coins_reward_internet.h"
+#include "core/data/data_manager.h"
 #include "core/data/game_manager.h"
+#include "core/data/level_manager.h"
+#include "core/data/resource_object_ui.h"
+#include "core/data/resources_manager.h"
+#include "core/world/creature_templates.h"
+#include "core/world/spider_template.h"
+#include "engine/core/engine.h"
 #include "engine/core/scene_object.h"
+#include "engine/input/joystick.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout_element.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "game/level_builder.h"
+#include "game/level_loader.h"
 
 namespace game {
 
+namespace {
+
+using engine::SceneObject;
+
+template <typename T>
+T* AddWidget(const std::string& name, SceneObject* parent) {
+    SceneObject* object = SceneObject::Create(name, parent);
+    object->AddComponent<engine::RectTransform>();
+    return object->AddComponent<T>();
+}
+
+// One currency counter: icon and amount text; the special currencies show once gained or asked for.
+void AddCounter(ResourceType type, SceneObject* bar, ResourcesManager& resources) {
+    const std::string name(EnumName(type));
+    SceneObject* counter = SceneObject::Create("Counter_" + name, bar);
+    counter->AddComponent<engine::RectTransform>();
+    counter->AddComponent<engine::CanvasGroup>();
+    counter->AddComponent<engine::LayoutElement>();
+    auto* ui = counter->AddComponent<ResourceObjectUI>();
+    ui->resourceType = type;
+    ui->resourceIcon = AddWidget<engine::Image>("Icon", counter);
+    ui->resourceText = AddWidget<engine::Text>("Amount", counter);
+    ui->hideObject = static_cast<int32_t>(type) >= static_cast<int32_t>(ResourceType::whiteFragment);
+    resources.resources.push_back({type, ui->resourceText});
+}
+
+}  // namespace
+
+std::filesystem::path DefaultLevelFile() {
+    return engine::Engine::Current().Assets().ContentRoot() / level::LevelLoader::kDefaultLevelPath;
+}
+
 void BuildMainScene() {
-    using engine::SceneObject;
     SceneObject* managers = SceneObject::Create("Managers");
     auto* gameManager = SceneObject::Create("GameManager", managers)->AddComponent<GameManager>();
     gameManager->initGameState = GameStates::Playing;
     SceneObject::Create("CoinsRewardInternet", managers)->AddComponent<CoinsRewardInternet>();
+    SceneObject::Create("DataManager", managers)->AddComponent<DataManager>();
+    auto* resources = SceneObject::Create("ResourcesManager", managers)->AddComponent<ResourcesManager>();
+    auto* levels = SceneObject::Create("LevelManager", managers)->AddComponent<LevelManager>();
+    SceneObject::Create("AreasManager", managers)->AddComponent<AreasManager>();
+
+    SceneObject* hud = SceneObject::Create("HUD");
+    hud->AddComponent<engine::Canvas>();
+    hud->AddComponent<engine::RectTransform>();
+    SceneObject::Create("Joystick", hud)->AddComponent<engine::Joystick>();
+    SceneObject* bar = SceneObject::Create("Currencies", hud);
+    bar->AddComponent<engine::RectTransform>();
+    for (ResourceType type : {ResourceType::Gems, ResourceType::Meat, ResourceType::Teeth, ResourceType::Gears,
+                              ResourceType::whiteFragment, ResourceType::purpleFragment, ResourceType::greenFragment,
+                              ResourceType::blueFragment, ResourceType::redFragment, ResourceType::brokenEggs})
+        AddCounter(type, bar, *resources);
+
+    SceneObject* level = SceneObject::Create("Level", hud);
+    level->AddComponent<engine::RectTransform>();
+    levels->levelNumberText = AddWidget<engine::Text>("LevelNumber", level);
+    levels->currentXPText = AddWidget<engine::Text>("XPText", level);
+    levels->slider = AddWidget<engine::Slider>("XPBar", level);
+
+    // The level, with the actors it places at its player start and spawn points.
+    RegisterSpiderTemplate(engine::Engine::Current().Templates());
+    RegisterCreatureTemplates(engine::Engine::Current().Templates());
+    level::LevelBuilder::Build(level::LevelLoader::LoadOrFallback(DefaultLevelFile()));
 }
 
 }  // namespace game

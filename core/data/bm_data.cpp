@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "core/data/bm_data_serializable.h"
 #include "core/data/level_arithmetic.h"
+#include "core/data/shared_copy.h"
 #include "core/data/seeded_preference.h"
 #include "engine/log/log.h"
 #include "engine/math/mathf.h"
@@ -119,4 +121,17 @@ std::string BMData::GetIcon(BMUpgradeType type) const {
     if (type == BMUpgradeType::level) return bmLevelData.icon;
     const auto property = bmUpgradeData.Get(type);
     return property ? property->icon : std::string{};
+}
+
+BMDataSerializable BMData::Serialize() const { return {SharedCopy(bmUpgradeData), bmLevelData, {}, maxLvl}; }
+
+void BMData::Deserialize(const BMDataSerializable& record) {
+    const auto mine = bmUpgradeData.All();
+    const auto saved = record.bmUpgradeData.All();
+    for (std::size_t i = 0; i < mine.size(); ++i)
+        if (mine[i] && saved[i]) mine[i]->currentlvl = saved[i]->currentlvl;
+    bmLevelData.currentlvl = record.bmLevelData.currentlvl;
+    bmLevelData.currentSublvl = record.bmLevelData.currentSublvl;
+    bmLevelData.upgradeCost = record.bmLevelData.upgradeCost;
+    maxLvl = record.maxLvl;
 }

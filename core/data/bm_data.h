@@ -92,6 +92,8 @@ struct BMLevelProperty {
     }
 };
 
+struct BMDataSerializable;
+
 class BMData {
 public:
     static constexpr std::string_view kTypeName = "BMData";
@@ -125,6 +127,13 @@ public:
     std::string GetIcon(BMUpgradeType type) const;
     void SetBMUpgradeData(BMUpgradeData data) { bmUpgradeData = std::move(data); }
     void SetBMLevelData(BMLevelProperty data) { bmLevelData = std::move(data); }
+
+    // The save record: the upgrade record (copies of the eleven properties), the level record, an empty price
+    // table and the maximum levels.
+    BMDataSerializable Serialize() const;
+    // Takes the eleven upgrades' seed levels, the level record's level and sub-level seeds and level-up
+    // price, and the maximum levels.
+    void Deserialize(const BMDataSerializable& record);
 
     template <typename Visitor, typename Self>
     static void VisitFields(Visitor& v, Self& self) {

@@ -1,5 +1,6 @@
 #include "core/data/farm_data.h"
 
+#include "core/data/farm_data_serializable.h"
 #include "core/data/level_arithmetic.h"
 #include "core/data/seeded_preference.h"
 #include "engine/log/log.h"
@@ -103,4 +104,20 @@ std::string FarmData::GetIcon(FarmProperty type) const {
         case FarmProperty::capacity: return farmUpgradeData.capacity.icon;
     }
     return {};
+}
+
+FarmDataSerializable FarmData::Serialize() const {
+    return {FarmName, resourceToFarm, farmUpgradeData, farmLevelData, cost};
+}
+
+void FarmData::Deserialize(const FarmDataSerializable& record) {
+    FarmName = record.FarmName;
+    resourceToFarm = record.resourceToFarm;
+    farmUpgradeData.income.currentlvl = record.farmUpgradeData.income.currentlvl;
+    farmUpgradeData.capacity.currentlvl = record.farmUpgradeData.capacity.currentlvl;
+    farmLevelData.currentlvl = record.farmLevelData.currentlvl;
+    farmLevelData.currentSublvl = record.farmLevelData.currentSublvl;
+    farmLevelData.subLevelRequiered = record.farmLevelData.subLevelRequiered;
+    farmLevelData.upgradeCost = record.farmLevelData.upgradeCost;
+    cost = record.cost;
 }

@@ -103,6 +103,8 @@ struct FarmLevelProperty {
     }
 };
 
+struct FarmDataSerializable;
+
 class FarmData {
 public:
     static constexpr std::string_view kTypeName = "FarmData";
@@ -137,6 +139,12 @@ public:
     std::string GetIcon(FarmProperty type) const;
     void SetFarmUpgradeData(FarmUpgradeData data) { farmUpgradeData = std::move(data); }
     void SetFarmLevelData(FarmLevelProperty data) { farmLevelData = std::move(data); }
+
+    // The save record: every field whole.
+    FarmDataSerializable Serialize() const;
+    // Takes the name, the produced currency, both upgrade levels, the level record's seeds (level, sub-level,
+    // required sub-level) and level-up price, and the price table.
+    void Deserialize(const FarmDataSerializable& record);
 
     template <typename Visitor, typename Self>
     static void VisitFields(Visitor& v, Self& self) {

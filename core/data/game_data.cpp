@@ -1,8 +1,24 @@
 #include "core/data/game_data.h"
 
+#include "core/data/game_data_serializable.h"
 #include "core/data/seeded_preference.h"
 #include "engine/log/log.h"
 #include "engine/storage/preferences.h"
+
+bool Areas::isUnlocked() const {
+    if (areaType == AreasManager::AreaType::areaFTUE) return true;
+    const std::string key = UnlockedKey();
+    engine::Preferences& prefs = engine::Preferences::Current();
+    if (!prefs.HasKey(key)) SetIsUnlocked(!locked);
+    return prefs.GetInt(key) == 1;
+}
+
+void Areas::SetIsUnlocked(bool unlocked) const {
+    if (areaType == AreasManager::AreaType::areaFTUE) return;
+    engine::Preferences& prefs = engine::Preferences::Current();
+    prefs.SetInt(UnlockedKey(), unlocked ? 1 : 0);
+    prefs.Save();
+}
 
 int32_t GameData::CurrentXPAmount() const { return SeededInt(kCurrentXPAmountKey, currentXPAmount); }
 
@@ -57,4 +73,25 @@ float GameData::LevelProgress(int32_t xp, int32_t level) const {
     const int32_t required = XpRequiredAt(level);
     if (required <= 0) return 1.0f;
     return static_cast<float>(xp) / static_cast<float>(required);
+}
+
+GameDataSerializable GameData::Serialize() const {
+    GameDataSerializable record;
+    record.respawnZone = respawnZone;
+    record.areas = areas;
+    record.selectedColorIndex = selectedColorIndex;
+    for (const auto& tint : colors) record.colors.push_back(tint ? *tint : SpiderTint{});
+    record.levels = levels;
+    record.tutorialSteps = tutorialSteps;
+    return record;
+}
+
+void GameData::Deserialize(const GameDataSerializable& record) {
+    respawnZone = record.respawnZone;
+    areas = record.areas;
+    selectedColorIndex = record.selectedColorIndex;
+    colors.clear();
+    for (const SpiderTint& tint : record.colors) colors.push_back(std::make_shared<SpiderTint>(tint));
+    levels = record.levels;
+    tutorialSteps = record.tutorialSteps;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The game's general design data: the map's areas, the experience table, the tutorial list and the spider's
 // tints. Experience and player level live in the integer preference keys "CurrentXPAmount" and
-// "CurrentLevel"; a missing key is first written from its seed field.
+// "CurrentLevel"; a missing key is first written from its seed field. An area's unlock flag sits in the integer
+// key of its type's name followed by "isUnlocked" (1 = unlocked).
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -12,11 +13,22 @@
 #include "engine/math/color.h"
 #include "engine/math/vector3.h"
 
+struct GameDataSerializable;
+
 struct Areas {
+    static constexpr std::string_view kUnlockedKeySuffix = "isUnlocked";
+
     AreasManager::AreaType areaType = AreasManager::AreaType::areaFTUE;
     // Seed of the unlock flag, inverted.
     bool locked = false;
     int32_t lvlRequired = 0;
+
+    std::string UnlockedKey() const { return std::string(EnumName(areaType)) + std::string(kUnlockedKeySuffix); }
+    // areaFTUE is always unlocked and stores nothing. Otherwise the key's value is 1; a missing key is first
+    // written with the negation of `locked`.
+    bool isUnlocked() const;
+    // Stores 1 or 0 and flushes the preference store at once; nothing for areaFTUE.
+    void SetIsUnlocked(bool unlocked) const;
 
     template <typename Visitor, typename Self>
     static void VisitFields(Visitor& v, Self& self) {
@@ -101,6 +113,11 @@ public:
     int32_t XpRequiredAt(int32_t level) const;
     // xp / XpRequiredAt(level), the fill of the experience bar; a level that needs no experience reads as full.
     float LevelProgress(int32_t xp, int32_t level) const;
+
+    // The save record: every field but experience and level, which the record holds as 0; tints are copied.
+    GameDataSerializable Serialize() const;
+    // Takes the record's vector, areas, tint choice, tints (copies), experience table and tutorial list.
+    void Deserialize(const GameDataSerializable& record);
 
     template <typename Visitor, typename Self>
     static void VisitFields(Visitor& v, Self& self) {

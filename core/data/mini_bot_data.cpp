@@ -1,6 +1,8 @@
 #include "core/data/mini_bot_data.h"
 
 #include "core/data/level_arithmetic.h"
+#include "core/data/mini_bot_data_serializable.h"
+#include "core/data/shared_copy.h"
 
 std::shared_ptr<UpgradeProperty> MiniBotUpgradeData::Get(MinibotProperty property) const {
     switch (property) {
@@ -20,4 +22,13 @@ void MiniBotData::UpgradeProperty(::UpgradeProperty& property) {
 std::string MiniBotData::GetIcon(MinibotProperty property) const {
     const auto upgrade = mrUpgradeData.Get(property);
     return upgrade ? upgrade->icon : std::string{};
+}
+
+MiniBotDataSerializable MiniBotData::Serialize() const { return {SharedCopy(mrUpgradeData)}; }
+
+void MiniBotData::Deserialize(const MiniBotDataSerializable& record) {
+    const auto mine = mrUpgradeData.All();
+    const auto saved = record.mrUpgradeData.All();
+    for (std::size_t i = 0; i < mine.size(); ++i)
+        if (mine[i] && saved[i]) mine[i]->currentlvl = saved[i]->currentlvl;
 }

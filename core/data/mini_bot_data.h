@@ -9,6 +9,8 @@
 #include "core/data/minibot_property.h"
 #include "core/data/upgrade_property.h"
 
+struct MiniBotDataSerializable;
+
 // The upgrades are shared: a copy of the record refers to the same properties.
 struct MiniBotUpgradeData {
     MiniBotType type = MiniBotType::Catcher;
@@ -47,6 +49,11 @@ public:
     // The matching upgrade's icon; none for other values.
     std::string GetIcon(MinibotProperty property) const;
     void SetMRMUpgradeData(MiniBotUpgradeData data) { mrUpgradeData = std::move(data); }
+
+    // The save record: the upgrade record with copies of the five properties.
+    MiniBotDataSerializable Serialize() const;
+    // Takes the five upgrades' seed levels (currentlvl) only.
+    void Deserialize(const MiniBotDataSerializable& record);
 
     template <typename Visitor, typename Self>
     static void VisitFields(Visitor& v, Self& self) {

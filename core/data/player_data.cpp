@@ -1,6 +1,8 @@
 #include "core/data/player_data.h"
 
 #include "core/data/level_arithmetic.h"
+#include "core/data/player_upgrade_data_serializable.h"
+#include "core/data/shared_copy.h"
 #include "engine/log/log.h"
 
 std::shared_ptr<UpgradeProperty> PlayerUpgradeData::Get(PlayerUpgradeType type) const {
@@ -28,4 +30,13 @@ double PlayerData::GetTotalPropertyPrice() const {
     for (const auto& property : playerData.All())
         if (property) total += property->upgradeCost();
     return total;
+}
+
+PlayerUpgradeDataSerializable PlayerData::Serialize() const { return {SharedCopy(playerData)}; }
+
+void PlayerData::Deserialize(const PlayerUpgradeDataSerializable& record) {
+    const auto mine = playerData.All();
+    const auto saved = record.playerData.All();
+    for (std::size_t i = 0; i < mine.size(); ++i)
+        if (mine[i] && saved[i]) mine[i]->currentlvl = saved[i]->currentlvl;
 }

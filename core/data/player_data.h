@@ -11,6 +11,8 @@
 #include "core/data/resource_type.h"
 #include "core/data/upgrade_property.h"
 
+struct PlayerUpgradeDataSerializable;
+
 // The upgrades are shared: a copy of the record refers to the same properties.
 struct PlayerUpgradeData {
     std::shared_ptr<UpgradeProperty> catchingSpeed = std::make_shared<UpgradeProperty>();
@@ -109,6 +111,11 @@ public:
     double GetTotalPropertyPrice() const;
     void SetData(PlayerUpgradeData data) { playerData = std::move(data); }
     void AddProperty() { Properties.emplace_back(); }
+
+    // The save record: the upgrade record with copies of the seven properties.
+    PlayerUpgradeDataSerializable Serialize() const;
+    // Takes the seven upgrades' seed levels (currentlvl) only.
+    void Deserialize(const PlayerUpgradeDataSerializable& record);
 
     template <typename Visitor, typename Self>
     static void VisitFields(Visitor& v, Self& self) {

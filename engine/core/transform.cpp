@@ -15,7 +15,10 @@ Vector3 Div(const Vector3& a, const Vector3& b) {
 }  // namespace
 
 Vector3 Transform::LocalEulerAngles() const { return localRotation_.EulerAngles(); }
-void Transform::SetLocalEulerAngles(const Vector3& d) { localRotation_ = Quaternion::Euler(d.x, d.y, d.z); }
+void Transform::SetLocalEulerAngles(const Vector3& d) {
+    localRotation_ = Quaternion::Euler(d.x, d.y, d.z);
+    MarkChanged();
+}
 
 Vector3 Transform::Position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
 
@@ -27,10 +30,12 @@ Vector3 Transform::LossyScale() const { return parent_ ? Mul(parent_->LossyScale
 
 void Transform::SetPosition(const Vector3& world) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+    MarkChanged();
 }
 
 void Transform::SetRotation(const Quaternion& world) {
     localRotation_ = parent_ ? Quaternion::Inverse(parent_->Rotation()) * world : world;
+    MarkChanged();
 }
 
 Vector3 Transform::EulerAngles() const { return Rotation().EulerAngles(); }
@@ -70,7 +75,7 @@ void Transform::Rotate(const Vector3& eulerDegrees, bool worldSpace) {
     if (worldSpace)
         SetRotation(r * Rotation());
     else
-        localRotation_ = localRotation_ * r;
+        SetLocalRotation(localRotation_ * r);
 }
 
 void Transform::LookAt(const Vector3& target, const Vector3& up) {
@@ -124,6 +129,7 @@ Transform* Transform::Find(std::string_view name) const {
 }
 
 void Transform::DetachFromParent() {
+    MarkParentChanged();
     if (parent_) {
         std::erase(parent_->children_, this);
         parent_ = nullptr;
@@ -156,6 +162,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         SetRotation(worldRot);
         localScale_ = parent ? Div(worldScale, parent->LossyScale()) : worldScale;
     }
+    MarkParentChanged();
     owner_->RefreshActiveInHierarchy();
 }
 

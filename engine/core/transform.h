@@ -1,6 +1,11 @@
 #pragma once
 // The node of a scene object: local position, rotation and scale under an optional parent, with ordered
 // children. World values are composed from the parent chain when read.
+//
+// Change stamps: every write to the local pose or to the parent gives the node a fresh value of one process-wide
+// counter that only grows. So a node's world pose can have changed since the counter read S only if the node or
+// one of its ancestors has a stamp above S; systems that mirror poses (physics) re-read only those nodes.
+#include <cstdint>
 #include <vector>
 
 #include "engine/math/quaternion.h"
@@ -21,9 +26,18 @@ public:
     Vector3 LocalPosition() const { return localPosition_; }
     Quaternion LocalRotation() const { return localRotation_; }
     Vector3 LocalScale() const { return localScale_; }
-    void SetLocalPosition(const Vector3& p) { localPosition_ = p; }
-    void SetLocalRotation(const Quaternion& q) { localRotation_ = q; }
-    void SetLocalScale(const Vector3& s) { localScale_ = s; }
+    void SetLocalPosition(const Vector3& p) {
+        localPosition_ = p;
+        MarkChanged();
+    }
+    void SetLocalRotation(const Quaternion& q) {
+        localRotation_ = q;
+        MarkChanged();
+    }
+    void SetLocalScale(const Vector3& s) {
+        localScale_ = s;
+        MarkChanged();
+    }
     Vector3 LocalEulerAngles() const;
     void SetLocalEulerAngles(const Vector3& degrees);
 
@@ -62,10 +76,21 @@ public:
     // First direct child with exactly this name.
     Transform* Find(std::string_view name) const;
 
+    // The counter value of this node's last pose or parent change (0: never changed since creation).
+    std::uint64_t ChangeStamp() const { return changeStamp_; }
+    // The counter value of this node's last parent change.
+    std::uint64_t ParentStamp() const { return parentStamp_; }
+    // The latest value handed out by the counter, across all nodes.
+    static std::uint64_t LatestChangeStamp() { return changeCounter_; }
+
 private:
     friend class SceneObject;
     friend class World;
     void DetachFromParent();
+    void MarkChanged() { changeStamp_ = ++changeCounter_; }
+    void MarkParentChanged() { parentStamp_ = changeStamp_ = ++changeCounter_; }
+
+    inline static std::uint64_t changeCounter_ = 0;
 
     SceneObject* owner_;
     Transform* parent_ = nullptr;
@@ -73,6 +98,8 @@ private:
     Vector3 localPosition_{0, 0, 0};
     Quaternion localRotation_ = Quaternion::Identity();
     Vector3 localScale_{1, 1, 1};
+    std::uint64_t changeStamp_ = 0;
+    std::uint64_t parentStamp_ = 0;
 };
 
 }  // namespace engine

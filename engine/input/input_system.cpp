@@ -57,6 +57,7 @@ void InputSystem::OnInput() {
     keys.swap(pendingKeys_);
     for (const KeyEvent& k : keys) keyboard_.Apply(k.key, k.down);
     if (engine) PlayDueEvents(engine->Time().unscaledTime);
+    DeliverHeldAxes();
     DeliverClicks(engine ? engine->Time().frameCount : 0);
 }
 
@@ -69,11 +70,9 @@ void InputSystem::PlayDueEvents(double unscaledTime) {
         const InputTimelineEvent& event = events[nextEvent_++];
         switch (event.kind) {
             case InputTimelineEvent::Kind::Joystick:
-                if (Joystick* joystick = FindObjectOfType<Joystick>())
-                    joystick->SetAxes(event.axes.x, event.axes.y);
-                else
-                    Log::Warning("Input timeline: no active Joystick for the event at " + Seconds(event.time) +
-                                 " s; it was dropped");
+                // The joystick holds its axes until the next event; a joystick that does not exist yet (the
+                // main scene still loading) gets them as soon as it appears.
+                undeliveredAxes_ = event.axes;
                 break;
             case InputTimelineEvent::Kind::Key:
                 keyboard_.Apply(event.key, event.down);
@@ -82,6 +81,14 @@ void InputSystem::PlayDueEvents(double unscaledTime) {
                 pendingClicks_.push_back(event.path);
                 break;
         }
+    }
+}
+
+void InputSystem::DeliverHeldAxes() {
+    if (!undeliveredAxes_) return;
+    if (Joystick* joystick = FindObjectOfType<Joystick>()) {
+        joystick->SetAxes(undeliveredAxes_->x, undeliveredAxes_->y);
+        undeliveredAxes_.reset();
     }
 }
 

@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -71,6 +72,8 @@ private:
     std::vector<std::string> pendingClicks_;
     ClickHandler clickHandler_;
     std::vector<ClickRecord> clicks_;
+    void DeliverHeldAxes();
+    std::optional<Vector2> undeliveredAxes_;
     InputTimeline timeline_;
     std::size_t nextEvent_ = 0;
     double playbackStart_ = 0;

@@ -379,7 +379,20 @@ bool NavCrowd::Warp(AgentId id, const Vector3& position) {
     Impl::Agent* agent = impl.Find(id);
     if (!agent) return false;
     const float point[3] = {position.x, position.y, position.z};
-    return impl.Place(*agent, point);
+    if (impl.Place(*agent, point)) return true;
+    if (!impl.Detour(*agent)) {
+        // Waiting off the mesh: it waits at the new place from now on.
+        dtVcopy(agent->position, point);
+        dtVset(agent->velocity, 0.0f, 0.0f, 0.0f);
+    }
+    return false;
+}
+
+bool NavCrowd::IsOnMesh(AgentId id) const {
+    Impl& impl = *impl_;
+    impl.Sync();
+    const Impl::Agent* agent = impl.Find(id);
+    return agent && impl.Detour(*agent);
 }
 
 Vector3 NavCrowd::Position(AgentId id) const {

@@ -50,8 +50,12 @@ public:
     bool SetDestination(AgentId id, const Vector3& destination);
     // Forgets the destination; the agent stops at once.
     void ResetPath(AgentId id);
-    // Moves the agent to the mesh point nearest `position` without walking, keeping its destination.
+    // Moves the agent to the mesh point nearest `position` without walking, keeping its destination. False
+    // when there is no mesh near `position`: an agent on the mesh then stays where it is, one waiting off
+    // the mesh waits at `position` instead.
     bool Warp(AgentId id, const Vector3& position);
+    // Placed on the mesh (not waiting off it).
+    bool IsOnMesh(AgentId id) const;
 
     Vector3 Position(AgentId id) const;
     Vector3 Velocity(AgentId id) const;

@@ -476,6 +476,11 @@ bool NavMesh::Build(std::span<const Vector3> vertices, std::span<const std::uint
     return true;
 }
 
+void NavMesh::Clear() {
+    state_->Clear();
+    ++state_->buildCount;
+}
+
 bool NavMesh::IsBuilt() const { return state_->Built(); }
 
 const NavMeshBuildSettings& NavMesh::Settings() const { return state_->settings; }

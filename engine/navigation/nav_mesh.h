@@ -45,6 +45,8 @@ public:
     // a warning).
     bool Build(std::span<const Vector3> vertices, std::span<const std::uint32_t> indices,
                const NavMeshBuildSettings& settings = {});
+    // Drops the mesh and its obstacles, as for a level without navigation geometry; crowds follow.
+    void Clear();
     bool IsBuilt() const;
     const NavMeshBuildSettings& Settings() const;
 

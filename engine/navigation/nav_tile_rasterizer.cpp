@@ -173,6 +173,11 @@ bool NavTileRasterizer::Rasterize(int tileX, int tileZ, std::vector<NavHeightLay
         layer.index = i;
         std::copy(source.bmin, source.bmin + 3, layer.boundsMin);
         std::copy(source.bmax, source.bmax + 3, layer.boundsMax);
+        // A voxel's top rounds the surface's height up to the next cell boundary, so the mesh would float up
+        // to a whole cell above the floor (a full cell for a floor that lies on a boundary but for float
+        // noise). Half a cell down centres that error: the mesh lies within half a cell of the surface.
+        layer.boundsMin[1] -= 0.5f * ch;
+        layer.boundsMax[1] -= 0.5f * ch;
         layer.width = source.width;
         layer.height = source.height;
         layer.minX = source.minx;

@@ -11,7 +11,8 @@ inline constexpr std::uint32_t kAllLayers = 0xFFFFFFFFu;
 // Whether a query reports trigger colliders.
 enum class QueryTriggers { Ignore, Collide };
 
-struct RaycastHit {
+// A hit as the world reports it, naming the collider by id (Physics turns it into a RaycastHit of components).
+struct ColliderHit {
     ColliderId collider = ColliderId::None;
     Vector3 point{0, 0, 0};
     Vector3 normal{0, 0, 0};

@@ -71,7 +71,7 @@ void InsertSorted(std::vector<ColliderId>& ids, ColliderId id) {
     ids.insert(std::lower_bound(ids.begin(), ids.end(), id), id);
 }
 
-std::vector<RaycastHit> CastRay(const PhysicsWorldState& world, const Vector3& origin, const Vector3& direction,
+std::vector<ColliderHit> CastRay(const PhysicsWorldState& world, const Vector3& origin, const Vector3& direction,
                                 float maxDistance, const QueryFilter& filter, const char* operation) {
     if (!IsFinite(origin) || !IsFinite(direction) || std::isnan(maxDistance)) {
         ReportBadValue(operation, "origin, direction and distance must be numbers");
@@ -123,8 +123,12 @@ const std::vector<TriggerEvent>& PhysicsWorld::Step(float dt) {
         }
         if (!body->constantForce.isZero()) body->rigidBody->applyCentralForce(body->constantForce);
     }
-    world.ApplySprings();
-    world.dynamics.stepSimulation(dt, 0);
+    // Without bodies nothing in the dynamics world moves or touches anything: the step is only the triggers'.
+    if (!world.bodies.empty()) {
+        world.FlushMovedStatics();
+        world.ApplySprings();
+        world.dynamics.stepSimulation(dt, 0);
+    }
     for (auto& [id, body] : world.bodies) {
         if (body->isKinematic) continue;
         for (ColliderId colliderId : body->colliders) world.UpdateQueryPose(*world.colliders.at(colliderId));
@@ -230,10 +234,7 @@ void PhysicsWorld::SetColliderPose(ColliderId id, const Vector3& position, const
     if (node == collider->node) return;
     collider->node = node;
     world.UpdateQueryPose(*collider);
-    if (collider->staticObject) {
-        collider->staticObject->setWorldTransform(collider->queryObject.getWorldTransform());
-        world.dynamics.updateSingleAabb(collider->staticObject.get());
-    }
+    world.MoveStatic(*collider);
 }
 
 void PhysicsWorld::SetColliderShape(ColliderId id, const ColliderShape& shape) {
@@ -593,22 +594,23 @@ std::optional<SpringJointSettings> PhysicsWorld::GetSpringJoint(SpringJointId id
 
 // --- Queries ---
 
-std::optional<RaycastHit> PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance,
+std::optional<ColliderHit> PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance,
                                                 std::uint32_t layerMask, QueryTriggers triggers) const {
-    std::vector<RaycastHit> hits = CastRay(*state_, origin, direction, maxDistance, {layerMask, triggers}, "Raycast");
+    std::vector<ColliderHit> hits = CastRay(*state_, origin, direction, maxDistance, {layerMask, triggers}, "Raycast");
     if (hits.empty()) return std::nullopt;
     return hits.front();
 }
 
-std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance,
+std::vector<ColliderHit> PhysicsWorld::RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance,
                                                  std::uint32_t layerMask, QueryTriggers triggers) const {
     return CastRay(*state_, origin, direction, maxDistance, {layerMask, triggers}, "RaycastAll");
 }
 
-std::optional<RaycastHit> PhysicsWorld::Linecast(const Vector3& start, const Vector3& end, std::uint32_t layerMask,
+std::optional<ColliderHit> PhysicsWorld::Linecast(const Vector3& start, const Vector3& end, std::uint32_t layerMask,
                                                  QueryTriggers triggers) const {
     const Vector3 along = end - start;
-    std::vector<RaycastHit> hits = CastRay(*state_, start, along, along.Magnitude(), {layerMask, triggers}, "Linecast");
+    std::vector<ColliderHit> hits =
+        CastRay(*state_, start, along, along.Magnitude(), {layerMask, triggers}, "Linecast");
     if (hits.empty()) return std::nullopt;
     return hits.front();
 }
@@ -622,7 +624,7 @@ std::vector<ColliderId> PhysicsWorld::OverlapSphere(const Vector3& center, float
     return state_->queries.OverlapSphere(ToBullet(center), radius, {layerMask, triggers});
 }
 
-std::optional<RaycastHit> PhysicsWorld::SphereCast(const Vector3& origin, float radius, const Vector3& direction,
+std::optional<ColliderHit> PhysicsWorld::SphereCast(const Vector3& origin, float radius, const Vector3& direction,
                                                    float maxDistance, std::uint32_t layerMask,
                                                    QueryTriggers triggers) const {
     if (!std::isfinite(radius) || radius < 0.0f) {
@@ -635,7 +637,7 @@ std::optional<RaycastHit> PhysicsWorld::SphereCast(const Vector3& origin, float 
         return std::nullopt;
     }
     if (direction.IsZero() || maxDistance <= 0.0f) return std::nullopt;
-    std::vector<RaycastHit> hits = state_->queries.SweepSphere(ToBullet(origin), radius,
+    std::vector<ColliderHit> hits = state_->queries.SweepSphere(ToBullet(origin), radius,
                                                               ToBullet(direction).normalized(), maxDistance,
                                                               {layerMask, triggers});
     if (hits.empty()) return std::nullopt;

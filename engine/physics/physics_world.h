@@ -132,20 +132,20 @@ public:
     std::optional<SpringJointSettings> GetSpringJoint(SpringJointId id) const;
 
     // --- Queries ---
-    std::optional<RaycastHit> Raycast(const Vector3& origin, const Vector3& direction, float maxDistance,
+    std::optional<ColliderHit> Raycast(const Vector3& origin, const Vector3& direction, float maxDistance,
                                       std::uint32_t layerMask = kAllLayers,
                                       QueryTriggers triggers = QueryTriggers::Collide) const;
-    std::vector<RaycastHit> RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance,
+    std::vector<ColliderHit> RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance,
                                        std::uint32_t layerMask = kAllLayers,
                                        QueryTriggers triggers = QueryTriggers::Collide) const;
-    std::optional<RaycastHit> Linecast(const Vector3& start, const Vector3& end, std::uint32_t layerMask = kAllLayers,
+    std::optional<ColliderHit> Linecast(const Vector3& start, const Vector3& end, std::uint32_t layerMask = kAllLayers,
                                        QueryTriggers triggers = QueryTriggers::Collide) const;
     // Colliders touching or inside the sphere, sorted by id.
     std::vector<ColliderId> OverlapSphere(const Vector3& center, float radius, std::uint32_t layerMask = kAllLayers,
                                           QueryTriggers triggers = QueryTriggers::Collide) const;
     // A sphere swept along the ray; colliders it overlaps at the start are not reported. The hit point is
     // where the sphere touches the collider.
-    std::optional<RaycastHit> SphereCast(const Vector3& origin, float radius, const Vector3& direction,
+    std::optional<ColliderHit> SphereCast(const Vector3& origin, float radius, const Vector3& direction,
                                          float maxDistance, std::uint32_t layerMask = kAllLayers,
                                          QueryTriggers triggers = QueryTriggers::Collide) const;
 

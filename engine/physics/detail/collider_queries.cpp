@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/physics/detail/bullet_math.h"
+#include "engine/physics/detail/primitive_tests.h"
 
 namespace engine::physics_detail {
 namespace {
@@ -45,20 +47,20 @@ void Keep(std::vector<CastHit>& hits, const CastHit& hit) {
     hits.push_back(hit);
 }
 
-std::vector<RaycastHit> ToResults(std::vector<CastHit>& hits, float castLength, float maxDistance) {
+std::vector<ColliderHit> ToResults(std::vector<CastHit>& hits, float castLength, float maxDistance) {
     std::sort(hits.begin(), hits.end(), [](const CastHit& a, const CastHit& b) {
         if (a.fraction != b.fraction) return a.fraction < b.fraction;
         return a.record->id < b.record->id;
     });
     // Rounding may put a hit exactly at the end a hair beyond it.
     const float cut = maxDistance + 1e-5f * std::max(1.0f, maxDistance);
-    std::vector<RaycastHit> results;
+    std::vector<ColliderHit> results;
     results.reserve(hits.size());
     for (const CastHit& hit : hits) {
         const float reach = hit.fraction * castLength;
         if (reach > cut) break;
         const float distance = std::min(reach, maxDistance);
-        RaycastHit result;
+        ColliderHit result;
         result.collider = hit.record->id;
         result.point = ToVector3(hit.point);
         result.normal = ToVector3(hit.normal.fuzzyZero() ? hit.normal : hit.normal.normalized());
@@ -90,6 +92,11 @@ public:
         return m_closestHitFraction;  // never shortens the ray: every collider is wanted
     }
 
+    // A hit worked out without Bullet's narrow phase.
+    void AddHit(const ColliderRecord& record, float fraction, const btVector3& normal) {
+        Keep(hits, {&record, fraction, normal, from_.lerp(to_, fraction)});
+    }
+
     std::vector<CastHit> hits;
 
 private:
@@ -97,6 +104,48 @@ private:
     btVector3 from_;
     btVector3 to_;
     float startFraction_;
+};
+
+// Walks the objects whose bounds the ray crosses, as Bullet's own ray test does, but answers boxes and spheres in
+// closed form and hands only the other shapes to Bullet's narrow phase.
+class RayWalker final : public btBroadphaseRayCallback {
+public:
+    RayWalker(RayCollector& collector, const btVector3& from, const btVector3& direction, float castLength,
+              float startTolerance)
+        : collector_(collector),
+          from_(from),
+          direction_(direction),
+          castLength_(castLength),
+          startTolerance_(startTolerance),
+          fromPose_(btQuaternion::getIdentity(), from),
+          toPose_(btQuaternion::getIdentity(), from + direction * castLength) {
+        for (int axis = 0; axis < 3; ++axis) {
+            m_rayDirectionInverse[axis] = direction[axis] == 0.0f ? BT_LARGE_FLOAT : 1.0f / direction[axis];
+            m_signs[axis] = m_rayDirectionInverse[axis] < 0.0f;
+        }
+        m_lambda_max = castLength;
+    }
+
+    bool process(const btBroadphaseProxy* proxy) override {
+        auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+        if (!collector_.needsCollision(object->getBroadphaseHandle())) return true;
+        if (const auto primitive = RayAgainstPrimitive(*object, from_, direction_, castLength_, startTolerance_)) {
+            if (primitive->hit) collector_.AddHit(*RecordOf(object), primitive->distance / castLength_, primitive->normal);
+            return true;
+        }
+        btCollisionWorld::rayTestSingle(fromPose_, toPose_, object, object->getCollisionShape(),
+                                        object->getWorldTransform(), collector_);
+        return true;
+    }
+
+private:
+    RayCollector& collector_;
+    btVector3 from_;
+    btVector3 direction_;
+    float castLength_;
+    float startTolerance_;
+    btTransform fromPose_;
+    btTransform toPose_;
 };
 
 class SweepCollector final : public btCollisionWorld::ConvexResultCallback {
@@ -187,18 +236,20 @@ float ColliderQueries::UsefulLength(const btVector3& origin, const btVector3& di
     return exit;
 }
 
-std::vector<RaycastHit> ColliderQueries::Ray(const btVector3& origin, const btVector3& direction, float length,
+std::vector<ColliderHit> ColliderQueries::Ray(const btVector3& origin, const btVector3& direction, float length,
                                              const QueryFilter& filter) const {
     const float useful = UsefulLength(origin, direction, length, 0.0f);
     if (useful < 0.0f) return {};
     const float castLength = useful + EndSlack(useful);
     const btVector3 to = origin + direction * castLength;
-    RayCollector collector(filter, origin, to, StartTolerance(origin) / castLength);
-    world_.rayTest(origin, to, collector);
+    const float startTolerance = StartTolerance(origin);
+    RayCollector collector(filter, origin, to, startTolerance / castLength);
+    RayWalker walker(collector, origin, direction, castLength, startTolerance);
+    world_.getBroadphase()->rayTest(origin, to, walker);
     return ToResults(collector.hits, castLength, length);
 }
 
-std::vector<RaycastHit> ColliderQueries::SweepSphere(const btVector3& origin, float radius,
+std::vector<ColliderHit> ColliderQueries::SweepSphere(const btVector3& origin, float radius,
                                                      const btVector3& direction, float length,
                                                      const QueryFilter& filter) const {
     const float useful = UsefulLength(origin, direction, length, radius);
@@ -232,6 +283,7 @@ std::vector<ColliderId> ColliderQueries::OverlapSphere(const btVector3& center, 
 }
 
 bool ColliderQueries::Touching(const btCollisionObject& a, const btCollisionObject& b) const {
+    if (const std::optional<bool> touching = PrimitivesTouch(a, b, kTouchTolerance)) return *touching;
     const btCollisionShape* shapeA = a.getCollisionShape();
     const btCollisionShape* shapeB = b.getCollisionShape();
     if (shapeA->isConvex() && shapeB->isConvex()) {

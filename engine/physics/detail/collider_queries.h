@@ -19,9 +19,9 @@ public:
     explicit ColliderQueries(btCollisionWorld& world) : world_(world) {}
 
     // `direction` is of unit length. One hit per collider (its nearest), nearest first, ties by id.
-    std::vector<RaycastHit> Ray(const btVector3& origin, const btVector3& direction, float length,
+    std::vector<ColliderHit> Ray(const btVector3& origin, const btVector3& direction, float length,
                                 const QueryFilter& filter) const;
-    std::vector<RaycastHit> SweepSphere(const btVector3& origin, float radius, const btVector3& direction,
+    std::vector<ColliderHit> SweepSphere(const btVector3& origin, float radius, const btVector3& direction,
                                         float length, const QueryFilter& filter) const;
     // Sorted by id.
     std::vector<ColliderId> OverlapSphere(const btVector3& center, float radius, const QueryFilter& filter) const;

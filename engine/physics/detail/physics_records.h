@@ -31,6 +31,8 @@ struct ColliderRecord {
     btCollisionObject queryObject;
     std::unique_ptr<btCollisionObject> staticObject;
     bool inQueryWorld = false;
+    // The static object lags behind the query object until the next simulation step (PhysicsWorldState::movedStatics).
+    bool staticMoved = false;
 
     // The shape's pose in the node's frame: the centre, stretched with the node.
     btTransform Offset() const { return btTransform(btQuaternion::getIdentity(), scale * center); }

@@ -40,8 +40,16 @@ btTransform RelativePose(const btTransform& bodyPose, const btTransform& nodePos
 
 PhysicsWorldState::PhysicsWorldState() {
     dynamics.setGravity(gravity);
+    // Only active objects (the bodies) need their boxes refreshed in every step; static objects are updated
+    // when they move. Pairs are found once per step over the whole tree rather than at every single move, and
+    // a moving object's box in the tree is stretched ahead of it by its own size, so that objects moved a
+    // little every step (walkers, followers) reshape the tree only now and then; the exact boxes still decide.
+    dynamics.setForceUpdateAllAabbs(false);
+    dynamicsBroadphase.m_deferedcollide = true;
+    dynamicsBroadphase.m_prediction = 2.0f;
     // Nothing asks the collider world for pairs; its tree is only searched, so it skips pair finding.
     colliderBroadphase.m_deferedcollide = true;
+    colliderBroadphase.m_prediction = 2.0f;
 }
 
 PhysicsWorldState::~PhysicsWorldState() {
@@ -77,11 +85,31 @@ void PhysicsWorldState::Detach(ColliderRecord& collider) {
     if (collider.inQueryWorld) {
         colliderWorld.removeCollisionObject(&collider.queryObject);
         collider.inQueryWorld = false;
+        if (collider.isTrigger) std::erase(triggers_, &collider);
     }
     if (collider.staticObject) {
         dynamics.removeCollisionObject(collider.staticObject.get());
         collider.staticObject.reset();
     }
+    if (collider.staticMoved) {
+        std::erase(movedStatics_, &collider);
+        collider.staticMoved = false;
+    }
+}
+
+void PhysicsWorldState::MoveStatic(ColliderRecord& collider) {
+    if (!collider.staticObject || collider.staticMoved) return;
+    collider.staticMoved = true;
+    movedStatics_.push_back(&collider);
+}
+
+void PhysicsWorldState::FlushMovedStatics() {
+    for (ColliderRecord* collider : movedStatics_) {
+        collider->staticObject->setWorldTransform(collider->queryObject.getWorldTransform());
+        dynamics.updateSingleAabb(collider->staticObject.get());
+        collider->staticMoved = false;
+    }
+    movedStatics_.clear();
 }
 
 void PhysicsWorldState::Attach(ColliderRecord& collider) {
@@ -90,12 +118,16 @@ void PhysicsWorldState::Attach(ColliderRecord& collider) {
     if (collider.enabled) {
         colliderWorld.addCollisionObject(&collider.queryObject);
         collider.inQueryWorld = true;
+        if (collider.isTrigger) triggers_.push_back(&collider);
     }
     if (collider.body == BodyId::None && collider.TakesPartInDynamics()) {
         collider.staticObject = std::make_unique<btCollisionObject>();
         collider.staticObject->setCollisionShape(collider.geometry.Shape());
         collider.staticObject->setWorldTransform(collider.queryObject.getWorldTransform());
         collider.staticObject->setUserPointer(&collider);
+        // As Bullet does for static bodies: a sleeping static object is left out of the per-step box updates
+        // (it is updated when it moves) and still collides with the active bodies.
+        collider.staticObject->setActivationState(ISLAND_SLEEPING);
         dynamics.addCollisionObject(collider.staticObject.get(), btBroadphaseProxy::StaticFilter,
                                     btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
     }
@@ -207,9 +239,8 @@ bool PhysicsWorldState::PairCounts(const ColliderPair& pair) const {
 
 void PhysicsWorldState::UpdateTriggers() {
     overlapping_.clear();
-    for (const auto& [id, record] : colliders) {
+    for (ColliderRecord* record : triggers_) {
         ColliderRecord& trigger = *record;
-        if (!trigger.isTrigger || !trigger.inQueryWorld) continue;
         nearby_.clear();
         queries.Near(trigger.queryObject, nearby_);
         for (ColliderRecord* other : nearby_) {

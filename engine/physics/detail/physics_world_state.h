@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/physics/detail/collider_queries.h"
@@ -67,6 +68,11 @@ public:
     }
     void ApplyGravity(BodyRecord& body);
 
+    // A collider without a body moved: its static object follows at the next simulation step, so that colliders
+    // moved every frame (and when no body could touch them, not at all) cost the dynamics world nothing between.
+    void MoveStatic(ColliderRecord& collider);
+    void FlushMovedStatics();
+
     // The parts of one step around Bullet's own.
     void ApplySprings();
     void UpdateTriggers();
@@ -86,7 +92,8 @@ public:
 
     btVector3 gravity{0.0f, -9.81f, 0.0f};
     std::map<BodyId, std::unique_ptr<BodyRecord>> bodies;
-    std::map<ColliderId, std::unique_ptr<ColliderRecord>> colliders;
+    // Looked up on every pose write; nothing depends on the order of this map.
+    std::unordered_map<ColliderId, std::unique_ptr<ColliderRecord>> colliders;
     std::map<SpringJointId, SpringJointSettings> springs;
     std::uint32_t nextCollider = 1;
     std::uint32_t nextBody = 1;
@@ -99,6 +106,8 @@ private:
     static bool PairCounts(const ColliderRecord& a, const ColliderRecord& b);
     bool PairCounts(const ColliderPair& pair) const;
 
+    std::vector<ColliderRecord*> movedStatics_;  // each with staticMoved set
+    std::vector<ColliderRecord*> triggers_;      // the triggers in the collider world, in no order
     std::vector<ColliderPair> overlapping_;
     std::vector<ColliderRecord*> nearby_;
 };

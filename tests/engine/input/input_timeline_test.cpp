@@ -163,17 +163,18 @@ TEST(InputTimelinePlayback, DrivesTheJoystickKeysAndClicksOnUnscaledTime) {
     EXPECT_FALSE(input.IsPlaying());
 }
 
-TEST(InputTimelinePlayback, DropsAJoystickEventWhenNoJoystickIsActive) {
+TEST(InputTimelinePlayback, HoldsAJoystickEventUntilAJoystickIsActive) {
     engine::Engine engine;
     auto& input = engine.AddSystem(std::make_unique<engine::InputSystem>());
     auto* pad = engine::SceneObject::Create("Joystick");
     auto* joystick = pad->AddComponent<engine::Joystick>();
     pad->SetActive(false);
     input.Play(InputTimeline::Load(R"([{"t": 0, "joystick": [1, 0]}])"));
-    engine::LogCapture capture;
     engine.RunFrame(0.02);
-    EXPECT_EQ(capture->Messages(), (Lines{"Input timeline: no active Joystick for the event at 0 s; it was dropped"}));
     EXPECT_EQ(joystick->RawAxes(), engine::Vector2::Zero());
+    pad->SetActive(true);  // e.g. the main scene's joystick appearing after the boot scene
+    engine.RunFrame(0.02);
+    EXPECT_EQ(joystick->RawAxes(), engine::Vector2(1.0f, 0.0f));
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ public:  // the case tables point at the members
         quad = world.AddCollider(floor);
     }
 
-    ColliderId HitOf(const std::optional<RaycastHit>& hit) const { return hit ? hit->collider : ColliderId::None; }
+    ColliderId HitOf(const std::optional<ColliderHit>& hit) const { return hit ? hit->collider : ColliderId::None; }
 
     PhysicsWorld world;
     ColliderId box{};
@@ -87,7 +87,7 @@ TEST_F(PhysicsWorldQueries, RaycastFindsTheNearestAcceptedCollider) {
 }
 
 TEST_F(PhysicsWorldQueries, RaycastAllReportsEachColliderOnceNearestFirst) {
-    const std::vector<RaycastHit> hits = world.RaycastAll({-5, 0, 0}, {1, 0, 0}, 100.0f);
+    const std::vector<ColliderHit> hits = world.RaycastAll({-5, 0, 0}, {1, 0, 0}, 100.0f);
     ASSERT_EQ(hits.size(), 3u);
     EXPECT_EQ(hits[0].collider, box);
     EXPECT_EQ(hits[1].collider, trigger);
@@ -95,7 +95,7 @@ TEST_F(PhysicsWorldQueries, RaycastAllReportsEachColliderOnceNearestFirst) {
     EXPECT_NEAR(hits[1].distance, 7.0f, kTolerance);
 
     // The quad is hit once although the ray crosses it on the shared edge of its two triangles.
-    const std::vector<RaycastHit> down = world.RaycastAll({0.5f, 10, 0.5f}, {0, -1, 0}, 100.0f);
+    const std::vector<ColliderHit> down = world.RaycastAll({0.5f, 10, 0.5f}, {0, -1, 0}, 100.0f);
     ASSERT_EQ(down.size(), 2u);
     EXPECT_EQ(down[0].collider, box);
     EXPECT_EQ(down[1].collider, quad);
@@ -107,7 +107,7 @@ TEST_F(PhysicsWorldQueries, EqualDistancesAreOrderedById) {
     world.SetColliderPose(twinA, {0, 0, 20}, Quaternion::Identity(), {1, 1, 1});
     world.SetColliderPose(twinA, {0, 0, 10}, Quaternion::Identity(), {1, 1, 1});  // reinserted after twinB
 
-    const std::vector<RaycastHit> hits = world.RaycastAll({0, 0, 5}, {0, 0, 1}, 100.0f);
+    const std::vector<ColliderHit> hits = world.RaycastAll({0, 0, 5}, {0, 0, 1}, 100.0f);
     ASSERT_EQ(hits.size(), 2u);
     EXPECT_EQ(hits[0].collider, twinA);
     EXPECT_EQ(hits[1].collider, twinB);

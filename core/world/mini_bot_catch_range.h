@@ -1,0 +1,17 @@
+#pragma once
+// The catch sphere of a catcher mini-bot. For now it holds the creatures the bot is catching; the scan and the
+// decision come with the mini-bots.
+#include <string_view>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "engine/core/scene_object.h"
+
+class MiniBotCatchRange : public engine::Component {
+public:
+    static constexpr std::string_view kTypeName = "MiniBotCatchRange";
+
+    // Creatures being caught by this bot.
+    std::vector<engine::Ref<engine::SceneObject>> targets;
+};

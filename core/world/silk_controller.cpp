@@ -1,0 +1,7 @@
+#include "core/world/silk_controller.h"
+
+#include "core/world/player_states.h"
+
+void SilkController::DestroyAllCargo() {
+    if (PlayerStates* states = PlayerStates::Instance()) states->DropCargo();
+}

@@ -1,0 +1,39 @@
+#include "game/level_actors.h"
+
+#include <memory>
+#include <string>
+
+#include "core/world/creature_catalog.h"
+#include "core/world/enemy_controller.h"
+#include "core/world/spawner.h"
+#include "engine/core/engine.h"
+#include "engine/log/log.h"
+
+namespace level {
+
+void LevelActors::OnStart() {
+    if (creatures.empty()) return;
+    engine::AssetRegistry& assets = engine::Engine::Current().Assets();
+    const std::string path(CreatureCatalog::kResourcePath);
+    std::shared_ptr<CreatureCatalog> catalog = assets.Get<CreatureCatalog>(path);
+    if (!catalog) {
+        CreatureCatalog::Register(assets, assets.ContentRoot());
+        catalog = assets.Get<CreatureCatalog>(path);
+    }
+    for (const Creature& creature : creatures) {
+        EnemyController* controller = creature.controller.Get();
+        if (!controller) continue;
+        std::shared_ptr<eEnnemy::EnemyPropertys> record = catalog ? catalog->Find(creature.behavior, creature.area)
+                                                                  : nullptr;
+        if (!record) {
+            engine::Log::Error("LevelActors: the creature catalog has no " + std::string(EnumName(creature.behavior)) +
+                               " record for " + std::string(EnumName(creature.area)) + "; " +
+                               controller->Owner()->Path() + " stays where it is");
+            continue;
+        }
+        controller->LookUpComponents();
+        controller->Initialize(std::move(record), creature.spawner.Get());
+    }
+}
+
+}  // namespace level

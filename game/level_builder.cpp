@@ -1,0 +1,210 @@
+#include "game/level_builder.h"
+
+#include <optional>
+#include <string>
+
+#include "core/world/area.h"
+#include "core/world/creature_templates.h"
+#include "core/world/enemy_controller.h"
+#include "core/world/layers.h"
+#include "core/world/spawner.h"
+#include "engine/core/engine.h"
+#include "engine/log/log.h"
+#include "engine/math/quaternion.h"
+#include "engine/navigation/nav_mesh_obstacle.h"
+#include "engine/navigation/nav_mesh_surface.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/ui/text.h"
+#include "game/level_actors.h"
+
+namespace level {
+namespace {
+
+using engine::SceneObject;
+using engine::Vector3;
+
+// Height of a spawn zone's trigger box above the floor; the spawner only reads its extent on the floor plan.
+constexpr float kSpawnZoneHeight = 2.0f;
+// The gate's text hangs this far above the gate's top.
+constexpr float kGateTextLift = 0.5f;
+
+// The behaviour whose creature template this is.
+std::optional<eEnnemy::EnemyBehavior> BehaviourOf(std::string_view templateName) {
+    for (const auto behavior :
+         {eEnnemy::EnemyBehavior::Passive, eEnnemy::EnemyBehavior::Ranged, eEnnemy::EnemyBehavior::Melee})
+        if (CreatureTemplateName(behavior) == templateName) return behavior;
+    return std::nullopt;
+}
+
+// The area's number for area2 to area7, 1 for the others.
+float AreaIndex(AreasManager::AreaType type) {
+    const auto number = static_cast<int32_t>(type);
+    return number >= 2 && number <= 7 ? static_cast<float>(number) : 1.0f;
+}
+
+SceneObject* Create(const std::string& name, SceneObject* parent, const Vector3& worldPosition) {
+    SceneObject* object = SceneObject::Create(name, parent);
+    object->GetTransform().SetPosition(worldPosition);
+    return object;
+}
+
+SceneObject* Group(const char* name, SceneObject* parent) { return SceneObject::Create(name, parent); }
+
+engine::BoxCollider* AddBox(SceneObject& object, const Vector3& size, const Vector3& center, bool trigger) {
+    auto* box = object.AddComponent<engine::BoxCollider>();
+    box->SetSize(size);
+    box->SetCenter(center);
+    box->SetTrigger(trigger);
+    return box;
+}
+
+// A trigger box on the zone layer, centred on its object.
+void AddZone(SceneObject& object, const Vector3& size) {
+    object.SetLayer(Layers::Zone);
+    AddBox(object, size, Vector3(0.0f, 0.0f, 0.0f), true);
+}
+
+void AddPoints(const char* group, const char* prefix, const std::vector<Point>& points, SceneObject* parent) {
+    SceneObject* folder = Group(group, parent);
+    for (std::size_t i = 0; i < points.size(); ++i) Create(prefix + std::to_string(i), folder, points[i]);
+}
+
+}  // namespace
+
+int LevelBuilder::LayerOf(SurfaceKind kind) { return kind == SurfaceKind::wall ? Layers::Obstacle : Layers::Ground; }
+
+BuiltLevel LevelBuilder::Build(const LevelData& level) {
+    BuiltLevel built;
+    SceneObject* root = SceneObject::Create(std::string(kRootName));
+    built.root = root;
+    BuildSurfaces(level, *root);
+    built.base = BuildBase(level.base, *root);
+    BuildBuildings(level, *root, built);
+    BuildAreas(level, *root);
+    SceneObject* start = Create("PlayerStart", root, level.playerStart.position);
+    start->GetTransform().SetRotation(engine::Quaternion::Euler(0.0f, level.playerStart.rotationY, 0.0f));
+    built.playerStart = start;
+    SpawnActors(level, built);
+    return built;
+}
+
+void LevelBuilder::BuildSurfaces(const LevelData& level, SceneObject& root) {
+    SceneObject* folder = Group("Surfaces", &root);
+    for (const Surface& surface : level.surfaces) {
+        SceneObject* object = Create(surface.name, folder, surface.center);
+        object->GetTransform().SetRotation(engine::Quaternion::Euler(surface.rotation));
+        object->SetLayer(LayerOf(surface.kind));
+        AddBox(*object, surface.size, Vector3(0.0f, 0.0f, 0.0f), false);
+        object->AddComponent<engine::NavMeshSurface>()->size = surface.size;
+    }
+}
+
+SceneObject* LevelBuilder::BuildBase(const Base& base, SceneObject& root) {
+    SceneObject* object = Create(base.name, &root, base.position);
+    object->SetLayer(Layers::Zone);
+    // Delivered cocoons hang from the drop points on springs tied to this body.
+    auto* body = object->AddComponent<engine::Rigidbody>();
+    body->SetIsKinematic(true);
+    body->SetUseGravity(false);
+    AddZone(*Create("Zone", object, base.zone.center), base.zone.size);
+
+    SceneObject* dropPoints = Group("DropPoints", object);
+    for (std::size_t i = 0; i < base.dropPoints.size(); ++i)
+        Create("DropPoint" + std::to_string(i), dropPoints, base.dropPoints[i])->SetActive(false);
+    AddPoints("Eggs", "Egg", base.eggs, object);
+    return object;
+}
+
+void LevelBuilder::BuildBuildings(const LevelData& level, SceneObject& root, BuiltLevel& built) {
+    SceneObject* folder = Group("Buildings", &root);
+    for (const Building& building : level.buildings) {
+        SceneObject* zone = Create(building.name, folder, building.zone.center);
+        AddZone(*zone, building.zone.size);
+        built.buildings.push_back({zone, building});
+    }
+}
+
+void LevelBuilder::BuildAreas(const LevelData& level, SceneObject& root) {
+    SceneObject* folder = Group("Areas", &root);
+    for (const Area& area : level.areas) {
+        const Rect& b = area.bounds;
+        SceneObject* areaObject =
+            Create(std::string(EnumName(area.areaType)), folder,
+                   Vector3((b.minX + b.maxX) * 0.5f, kGroundHeight, (b.minZ + b.maxZ) * 0.5f));
+        areaObject->AddComponent<::Area>()->areatype = area.areaType;
+
+        for (const Spawner& spawner : area.spawners) {
+            const Rect& z = spawner.zone;
+            SceneObject* object = Create(spawner.name, areaObject,
+                                         Vector3((z.minX + z.maxX) * 0.5f, kGroundHeight, (z.minZ + z.maxZ) * 0.5f));
+            object->SetLayer(Layers::Zone);
+            AddBox(*object, Vector3(z.maxX - z.minX, kSpawnZoneHeight, z.maxZ - z.minZ),
+                   Vector3(0.0f, kSpawnZoneHeight * 0.5f, 0.0f), true);
+            auto* component = object->AddComponent<::Spawner>();
+            component->areaIndex = AreaIndex(area.areaType);
+            for (const Point& waypoint : spawner.waypoints) component->AddDestination(waypoint);
+            AddPoints("SpawnPoints", "SpawnPoint", spawner.spawnPoints, object);
+            AddPoints("EscapePoints", "EscapePoint", spawner.escapePoints, object);
+        }
+
+        SceneObject* gates = Group("Gates", areaObject);
+        for (const Gate& gate : area.gates) {
+            SceneObject* gateObject = Create(gate.name, gates, gate.position);
+            gateObject->GetTransform().SetRotation(engine::Quaternion::Euler(0.0f, gate.rotationY, 0.0f));
+            SceneObject* mesh = SceneObject::Create("GateMesh", gateObject);
+            mesh->GetTransform().SetLocalPosition(Vector3(0.0f, gate.size.y * 0.5f, 0.0f));
+            mesh->SetLayer(Layers::Obstacle);
+            AddBox(*mesh, gate.size, Vector3(0.0f, 0.0f, 0.0f), false);
+            mesh->AddComponent<engine::NavMeshObstacle>()->size = gate.size;
+            SceneObject* text = SceneObject::Create("GateText", gateObject);
+            text->GetTransform().SetLocalPosition(Vector3(0.0f, gate.size.y + kGateTextLift, 0.0f));
+            text->AddComponent<engine::Text>();
+        }
+    }
+}
+
+void LevelBuilder::SpawnActors(const LevelData& level, BuiltLevel& built) {
+    engine::TemplateRegistry& templates = engine::Engine::Current().Templates();
+    const std::string spiderTemplate(kSpiderTemplate);
+    if (templates.Has(spiderTemplate)) {
+        built.spider = templates.Instantiate(spiderTemplate, level.playerStart.position,
+                                             engine::Quaternion::Euler(0.0f, level.playerStart.rotationY, 0.0f));
+    } else {
+        engine::Log::Warning("LevelBuilder: no template \"Spider\" is registered; the level has no spider");
+    }
+
+    SceneObject* root = built.root.Get();
+    auto* actors = root->AddComponent<LevelActors>();
+    for (const Area& area : level.areas) {
+        for (const Spawner& spawner : area.spawners) {
+            if (!templates.Has(spawner.creature)) {
+                engine::Log::Warning("LevelBuilder: no template \"" + spawner.creature + "\" is registered; spawner " +
+                                     spawner.name + " stays empty");
+                continue;
+            }
+            const std::optional<eEnnemy::EnemyBehavior> behavior = BehaviourOf(spawner.creature);
+            if (!behavior)
+                engine::Log::Warning("LevelBuilder: template \"" + spawner.creature +
+                                     "\" is no creature kind; the creatures of spawner " + spawner.name +
+                                     " get no record");
+            SceneObject* spawnerObject =
+                &root->GetTransform().Find("Areas")->Find(EnumName(area.areaType))->Find(spawner.name)->Owner();
+            for (int32_t i = 0; i < spawner.totalCount; ++i) {
+                const Point& at = spawner.spawnPoints[static_cast<std::size_t>(i) % spawner.spawnPoints.size()];
+                SceneObject* creature = templates.Instantiate(spawner.creature, at, engine::Quaternion::Identity(),
+                                                              &spawnerObject->GetTransform());
+                if (!creature) continue;
+                // Numbered, so that every creature has a path of its own.
+                creature->SetName(spawner.creature + std::to_string(i));
+                built.creatures.push_back(creature);
+                auto* controller = creature->GetComponent<EnemyController>();
+                if (behavior && controller)
+                    actors->creatures.push_back(
+                        {controller, spawnerObject->GetComponent<::Spawner>(), *behavior, area.areaType});
+            }
+        }
+    }
+}
+
+}  // namespace level

@@ -1,0 +1,69 @@
+#pragma once
+// Builds a level's scene objects from its data, inside the scene being built:
+//
+//   Level
+//     Surfaces/<name>            solid box: BoxCollider, NavMeshSurface; ground layer, or obstacle layer for walls
+//     <base name>                the home base, standing on the floor
+//       Zone                     trigger box on the zone layer
+//       DropPoints/DropPoint<i>  inactive until a cocoon is hung there
+//       Eggs/Egg<i>              where new mini-bots hatch
+//     Buildings/<name>           trigger box on the zone layer, at the zone's centre
+//     Areas/<area type>          Area, at the centre of its bounds on the floor
+//       <spawner name>           first children, so that their sibling indexes are 0, 1, ...: Spawner with the
+//                                trigger box of its zone (zone layer), its waypoints ("DestEnemy "),
+//                                SpawnPoints/ and EscapePoints/
+//       Gates/<name>             at the gate's position, turned by its rotationY
+//         GateMesh               solid box resting on the floor (obstacle layer) carving the navigation mesh
+//         GateText               the text written on the gate, above it
+//     PlayerStart
+//
+// Then the actors (SpawnActors): the "Spider" template at the player start (a root object) and each
+// spawner's creature template at its spawn points (totalCount creatures, going round the points, named
+// after the template and numbered from 0), under the spawner; LevelActors on the root hands the creatures their records when the scene starts. A template that
+// is not registered is skipped with a warning.
+#include <string_view>
+#include <vector>
+
+#include "engine/core/object.h"
+#include "engine/core/scene_object.h"
+#include "game/level_data.h"
+
+namespace level {
+
+// A building's zone object with the data it was built from (its kind, farm type or repair site).
+struct PlacedBuilding {
+    engine::Ref<engine::SceneObject> zone;
+    Building building;
+};
+
+// What Build made, for the scene to connect further.
+struct BuiltLevel {
+    engine::Ref<engine::SceneObject> root;
+    engine::Ref<engine::SceneObject> base;
+    std::vector<PlacedBuilding> buildings;
+    engine::Ref<engine::SceneObject> playerStart;
+    engine::Ref<engine::SceneObject> spider;
+    std::vector<engine::Ref<engine::SceneObject>> creatures;
+};
+
+class LevelBuilder {
+public:
+    static constexpr std::string_view kTypeName = "LevelBuilder";
+    static constexpr std::string_view kRootName = "Level";
+    static constexpr std::string_view kSpiderTemplate = "Spider";
+
+    // The level's objects and its actors.
+    static BuiltLevel Build(const LevelData& level);
+
+    // The layer a surface kind is built on.
+    static int LayerOf(SurfaceKind kind);
+
+private:
+    static void BuildSurfaces(const LevelData& level, engine::SceneObject& root);
+    static engine::SceneObject* BuildBase(const Base& base, engine::SceneObject& root);
+    static void BuildBuildings(const LevelData& level, engine::SceneObject& root, BuiltLevel& built);
+    static void BuildAreas(const LevelData& level, engine::SceneObject& root);
+    static void SpawnActors(const LevelData& level, BuiltLevel& built);
+};
+
+}  // namespace level

@@ -1,0 +1,80 @@
+#include "game/scene_snapshot.h"
+
+#include "core/data/design_json.h"
+#include "core/world/enemy_controller.h"
+#include "core/world/layers.h"
+#include "core/world/new_spider_controller.h"
+#include "core/world/player_states.h"
+#include "engine/core/engine.h"
+#include "engine/core/scene.h"
+#include "engine/core/scene_query.h"
+#include "engine/log/log.h"
+#include "engine/storage/data_folder.h"
+#include "engine/storage/files.h"
+
+namespace game {
+namespace {
+
+engine::Json Position(const engine::SceneObject& object) { return design_json::Write(object.GetTransform().Position()); }
+
+engine::Json Objects() {
+    engine::Json objects = engine::Json::array();
+    for (engine::Scene* scene : engine::Engine::Current().Scenes().LoadedScenes()) {
+        scene->ForEachObject([&](engine::SceneObject* object) {
+            if (object->IsDestroyed()) return;
+            engine::Json entry = engine::Json::object();
+            entry["path"] = object->Path();
+            entry["active"] = object->ActiveInHierarchy();
+            entry["position"] = Position(*object);
+            objects.push_back(std::move(entry));
+        });
+    }
+    return objects;
+}
+
+engine::Json Spider() {
+    engine::SceneObject* spider = engine::FindWithTag(Tags::Player);
+    if (!spider) return nullptr;
+    engine::Json entry = engine::Json::object();
+    entry["position"] = Position(*spider);
+    const auto* controller = spider->GetComponent<NewSpiderController>();
+    entry["grounded"] = controller ? engine::Json(controller->isGrounded) : engine::Json();
+    const auto* state = spider->GetComponent<PlayerStates>();
+    entry["health"] = state ? design_json::Write(state->currentHealth) : engine::Json();
+    entry["cargo"] = state ? design_json::Write(state->currentCargo) : engine::Json();
+    return entry;
+}
+
+engine::Json Creatures() {
+    engine::Json creatures = engine::Json::array();
+    for (const EnemyController* creature : engine::FindObjectsOfType<EnemyController>()) {
+        engine::Json entry = engine::Json::object();
+        entry["path"] = creature->Owner()->Path();
+        entry["state"] = design_json::Write(creature->currentState);
+        entry["health"] = design_json::Write(creature->currentHealth);
+        creatures.push_back(std::move(entry));
+    }
+    return creatures;
+}
+
+}  // namespace
+
+engine::Json SceneSnapshot::Capture() {
+    engine::Json snapshot = engine::Json::object();
+    snapshot["objects"] = Objects();
+    snapshot["spider"] = Spider();
+    snapshot["creatures"] = Creatures();
+    return snapshot;
+}
+
+bool SceneSnapshot::WriteTo(const std::filesystem::path& file) {
+    if (!file.has_filename()) {
+        engine::Log::Error("SceneSnapshot: " + file.string() + " names no file to write the snapshot to");
+        return false;
+    }
+    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+    const engine::FileStore store{engine::DataFolder(folder)};
+    return store.WriteTextAtomic(file.filename().string(), engine::DumpJsonPretty(Capture()) + "\n");
+}
+
+}  // namespace game

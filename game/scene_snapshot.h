@@ -1,0 +1,30 @@
+#pragma once
+// A JSON picture of the running game, for people and tools outside it (the app's --dump):
+//
+//   "objects":   every object of the loaded scenes, the persistent one last, in hierarchy order:
+//                {"path", "active" (active in the hierarchy), "position" (world, {x, y, z})}
+//   "spider":    the object tagged "Player": {"position", "grounded", "health", "cargo"}, each read from
+//                the spider's components and null where the component is missing; null without a spider
+//   "creatures": every creature (EnemyController) on an active object of the loaded scenes (pooled ones
+//                are left out): {"path", "state" (its name), "health"}
+//
+// Numbers are written in their shortest decimal form.
+#include <filesystem>
+#include <string_view>
+
+#include "engine/storage/json.h"
+
+namespace game {
+
+class SceneSnapshot {
+public:
+    static constexpr std::string_view kTypeName = "SceneSnapshot";
+
+    // Of the current engine's scenes.
+    static engine::Json Capture();
+    // Writes Capture() pretty-printed to `file`, replacing it atomically (a temporary file beside it, then a
+    // rename). Logs the reason and returns false when it cannot.
+    static bool WriteTo(const std::filesystem::path& file);
+};
+
+}  // namespace game

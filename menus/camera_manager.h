@@ -1,0 +1,21 @@
+#pragma once
+// The camera rig. For now it holds the rig's root and the extra zoom while steering, which follows the
+// spider's move-speed upgrade level; following, presets, zoom tweens and shakes come with the rig.
+#include <string_view>
+
+#include "engine/core/object.h"
+#include "engine/core/scene_object.h"
+#include "library/singleton.h"
+
+class CameraManager : public HalvexSingleton::Singleton<CameraManager> {
+public:
+    static constexpr std::string_view kTypeName = "CameraManager";
+
+    // The rig's root, moved in world space.
+    engine::Ref<engine::SceneObject> m_Holder;
+    // Extra zoom while steering (negative: further out).
+    float zoomCoeffSpeed = -5;
+
+    // -5 minus the move-speed upgrade level divided by 5 (whole division): levels 0-4 give -5, 5-9 give -6.
+    void LoadZoomCoeffSpeed();
+};

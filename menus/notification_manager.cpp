@@ -1,0 +1,6 @@
+#include "menus/notification_manager.h"
+
+void NotificationManager::ShowNoticationNoSpace() {
+    lastNotification_ = "No Space";
+    ++notificationCount_;
+}

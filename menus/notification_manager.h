@@ -1,0 +1,26 @@
+#pragma once
+// The toasts. For now it keeps the text of the last toast asked for and how many were asked; showing them
+// (one at a time, timed) comes with the interface.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "library/behaviour_singleton.h"
+
+class NotificationManager : public BehaviourSingleton<NotificationManager> {
+public:
+    static constexpr std::string_view kTypeName = "NotificationManager";
+
+    // True while a toast shows.
+    bool isShowing = false;
+
+    // "No Space".
+    void ShowNoticationNoSpace();
+
+    const std::string& LastNotification() const { return lastNotification_; }
+    int64_t NotificationCount() const { return notificationCount_; }
+
+private:
+    std::string lastNotification_;
+    int64_t notificationCount_ = 0;
+};

@@ -1,0 +1,35 @@
+#pragma once
+// Scripted camera-and-caption chains. For now it takes the requests and keeps the finished flag that callers
+// poll; the chains themselves come with the sequences.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/object.h"
+#include "engine/core/scene_object.h"
+#include "library/behaviour_singleton.h"
+
+class SequenceManager : public BehaviourSingleton<SequenceManager> {
+public:
+    static constexpr std::string_view kTypeName = "SequenceManager";
+
+    struct Request {
+        std::string chainName;
+        engine::Ref<engine::SceneObject> targetFocus;
+        std::string text;
+    };
+
+    // Read through IsSequenceFinished; false until a chain has finished.
+    bool isCurrentSeqenceFinished = false;
+
+    // Starts the chain `ChainName` focused on `targetFocus` with the caption `Text`; returns the finished flag,
+    // which stays false until the chain has played.
+    bool PlaySequence(const std::string& ChainName, engine::Transform* targetFocus, const std::string& Text);
+    bool IsSequenceFinished() const { return isCurrentSeqenceFinished; }
+
+    // Every chain asked for, oldest first.
+    const std::vector<Request>& Requests() const { return requests_; }
+
+private:
+    std::vector<Request> requests_;
+};
