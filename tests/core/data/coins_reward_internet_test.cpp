@@ -16,6 +16,7 @@
 #include <thread>
 #include <vector>
 
+#include "tests/support/refusing_port.h"
 #include "engine/core/scene_object.h"
 #include "engine/log/log.h"
 #include "engine/net/network_system.h"
@@ -81,29 +82,7 @@ private:
     size_t served_ = 0;
 };
 
-// A loopback port that is bound but not listening, so connecting to it is refused for as long as it lives.
-class RefusingPort {
-public:
-    RefusingPort() {
-        fd_ = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof(address);
-        if (fd_ >= 0 && bind(fd_, reinterpret_cast<sockaddr*>(&address), length) == 0 &&
-            getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length) == 0) {
-            port_ = ntohs(address.sin_port);
-        }
-    }
-    ~RefusingPort() {
-        if (fd_ >= 0) close(fd_);
-    }
-    std::string BaseUrl() const { return "http://127.0.0.1:" + std::to_string(port_); }
-
-private:
-    int fd_ = -1;
-    int port_ = 0;
-};
+using testsupport::RefusingPort;
 
 class CoinsRewardInternetTest : public testsupport::GameFixture {
 protected:

@@ -23,6 +23,7 @@
 #include <thread>
 #include <vector>
 
+#include "tests/support/refusing_port.h"
 #include "engine/log/log.h"
 
 namespace {
@@ -106,31 +107,7 @@ private:
     int port_ = 0;
 };
 
-// A loopback port that is bound but not listening, so connecting to it is refused for as long as it lives.
-class RefusingPort {
-public:
-    RefusingPort() {
-        fd_ = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof(address);
-        if (fd_ >= 0 && bind(fd_, reinterpret_cast<sockaddr*>(&address), length) == 0 &&
-            getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length) == 0) {
-            port_ = ntohs(address.sin_port);
-        }
-    }
-    ~RefusingPort() {
-        if (fd_ >= 0) close(fd_);
-    }
-    RefusingPort(const RefusingPort&) = delete;
-    RefusingPort& operator=(const RefusingPort&) = delete;
-    int Port() const { return port_; }
-
-private:
-    int fd_ = -1;
-    int port_ = 0;
-};
+using testsupport::RefusingPort;
 
 // Accepts one connection on loopback, keeps the request head exactly as it arrived and answers 204.
 // Shows what is on the wire, which a full server's parser would tidy up.
