@@ -20,6 +20,7 @@
 #include "engine/storage/data_folder.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/click_dispatcher.h"
+#include "game/autopilot.h"
 #include "game/game_scenes.h"
 #include "game/scene_snapshot.h"
 
@@ -117,6 +118,8 @@ int main(int argc, char** argv) {
             }
             input.Play(std::move(timeline));
         }
+        // After the input system, so that its axes win over a timeline's.
+        if (options.autopilot) eng.AddSystem(std::make_unique<game::Autopilot>());
         eng.AddSystem(std::make_unique<engine::PhysicsSystem>());
         eng.AddSystem(std::make_unique<engine::NavigationSystem>());
         eng.AddSystem(std::make_unique<engine::AnimationSystem>());

@@ -30,6 +30,8 @@ const char* UsageText() {
            "  --dump FILE         at exit, write a JSON snapshot of the scene to FILE (replaced atomically):\n"
            "                      every object's path, active flag and world position, the spider's\n"
            "                      position, grounded flag, health and cargo, and each creature's state and health\n"
+           "  --autopilot         let the game play itself: the joystick steers the spider to the nearest\n"
+           "                      creature that fits its cargo and home to the base to deliver, again and again\n"
            "  --help              show this text\n";
 }
 
@@ -47,6 +49,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         };
         if (a == "--help" || a == "-h") {
             o.help = true;
+        } else if (a == "--autopilot") {
+            o.autopilot = true;
         } else if (a == "--headless") {
             o.headless = true;
         } else if (a == "--seconds") {

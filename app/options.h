@@ -11,6 +11,7 @@ struct Options {
     std::string timeUrl;
     std::string inputFile;
     std::string dumpFile;  // the scene snapshot written at exit; empty for none
+    bool autopilot = false;  // the game plays itself through the joystick
     bool help = false;
 };
 

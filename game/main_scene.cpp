@@ -21,6 +21,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "game/catch_road.h"
 #include "game/level_builder.h"
 #include "game/level_loader.h"
 
@@ -88,7 +89,10 @@ void BuildMainScene() {
     // The level, with the actors it places at its player start and spawn points.
     RegisterSpiderTemplate(engine::Engine::Current().Templates());
     RegisterCreatureTemplates(engine::Engine::Current().Templates());
-    level::LevelBuilder::Build(level::LevelLoader::LoadOrFallback(DefaultLevelFile()));
+    CatchRoad::RegisterTemplates(engine::Engine::Current().Templates());
+    const level::BuiltLevel built = level::LevelBuilder::Build(level::LevelLoader::LoadOrFallback(DefaultLevelFile()));
+    // The catch with its silk and close roll, the carried cocoons and stock, and the delivery at the base.
+    CatchRoad::Equip(built, *hud);
 }
 
 }  // namespace game

@@ -4,3 +4,8 @@ void NotificationManager::ShowNoticationNoSpace() {
     lastNotification_ = "No Space";
     ++notificationCount_;
 }
+
+void NotificationManager::ShowNoticationCargoFull() {
+    lastNotification_ = "Cargo full";
+    ++notificationCount_;
+}

@@ -16,6 +16,14 @@ public:
 
     // "No Space".
     void ShowNoticationNoSpace();
+    // "Cargo full".
+    void ShowNoticationCargoFull();
+    // Hides the toast at once.
+    void Reset() {
+        isShowing = false;
+        ++resetCount_;
+    }
+    int64_t ResetCount() const { return resetCount_; }
 
     const std::string& LastNotification() const { return lastNotification_; }
     int64_t NotificationCount() const { return notificationCount_; }
@@ -23,4 +31,5 @@ public:
 private:
     std::string lastNotification_;
     int64_t notificationCount_ = 0;
+    int64_t resetCount_ = 0;
 };

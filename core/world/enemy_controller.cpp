@@ -4,6 +4,8 @@
 #include <cmath>
 #include <vector>
 
+#include "core/data/bm_data.h"
+#include "core/data/game_manager.h"
 #include "core/world/catch_range.h"
 #include "core/world/enemy_propertys_controller.h"
 #include "core/world/mini_bot_catch_range.h"
@@ -112,6 +114,7 @@ void EnemyController::Initialize(std::shared_ptr<eEnnemy::EnemyPropertys> proper
     lifeDuration = currentHealth = initHealth = health;
     fillHealth = false;
     initialHealthAtRegenStart = 0;
+    regenerating_ = false;
 
     attackDistance = record.attackDistance;
     followsSpeed = record.followSpeed;
@@ -131,9 +134,22 @@ void EnemyController::Initialize(std::shared_ptr<eEnnemy::EnemyPropertys> proper
 }
 
 void EnemyController::LoadStatesData(const eEnnemy::EnemyPropertys& property) {
-    // The black-market and power-up factors join these with the creature's rewards.
-    lifeDuration = initHealth;
-    catchedSpeed_ = property.catchedSpeed;
+    float hullArmor = 0, slowSilk = 0, xpBonus = 0;
+    if (GameManager* game = GameManager::InstanceOrNull())
+        if (const auto bm = game->GetBMData()) {
+            const BMUpgradeData& market = bm->bmUpgradeData;
+            if (market.hullArmor) hullArmor = bm->GetCurrentValue(*market.hullArmor);
+            if (market.slowSilk) slowSilk = bm->GetCurrentValue(*market.slowSilk);
+            if (market.xpBonus) xpBonus = bm->GetCurrentValue(*market.xpBonus);
+        }
+    lifeDuration = hullArmor > 0 ? initHealth / (1 + hullArmor / 100) : initHealth;
+    // Always from the record's design value, so repeated reloads never compound.
+    catchedSpeed_ = slowSilk > 0 ? property.catchedSpeed / (1 + slowSilk / 100) : property.catchedSpeed;
+    if (EnemyPropertysController* properties = enemyPropertyController.Get()) {
+        const float xp = xpBonus > 0 ? property.xpGiven * (1 + xpBonus / 100) : property.xpGiven;
+        properties->SetUpXP(static_cast<int32_t>(engine::mathf::RoundToInt(xp)));
+        properties->UpdateResourceUI();
+    }
 }
 
 void EnemyController::ChangeState(EnemyState newState) {
@@ -143,6 +159,8 @@ void EnemyController::ChangeState(EnemyState newState) {
 engine::Routine EnemyController::DelayedChangeState(EnemyState state, float delay) {
     co_await engine::WaitForSeconds(delay);
     if (isRolling) co_return;
+    // A catch released before its delay ran out must not turn the creature into a caught one.
+    if (state == EnemyState::Catched && !isCatched) co_return;
     TakeWalkDestination();
     ChangeState(state);
 }
@@ -384,7 +402,8 @@ void EnemyController::DrainHealth() {
 
 void EnemyController::RegenerateHealth() {
     const double now = engine::Time::GameTime();
-    if (initialHealthAtRegenStart == 0) {
+    if (!regenerating_) {
+        regenerating_ = true;
         healthRegenStartTime = now;
         initialHealthAtRegenStart = currentHealth;
     }
@@ -396,6 +415,7 @@ void EnemyController::RegenerateHealth() {
         currentHealth = lifeDuration;
         fillHealth = false;
         initialHealthAtRegenStart = 0;
+        regenerating_ = false;
         if (properties && !isCatched) properties->HideUi();
     }
     if (properties) properties->SetCurrentHealth(lifeDuration > 0 ? currentHealth / lifeDuration * 100 : 0.0f);
@@ -412,6 +432,9 @@ void EnemyController::EnemyDead() {
         properties->EnnemyCatched(currentAttacker.Get(), isRolling);
     onEnemyChangeAction.Disconnect();
     isRolling = false;
+    // The catcher recycles the creature it completes; one that no catcher lists any more goes back to its
+    // spawner here, so that a dead creature never walks on.
+    if (Owner()->ActiveSelf() && !Owner()->IsDestroyed()) Recycle();
 }
 
 void EnemyController::DisableEnemy(bool disable) {

@@ -124,7 +124,8 @@ public:
     void ChangeState(EnemyState newState);
 
     // Routines; start them on this creature with the Start* forms.
-    // Waits `delay` seconds; then, unless rolling, takes a fresh walk target and changes to `state`.
+    // Waits `delay` seconds; then, unless rolling, takes a fresh walk target and changes to `state`. A change
+    // to Catched is dropped when no catcher holds the creature by then.
     engine::Routine DelayedChangeState(EnemyState state, float delay);
     // Puts the creature on the ground and changes to Escaping; after `delay` seconds and once no catcher holds
     // it, changes to Walking.
@@ -159,7 +160,8 @@ public:
     // Speed while caught, derived from the record at each LoadStatesData.
     float CatchedSpeed() const { return catchedSpeed_; }
     // The death step, run once per life when the drain empties the creature's health: the death effect, the
-    // spawner's kill count, the reward, the end of the upgrade subscription.
+    // spawner's kill count, the reward, the end of the upgrade subscription. A creature that its catcher did
+    // not recycle is recycled here.
     void EnemyDead();
 
 protected:
@@ -203,4 +205,5 @@ private:
     std::shared_ptr<eEnnemy::EnemyPropertys> property_;
     engine::Ref<engine::Collider> collider_;
     float catchedSpeed_ = 0;
+    bool regenerating_ = false;  // a regeneration is under way (its start time and health are recorded)
 };

@@ -1,7 +1,11 @@
 #pragma once
-// The small canvas above a creature (its health bar and the currencies it drops) and the creature's record.
-// For now it shows and hides the canvas, sets the health bar and lays out the loot slots; the loot icons and
-// amounts and the reward paid at the creature's death come with the creature's health and rewards.
+// The small canvas above a creature (its health bar and the currencies it drops), the creature's record, and
+// the reward paid to the catcher when the creature dies.
+//
+// The player's reward is paid once per drop that is not Xp: each such drop adds the creature's cargo weight,
+// its share of carried stock (scaled by the resource power-up and card) and the creature's experience (scaled
+// once, at the reward, by the experience power-up and card). A mini-bot's reward adds the plain amounts and
+// the cargo weight to the bot, and no experience.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -15,6 +19,7 @@
 
 namespace engine {
 class CanvasGroup;
+class Image;
 class Slider;
 class Text;
 }  // namespace engine
@@ -37,12 +42,21 @@ public:
     // Slider maximum and value = maxValue; text = maxValue rounded half to even + "%".
     void InitHealthSlider(float maxValue);
     void SetCurrentHealth(float value);
-    // Stores the drops, then shows the slot of every drop that pays a currency (not Xp). A drop without a slot
-    // is logged and left out.
+    // Preference keys of the power-up cards' percentages.
+    static constexpr std::string_view kXpCardKey = "PowerUpValuexp";
+    static constexpr std::string_view kResourcesCardKey = "PowerUpValueressources";
+
+    // Stores the drops, then shows the slot of every drop that pays a currency (not Xp) with its icon and
+    // amount. A drop without a slot is logged and left out.
     void SetUpResources(const std::vector<eEnnemy::ResourceProperty>& resourceProperties);
+    // Writes every shown drop's amount as the player would receive it now.
+    void UpdateResourceUI();
     void SetUpXP(int32_t amount) { xpGiven = amount; }
-    // The reward paid to the catcher when the creature dies; nothing is paid yet.
-    void EnnemyCatched(engine::SceneObject* /*Attacker*/, bool /*isRolling*/) {}
+    // The reward paid to the catcher (the player or a mini-bot) when the creature dies.
+    void EnnemyCatched(engine::SceneObject* Attacker, bool isRolling);
+    // The carried stock the player receives for a drop of `amount`: amount × the whole part of the resource
+    // power-up, then × (1 + card / 100) truncated when the resource card is set.
+    static int64_t ResourceReward(int64_t amount);
 
     // Shows (ShowUi) or hides (HideUi) the canvas from the next frame on.
     void ShowUI(bool show);
@@ -50,4 +64,11 @@ public:
     void HideUi();
     // The canvas object: the parent of the canvas group's object; null without one.
     engine::SceneObject* CanvasObject() const;
+
+private:
+    void RewardPlayer(engine::SceneObject& attacker, bool isRolling);
+    void RewardMiniBot(engine::SceneObject& bot);
+    // The loot slot's icon (first child) and amount text (second child).
+    static engine::Image* SlotIcon(engine::SceneObject& slot);
+    static engine::Text* SlotText(engine::SceneObject& slot);
 };

@@ -1,0 +1,152 @@
+// The shipped default level with every system of the app, on a manual clock in frames of 1/60 s.
+//
+//   BM_DefaultLevelFrame     one full frame while 200 creatures roam and the spider, its catching-tentacles
+//                            upgrade at the maximum, holds as many targets as it can (the creatures are made too tough
+//                            to die, so that the catch goes on for the whole run)
+//   BM_HeadlessFastForward   frames of the level as shipped, played by the autopilot; items per second are
+//                            the frames per second a headless fast-forward reaches
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "core/data/design_data_loader.h"
+#include "core/data/game_manager.h"
+#include "core/data/player_data.h"
+#include "core/world/catch_range.h"
+#include "core/world/enemy_controller.h"
+#include "core/world/player_states.h"
+#include "core/world/spawner.h"
+#include "engine/animation/animation_system.h"
+#include "engine/core/engine.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/scene_query.h"
+#include "engine/core/template_registry.h"
+#include "engine/input/input_system.h"
+#include "engine/log/log.h"
+#include "engine/math/quaternion.h"
+#include "engine/navigation/navigation_system.h"
+#include "engine/physics/physics_system.h"
+#include "engine/storage/data_folder.h"
+#include "engine/storage/preferences.h"
+#include "game/autopilot.h"
+#include "game/game_scenes.h"
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+constexpr int kCreatures = 200;
+constexpr int kWarmUpFrames = 120;
+
+const std::filesystem::path kContent =
+    std::filesystem::path(__FILE__).parent_path().parent_path() / "content";
+
+// A data folder of its own for one run, removed afterwards.
+class ScratchFolder {
+public:
+    ScratchFolder() {
+        path_ = std::filesystem::temp_directory_path() /
+                ("silkhunt-bench-" + std::to_string(::getpid()) + "-" + std::to_string(std::random_device()()));
+        std::filesystem::create_directories(path_);
+        engine::DataFolder::Current().SetPath(path_);
+        engine::Preferences::SetCurrent(std::make_shared<engine::Preferences>(engine::DataFolder(path_)));
+    }
+    ~ScratchFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(path_, ec);
+    }
+
+private:
+    std::filesystem::path path_;
+};
+
+// The app's engine: input, physics, navigation and animation, the shipped design data and the main scene.
+std::unique_ptr<engine::Engine> StartMainScene(bool autopilot) {
+    auto eng = std::make_unique<engine::Engine>();
+    eng->AddSystem(std::make_unique<engine::InputSystem>());
+    if (autopilot) eng->AddSystem(std::make_unique<game::Autopilot>());
+    eng->AddSystem(std::make_unique<engine::PhysicsSystem>());
+    eng->AddSystem(std::make_unique<engine::NavigationSystem>());
+    eng->AddSystem(std::make_unique<engine::AnimationSystem>());
+    eng->Assets().SetContentRoot(kContent);
+    DesignDataLoader(kContent).Register(eng->Assets());
+    game::RegisterGameScenes(*eng);
+    eng->Scenes().LoadSceneNow(game::kMainSceneIndex);
+    return eng;
+}
+
+// The catching-tentacles upgrade at its maximum level; the other upgrades as shipped.
+void MaximiseTargets() {
+    GameManager* game = GameManager::InstanceOrNull();
+    if (!game || !game->GetPlayerData()) return;
+    const auto& tentacles = game->GetPlayerData()->playerData.catchingTentacles;
+    tentacles->SetCurrentLevel(tentacles->MaxLevel());
+}
+
+// Copies of the level's creatures, each beside its original and in its spawner, up to `count` in all.
+void FillWithCreatures(engine::Engine& eng, int count) {
+    std::vector<EnemyController*> originals = engine::FindObjectsOfType<EnemyController>();
+    if (originals.empty()) return;
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> jitter(-2.0f, 2.0f);
+    for (int i = static_cast<int>(originals.size()); i < count; ++i) {
+        EnemyController* original = originals[static_cast<std::size_t>(i) % originals.size()];
+        engine::SceneObject* source = original->Owner();
+        const engine::Vector3 at = source->GetTransform().Position() + engine::Vector3(jitter(random), 0, jitter(random));
+        engine::SceneObject* copy = eng.Templates().Instantiate(source->TemplateName(), at, engine::Quaternion::Identity(),
+                                                                source->GetTransform().Parent());
+        if (!copy) continue;
+        copy->SetName(source->Name() + "Copy" + std::to_string(i));
+        if (auto* controller = copy->GetComponent<EnemyController>(); controller && original->Property()) {
+            controller->LookUpComponents();
+            controller->Initialize(original->Property(), original->spawner.Get());
+        }
+    }
+}
+
+// No creature runs out of health, so that the catch goes on.
+void Toughen() {
+    for (EnemyController* creature : engine::FindObjectsOfType<EnemyController>()) {
+        creature->lifeDuration = 1e12f;
+        creature->currentHealth = 1e12f;
+    }
+}
+
+void BM_DefaultLevelFrame(benchmark::State& state) {
+    engine::LogCapture quiet;  // keeps the per-frame log lines of the game out of the figures
+    ScratchFolder folder;
+    auto eng = StartMainScene(false);
+    MaximiseTargets();
+    eng->RunFrame(kFrame);
+    FillWithCreatures(*eng, kCreatures);
+    // Into the first area's spawn zone, among its creatures.
+    if (PlayerStates* states = PlayerStates::Instance()) states->GetTransform().SetPosition({-11, -0.77f, 12});
+    Toughen();
+    for (int i = 0; i < kWarmUpFrames; ++i) eng->RunFrame(kFrame);
+    for (auto _ : state) eng->RunFrame(kFrame);
+
+    const CatchRange* range = CatchRange::Instance();
+    state.counters["creatures"] = static_cast<double>(engine::FindObjectsOfType<EnemyController>().size());
+    state.counters["targets"] = range ? static_cast<double>(range->targets.size()) : 0.0;
+    state.counters["maxTargets"] = range ? static_cast<double>(range->maxTargets) : 0.0;
+}
+BENCHMARK(BM_DefaultLevelFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_HeadlessFastForward(benchmark::State& state) {
+    engine::LogCapture quiet;
+    ScratchFolder folder;
+    auto eng = StartMainScene(true);
+    for (int i = 0; i < kWarmUpFrames; ++i) eng->RunFrame(kFrame);
+    for (auto _ : state) eng->RunFrame(kFrame);
+    state.SetItemsProcessed(state.iterations());
+    if (const auto* pilot = eng->GetSystem<game::Autopilot>())
+        state.counters["deliveries"] = static_cast<double>(pilot->Deliveries());
+}
+BENCHMARK(BM_HeadlessFastForward)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,126 @@
+#pragma once
+// Plays the game on its own, as a player with one thumb on the on-screen joystick would: it touches nothing
+// but the joystick's axes (Joystick::SetAxes) and leaves every game rule to the game.
+//
+// Every frame, in the input phase (so the spider's fixed steps of the same frame read the new axes):
+//   - no spider, no joystick, or the spider dead: the stick is released;
+//   - hunting: the stick points at the nearest active creature that fits the free cargo (its cargo weight
+//     against PlayerStates' remaining capacity), that no other catcher holds and whose area is not locked. A creature the spider is
+//     catching stays the target; the stick eases off as the spider closes in on it and lets go once it is
+//     within `catchDistance` or being close-rolled, so that the catch and the roll can happen;
+//   - returning: when the cargo is full or nothing fits, the stick points at the base; once the spider
+//     stands within `baseArrivalRadius` of it, delivering;
+//   - delivering: the stick is released until the cargo is empty, nothing is carried any more and no
+//     currency icon is still flying into the wallet (the delivery is over), then hunting again. The base
+//     delivers on entry, so a spider that filled its cargo while already inside the base zone finds nothing
+//     happening: after `deliveryStartSeconds` without a change it is leaving, then returning again. A delivery
+//     that never ends is given up after `deliveryTimeout` seconds with a warning;
+//   - leaving: the stick points away from the base until the spider is out of the base zone (the MainZone
+//     ZoneTrigger's own account; without one, `leaveDistance` from the base).
+// A target the spider gets no closer to for `stuckSeconds` is ignored for `ignoreSeconds` and another one is
+// taken; on the way home the spider steps aside for a moment instead.
+//
+// The joystick is read relative to the main camera's heading, so a wanted world direction becomes axes
+// through the camera's yaw (world axes without a camera). The base is the position given with SetBase, else
+// the MainZone ZoneTrigger's, else the game manager's respawn position, else where the spider was first seen.
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/engine_system.h"
+#include "engine/core/object.h"
+#include "engine/core/scene_object.h"
+#include "engine/math/vector2.h"
+#include "engine/math/vector3.h"
+
+class EnemyController;
+class PlayerStates;
+class ZoneTrigger;
+
+namespace engine {
+class Joystick;
+}
+
+namespace game {
+
+class Autopilot final : public engine::EngineSystem {
+public:
+    static constexpr std::string_view kTypeName = "Autopilot";
+
+    enum class Phase { Idle, Hunting, Returning, Delivering, Leaving };
+
+    struct Settings {
+        float catchDistance = 0.8f;      // the stick lets go of a creature being caught this close
+        float slowRadius = 3.0f;         // and eases off within this distance beyond catchDistance
+        float minimumDeflection = 0.35f; // never eases below this while still approaching
+        float baseArrivalRadius = 1.5f;
+        float stuckSeconds = 3.0f;
+        float stuckProgress = 0.5f;      // metres closer that count as progress
+        float ignoreSeconds = 10.0f;
+        float detourSeconds = 1.0f;
+        float deliveryStartSeconds = 1.0f;
+        float deliveryTimeout = 15.0f;
+        float leaveDistance = 8.0f;
+        float rescanSeconds = 0.25f;     // how often the list of creatures is refreshed
+    };
+    Settings settings;
+
+    // The joystick axes that steer along the horizontal `worldDirection` with a camera turned `cameraYaw`
+    // degrees about the world up axis; length `deflection` (0..1), zero for a zero direction.
+    static engine::Vector2 AxesFor(const engine::Vector3& worldDirection, float cameraYaw, float deflection = 1.0f);
+
+    void SetBase(const engine::Vector3& position) { base_ = position; }
+    std::optional<engine::Vector3> Base() const { return base_; }
+
+    Phase CurrentPhase() const { return phase_; }
+    // The creature steered at; null when there is none.
+    EnemyController* Target() const;
+    // How many times the cargo was brought home and emptied.
+    uint64_t Deliveries() const { return deliveries_; }
+
+    void OnInput() override;
+    void OnSceneLoaded(engine::Scene& scene) override;
+
+private:
+    struct Ignored {
+        engine::Ref<EnemyController> creature;
+        double until = 0;  // game time
+    };
+
+    void Steer(engine::Joystick& stick, const engine::Vector3& from, const engine::Vector3& to, float deflection);
+    void Release(engine::Joystick* stick);
+    void Rescan(double now);
+    bool IsIgnored(const EnemyController& creature, double now);
+    EnemyController* ChooseTarget(const engine::SceneObject& spider, const PlayerStates& states, double now);
+    bool IsOurs(const EnemyController& creature, const engine::SceneObject& spider) const;
+    bool Fits(const EnemyController& creature, const engine::SceneObject& spider, const PlayerStates& states) const;
+    std::optional<engine::Vector3> ResolveBase(const engine::SceneObject& spider);
+    bool InBaseZone(const engine::Vector3& at, const engine::Vector3& base) const;
+    // What is still to deliver: cargo plus carried amounts plus icons in flight.
+    static double Load(const PlayerStates& states);
+    // Stuck bookkeeping toward a goal at `distance`; true once no progress was made for stuckSeconds.
+    bool NoProgress(float distance, float dt);
+    void ResetProgress();
+
+    Phase phase_ = Phase::Idle;
+    std::optional<engine::Vector3> base_;
+    engine::Ref<engine::SceneObject> spider_;
+    engine::Ref<ZoneTrigger> baseZone_;
+    engine::Ref<EnemyController> target_;
+    std::vector<engine::Ref<EnemyController>> candidates_;
+    double nextRescan_ = 0;
+    std::vector<Ignored> ignored_;
+    float bestDistance_ = 0;
+    float stuckTimer_ = 0;
+    float detourLeft_ = 0;
+    float detourSign_ = 1;
+    float deliveryWait_ = 0;
+    double loadAtArrival_ = 0;
+    bool deliveryStarted_ = false;
+    bool carrying_ = false;  // homeward with something to deliver
+    bool deliveryWarned_ = false;
+    uint64_t deliveries_ = 0;
+};
+
+}  // namespace game

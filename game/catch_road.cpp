@@ -1,0 +1,196 @@
+#include "game/catch_road.h"
+
+#include <string>
+
+#include "core/world/base_bodys.h"
+#include "core/world/catch_range.h"
+#include "core/world/layers.h"
+#include "core/world/roll_range.h"
+#include "core/world/silk.h"
+#include "core/world/silk_controller.h"
+#include "core/world/stock_manager.h"
+#include "core/world/ui_collect_effect.h"
+#include "core/world/zone_trigger.h"
+#include "engine/animation/animator.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/template_registry.h"
+#include "engine/core/transform.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/physics/sphere_collider.h"
+#include "engine/physics/spring_joint.h"
+#include "engine/render/line_renderer.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+
+namespace game {
+namespace {
+
+using engine::SceneObject;
+using engine::Vector3;
+
+template <typename T>
+T* Ensure(SceneObject& object) {
+    if (T* existing = object.GetComponent<T>()) return existing;
+    return object.AddComponent<T>();
+}
+
+// The child named `name`, made when missing.
+SceneObject& Child(SceneObject& parent, const char* name, const Vector3& localPosition = {0, 0, 0}) {
+    if (engine::Transform* found = parent.GetTransform().Find(name)) return found->Owner();
+    SceneObject* child = SceneObject::Create(name, &parent);
+    child->GetTransform().SetLocalPosition(localPosition);
+    return *child;
+}
+
+// A thread: the curve's look per kind (main threads arc highest, cocoon threads hang slack).
+SceneObject* BuildThread(std::string_view name, float minHeight, float maxHeight, float width) {
+    SceneObject* root = SceneObject::Create(std::string(name));
+    auto* line = root->AddComponent<engine::LineRenderer>();
+    line->SetUseWorldSpace(true);
+    line->SetStartWidth(width);
+    line->SetEndWidth(width * 0.5f);
+    auto* silk = root->AddComponent<Silk>();
+    silk->silkMinHeight = minHeight;
+    silk->silkMaxHeight = maxHeight;
+    silk->silkOffsetMinRadius = 0.05f;
+    silk->silkOffsetMaxRadius = 0.25f;
+    silk->minRotSpeed = 90;
+    silk->maxRotSpeed = 270;
+    silk->silkStartHeight = 0.3f;
+    silk->SilkLine = line;
+    return root;
+}
+
+// A cocoon: a small ball on a spring; the silk controller ties the spring to the spider.
+SceneObject* BuildCocoon() {
+    SceneObject* root = SceneObject::Create(std::string(CatchRoad::kCocoonTemplate));
+    auto* ball = root->AddComponent<engine::SphereCollider>();
+    ball->SetRadius(0.3f);
+    auto* body = root->AddComponent<engine::Rigidbody>();
+    body->SetMass(0.5f);
+    body->SetDrag(2);
+    body->SetIsKinematic(true);
+    auto* spring = root->AddComponent<engine::SpringJoint>();
+    spring->SetSpring(40);
+    spring->SetDamper(4);
+    return root;
+}
+
+SceneObject* BuildStockIcon() {
+    SceneObject* root = SceneObject::Create(std::string(CatchRoad::kStockIconTemplate));
+    root->AddComponent<engine::RectTransform>();
+    root->AddComponent<engine::Image>();
+    return root;
+}
+
+}  // namespace
+
+void CatchRoad::RegisterTemplates(engine::TemplateRegistry& templates) {
+    const engine::Vector3 one{1, 1, 1};
+    templates.Register(std::string(kSilkTemplate), {std::string(kSilkTemplate), one},
+                       [] { return BuildThread(kSilkTemplate, 1.0f, 2.0f, 0.06f); });
+    templates.Register(std::string(kExtraSilkTemplate), {std::string(kExtraSilkTemplate), one},
+                       [] { return BuildThread(kExtraSilkTemplate, 0.5f, 1.5f, 0.03f); });
+    templates.Register(std::string(kCargoSilkTemplate), {std::string(kCargoSilkTemplate), one},
+                       [] { return BuildThread(kCargoSilkTemplate, 0.2f, 0.5f, 0.04f); });
+    templates.Register(std::string(kCocoonTemplate), {std::string(kCocoonTemplate), one}, BuildCocoon);
+    templates.Register(std::string(kStockIconTemplate), {std::string(kStockIconTemplate), one}, BuildStockIcon);
+}
+
+void CatchRoad::Equip(const level::BuiltLevel& level, SceneObject& hud) {
+    if (SceneObject* spider = level.spider.Get()) EquipSpider(*spider, level.root.Get());
+    if (SceneObject* base = level.base.Get()) EquipBase(*base);
+    EquipStock(hud);
+}
+
+void CatchRoad::EquipSpider(SceneObject& spider, SceneObject* levelRoot) {
+    // Kinematic: the spider moves by its own rules; the body only anchors the cocoons' springs.
+    if (!spider.GetComponent<engine::Rigidbody>()) {
+        auto* body = spider.AddComponent<engine::Rigidbody>();
+        body->SetIsKinematic(true);
+        body->SetUseGravity(false);
+    }
+
+    if (!spider.GetComponent<CatchRange>()) {
+        auto* range = spider.AddComponent<CatchRange>();
+        range->targetLayer = Layers::Mask(Layers::Enemy);
+        range->rangeCoef = 1;
+    }
+
+    if (!spider.GetComponent<SilkController>()) {
+        auto* silk = spider.AddComponent<SilkController>();
+        silk->SilkPrefab = kSilkTemplate;
+        silk->ExtraSilkPrefab = kExtraSilkTemplate;
+        silk->CargoSilkPrefab = kCargoSilkTemplate;
+        silk->silkCoverPrefab = kCocoonTemplate;
+        silk->silkSpawner = &Child(spider, "Spinneret", {0, 0.6f, -0.4f});
+        silk->coverPoolContainer = levelRoot ? &Child(*levelRoot, "CocoonPool") : nullptr;
+        silk->animator = spider.GetComponent<engine::Animator>();
+        silk->extraPartCoef = kExtraPartCoef;
+        silk->closeRollCoef = kCloseRollCoef;
+    }
+
+    SceneObject& rollObject = Child(spider, "RollRange", {0, 0.5f, 0});
+    if (!rollObject.GetComponent<RollRange>()) {
+        rollObject.SetLayer(Layers::Player);
+        auto* sphere = rollObject.AddComponent<engine::SphereCollider>();
+        sphere->SetTrigger(true);
+        sphere->SetRadius(kRollRadius);
+        auto* roll = rollObject.AddComponent<RollRange>();
+        roll->container = &Child(rollObject, "RollHolder");
+    }
+}
+
+void CatchRoad::EquipBase(SceneObject& base) {
+    if (!base.GetComponent<BaseBodys>()) {
+        auto* bodies = base.AddComponent<BaseBodys>();
+        bodies->silkPrefab = kCargoSilkTemplate;
+        if (engine::Transform* points = base.GetTransform().Find("DropPoints")) {
+            for (engine::Transform* point : points->Children()) {
+                SceneObject& body = Child(point->Owner(), "Body");
+                if (!body.GetComponent<engine::Rigidbody>()) {
+                    body.AddComponent<engine::SphereCollider>()->SetRadius(0.3f);
+                    auto* rigid = body.AddComponent<engine::Rigidbody>();
+                    rigid->SetMass(0.5f);
+                    rigid->SetDrag(2);
+                    rigid->SetIsKinematic(true);
+                    auto* spring = body.AddComponent<engine::SpringJoint>();
+                    spring->SetSpring(40);
+                    spring->SetDamper(4);
+                }
+                bodies->deadEnemy.push_back({&point->Owner(), &body, {}});
+            }
+        }
+    }
+    if (engine::Transform* zone = base.GetTransform().Find("Zone"))
+        if (!zone->Owner().GetComponent<ZoneTrigger>()) {
+            auto* trigger = zone->Owner().AddComponent<ZoneTrigger>();
+            trigger->zoneType = ZoneTrigger::ZoneTriggerType::MainZone;
+            trigger->baseBodys = base.GetComponent<BaseBodys>();
+        }
+}
+
+void CatchRoad::EquipStock(SceneObject& hud) {
+    SceneObject& stockObject = Child(hud, "Stock");
+    if (stockObject.GetComponent<StockManager>()) return;
+    auto* area = Ensure<engine::RectTransform>(stockObject);
+    auto* stock = stockObject.AddComponent<StockManager>();
+    for (int i = 0; i < kStockSlots; ++i) {
+        SceneObject& slot = Child(stockObject, ("Slot" + std::to_string(i)).c_str());
+        Ensure<engine::RectTransform>(slot);
+        SceneObject& icon = Child(slot, "Icon");
+        Ensure<engine::RectTransform>(icon);
+        SceneObject& amount = Child(slot, "Amount");
+        Ensure<engine::RectTransform>(amount);
+        slot.SetActive(false);
+        stock->stockResourceUI.push_back(
+            {&slot, Ensure<engine::Image>(icon), Ensure<engine::Text>(amount), false});
+    }
+    auto* effect = stockObject.AddComponent<UICollectEffect>();
+    effect->imagePrefab = kStockIconTemplate;
+    effect->container = area;
+    stock->uiCollectEffect = effect;
+}
+
+}  // namespace game

@@ -1,0 +1,36 @@
+#pragma once
+// Rewarded ads and what they grant. For now it holds the power-up factors and keeps the power-up spawns and
+// gift-chest checks asked for; the ads, the gift chest and the power-ups come with the ads.
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "engine/math/vector3.h"
+#include "library/behaviour_singleton.h"
+
+class AdsManager : public BehaviourSingleton<AdsManager> {
+public:
+    static constexpr std::string_view kTypeName = "AdsManager";
+
+    // 1 normally, 2 while a rewarded power-up runs.
+    static inline float powerUpDamage = 1;
+    static inline float powerUpXp = 1;
+    static inline float powerUpRessources = 1;
+
+    struct PowerUpSpawn {
+        engine::Vector3 position;
+        bool isRolling = false;
+    };
+
+    // May drop a power-up pick-up where a creature died.
+    void SpawnPowerUp(const engine::Vector3& position, bool isRolling) { spawns_.push_back({position, isRolling}); }
+    // May offer the gift chest.
+    void ShowGift() { ++giftChecks_; }
+
+    const std::vector<PowerUpSpawn>& PowerUpSpawns() const { return spawns_; }
+    int64_t GiftChecks() const { return giftChecks_; }
+
+private:
+    std::vector<PowerUpSpawn> spawns_;
+    int64_t giftChecks_ = 0;
+};

@@ -1,0 +1,105 @@
+#include "core/world/ui_collect_effect.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "core/world/mini_bot_properties.h"
+#include "engine/core/scene_query.h"
+#include "tests/core/world/delivery_scene.h"
+
+namespace deliverytest {
+namespace {
+
+class Delivery : public DeliveryScene {
+protected:
+    void SetUp() override { BuildDelivery(); }
+};
+
+TEST_F(Delivery, EachIconCreditsItsShareAndTheLastOneTheRemainder) {
+    struct Case {
+        ResourceType type;
+        int64_t carried;
+        std::vector<double> shares;
+    };
+    const std::vector<Case> cases = {
+        {ResourceType::Meat, 14, {2, 2, 2, 2, 2, 4}},
+        {ResourceType::Gems, 1, {1}},
+        {ResourceType::Teeth, 7, {1, 1, 1, 1, 1, 2}},
+        {ResourceType::whiteFragment, 2, {1, 1}},  // no counter: flies to the fragment button
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(std::string(EnumName(test.type)));
+        stock->AddToStock(test.type, test.carried);
+        stock->GainAllStock();
+        EXPECT_EQ(effect->FlightsInProgress(), test.shares.size());
+        EXPECT_EQ(Arrivals(test.type, 0.05 * 6 + 0.3 + 0.1), test.shares);
+        EXPECT_EQ(effect->FlightsInProgress(), 0u);
+        EXPECT_EQ(engine::FindObject(kIconTemplate), nullptr);
+        EXPECT_EQ(engine::FindObject(std::string(UICollectEffect::kBurstTargetName)), nullptr);
+    }
+}
+
+TEST_F(Delivery, QuestProgressIsReportedOncePerCurrencyWhenTheDeliveryStarts) {
+    stock->AddToStock(ResourceType::Meat, 14);
+    stock->AddToStock(ResourceType::Teeth, 3);
+    stock->GainAllStock();
+    const auto reports = CollectReports();
+    ASSERT_EQ(reports.size(), 2u);
+    EXPECT_EQ(reports[0].amount, 14);
+    EXPECT_EQ(reports[0].filters.resourceType, ResourceType::Meat);
+    EXPECT_EQ(reports[1].amount, 3);
+    EXPECT_EQ(reports[1].filters.resourceType, ResourceType::Teeth);
+    Frames(60);
+    EXPECT_EQ(CollectReports().size(), 2u);
+}
+
+// A second delivery while the icons of the first still fly (the spider leaving and re-entering the base, or
+// two of its colliders entering at once) must not pay the same stock again.
+TEST_F(Delivery, AStockIsPaidOnceWhateverNumberOfDeliveriesStart) {
+    for (int framesBetween : {0, 3, 20}) {
+        SCOPED_TRACE(framesBetween);
+        const double before = Wallet(ResourceType::Meat);
+        stock->AddToStock(ResourceType::Meat, 14);
+        stock->GainAllStock();
+        Frames(framesBetween);
+        stock->GainAllStock();
+        Frames(60);
+        EXPECT_EQ(Wallet(ResourceType::Meat) - before, 14);
+        EXPECT_TRUE(stock->stockResources.empty());
+    }
+    EXPECT_EQ(CollectReports().size(), 3u);
+}
+
+TEST_F(Delivery, SharesInFlightAreCreditedWhenTheEffectGoesAway) {
+    const double before = Wallet(ResourceType::Meat);
+    stock->AddToStock(ResourceType::Meat, 14);
+    stock->GainAllStock();
+    Frames(10);  // some icons have arrived
+    effect->Owner()->SetActive(false);
+    EXPECT_EQ(Wallet(ResourceType::Meat) - before, 14);
+    EXPECT_EQ(effect->FlightsInProgress(), 0u);
+}
+
+TEST_F(Delivery, XpEndsTheWalkAndABotDeliversFromItsOwnStock) {
+    stock->stockResources.push_back({ResourceType::Xp, 5, {}});
+    stock->AddToStock(ResourceType::Meat, 4);
+    stock->GainAllStock();
+    EXPECT_TRUE(CollectReports().empty());
+    EXPECT_EQ(stock->StockAvailable(ResourceType::Meat), 4);
+
+    engine::SceneObject* bot = engine::SceneObject::Create("Bot");
+    auto* botStock = bot->AddComponent<MiniBotProperties>();
+    auto* botEffect = bot->AddComponent<UICollectEffect>();
+    botEffect->imagePrefab = kIconTemplate;
+    botStock->AddToStock(ResourceType::Gems, 3);
+    const double before = Wallet(ResourceType::Gems);
+    botStock->GainAllStock();
+    EXPECT_EQ(botStock->StockAvailable(ResourceType::Gems), 0);
+    Frames(60);
+    EXPECT_EQ(Wallet(ResourceType::Gems) - before, 3);
+    EXPECT_EQ(stock->StockAvailable(ResourceType::Meat), 4);  // the spider's stock is untouched
+}
+
+}  // namespace
+}  // namespace deliverytest

@@ -1,0 +1,157 @@
+#include "core/world/zone_trigger.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "core/world/layers.h"
+#include "core/world/player_states.h"
+#include "engine/log/log.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/physics_system.h"
+#include "engine/physics/sphere_collider.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/click_dispatcher.h"
+#include "menus/ads_manager.h"
+#include "tests/core/world/delivery_scene.h"
+
+namespace deliverytest {
+namespace {
+
+using ZoneType = ZoneTrigger::ZoneTriggerType;
+
+// The spider starts at the origin (its respawn position); the zone stands away from it.
+constexpr engine::Vector3 kAway{0, 0, 0};
+constexpr engine::Vector3 kInside{30, 0, 0};
+
+class Zones : public DeliveryScene {
+protected:
+    Zones() { Eng().AddSystem(std::make_unique<engine::PhysicsSystem>()); }
+
+    void BuildZone(ZoneType type) {
+        BuildDelivery([this, type] {
+            using engine::SceneObject;
+            SceneObject* spider = SceneObject::Create("Player");
+            spider->SetTag(std::string(Tags::Player));
+            spider->SetLayer(Layers::Player);
+            spider->GetTransform().SetPosition(kAway);
+            spider->AddComponent<engine::SphereCollider>()->SetRadius(0.5f);
+            player = spider->AddComponent<PlayerStates>();
+
+            SceneObject* zoneObject = SceneObject::Create("Zone");
+            zoneObject->SetLayer(Layers::Zone);
+            zoneObject->GetTransform().SetPosition(kInside);
+            auto* box = zoneObject->AddComponent<engine::BoxCollider>();
+            box->SetSize({4, 4, 4});
+            box->SetTrigger(true);
+            zone = zoneObject->AddComponent<ZoneTrigger>();
+            zone->zoneType = type;
+            SceneObject* panel = SceneObject::Create("Panel", zoneObject);
+            panel->AddComponent<engine::CanvasGroup>();
+            zone->CanvaGroup = panel;
+            zone->ButonClick = SceneObject::Create("Open", panel)->AddComponent<engine::Button>();
+            zone->Alert = SceneObject::Create("Alert", zoneObject);
+
+            ui_upgrade = SceneObject::Create("UpgradeButton");
+            ui_shop = SceneObject::Create("ShopButton");
+            ui_upgrade->SetActive(false);
+            ui_shop->SetActive(false);
+            ads = SceneObject::Create("AdsManager")->AddComponent<AdsManager>();
+        });
+        ui->UpgradeButton = ui_upgrade;
+        ui->ShopButton = ui_shop;
+        Frames(2);
+    }
+    void Move(const engine::Vector3& to) {
+        player->Owner()->GetTransform().SetPosition(to);
+        Frames(3);
+    }
+    float PanelAlpha() const { return zone->CanvaGroup.Get()->GetComponent<engine::CanvasGroup>()->Alpha(); }
+    std::filesystem::path SaveFile() const { return DataPath() / "data.json"; }
+
+    PlayerStates* player = nullptr;
+    ZoneTrigger* zone = nullptr;
+    AdsManager* ads = nullptr;
+    engine::SceneObject* ui_upgrade = nullptr;
+    engine::SceneObject* ui_shop = nullptr;
+};
+
+TEST_F(Zones, EnteringAnyZoneSavesAndShowsItsPanel) {
+    for (ZoneType type : {ZoneType::MainZone, ZoneType::Farm}) {
+        SCOPED_TRACE(std::string(EnumName(type)));
+        BuildZone(type);
+        EXPECT_EQ(PanelAlpha(), 0);
+        EXPECT_TRUE(zone->Alert.Get()->ActiveSelf());
+        std::filesystem::remove(SaveFile());
+
+        Move(kInside);
+        EXPECT_TRUE(std::filesystem::exists(SaveFile()));
+        EXPECT_TRUE(zone->isPlayerIn);
+        EXPECT_TRUE(player->isInSafeZone);
+        EXPECT_EQ(PanelAlpha(), 1);
+        EXPECT_FALSE(zone->Alert.Get()->ActiveSelf());
+
+        const int64_t giftChecks = ads->GiftChecks();
+        Move(kAway);
+        EXPECT_FALSE(zone->isPlayerIn);
+        EXPECT_FALSE(player->isInSafeZone);
+        EXPECT_EQ(PanelAlpha(), 0);
+        EXPECT_EQ(ads->GiftChecks(), giftChecks + 1);
+    }
+}
+
+TEST_F(Zones, TheButtonOpensTheMenuOnlyWhileTheSpiderIsIn) {
+    BuildZone(ZoneType::BlackMarket);
+    engine::Button* button = zone->ButonClick.Get();
+    Move(kInside);
+    button->OnClick().Invoke();
+    Move(kAway);
+    button->OnClick().Invoke();
+    ASSERT_EQ(ui->MenuRequests().size(), 1u);
+    EXPECT_EQ(ui->MenuRequests()[0].menu, "BMMenu");
+    EXPECT_TRUE(ui->MenuRequests()[0].activeSelf);
+
+    engine::LogCapture capture;
+    Move(kInside);
+    zone->OpenMenu(static_cast<ZoneType>(9));
+    EXPECT_TRUE(capture->Contains("Unknown zone type: 9"));
+}
+
+TEST_F(Zones, TheBaseDeliversResetsToastsAndShowsTheFirstVisitButtonsOnce) {
+    BuildZone(ZoneType::MainZone);
+    const double before = Wallet(ResourceType::Meat);
+    stock->AddToStock(ResourceType::Meat, 14);
+    player->currentCargo = 3;
+    notifications->isShowing = true;
+
+    Move(kInside);
+    EXPECT_FALSE(notifications->isShowing);
+    EXPECT_EQ(player->currentCargo, 0);
+    EXPECT_TRUE(ui_upgrade->ActiveSelf());
+    EXPECT_TRUE(ui_shop->ActiveSelf());
+    EXPECT_EQ(Prefs().GetInt(ZoneTrigger::kFirstVisitKey), 1);
+
+    // Out and back in while the icons still fly: the stock is paid once.
+    ui_upgrade->SetActive(false);
+    Move(kAway);
+    Move(kInside);
+    Frames(60);
+    EXPECT_EQ(Wallet(ResourceType::Meat) - before, 14);
+    EXPECT_FALSE(ui_upgrade->ActiveSelf());  // later visits leave the buttons alone
+    EXPECT_EQ(CollectReports().size(), 1u);
+}
+
+TEST_F(Zones, TheBaseHealsWhileTheSpiderStaysUntilHealthIsFull) {
+    BuildZone(ZoneType::MainZone);
+    player->maxHealth = 100;
+    player->currentHealth = 97;
+    Move(kInside);
+    Frames(57);  // one second in the zone
+    EXPECT_NEAR(player->currentHealth, 98, 0.51f);
+    Frames(60 * 4);
+    EXPECT_EQ(player->currentHealth, 100);
+}
+
+}  // namespace
+}  // namespace deliverytest
