@@ -1,7 +1,6 @@
 #include "game/autopilot.h"
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 #include <string>
 
@@ -71,7 +70,11 @@ void Autopilot::OnSceneLoaded(engine::Scene& /*scene*/) {
     ignored_.clear();
     nextRescan_ = 0;
     ResetProgress();
+    detourLeft_ = 0;
     deliveryWait_ = 0;
+    deliveryStarted_ = false;
+    deliveryWarned_ = false;
+    carrying_ = false;
 }
 
 void Autopilot::Release(engine::Joystick* stick) {

@@ -23,6 +23,9 @@
 #include "engine/ui/text.h"
 #include "game/catch_road.h"
 #include "game/level_builder.h"
+#include "menus/notification_manager.h"
+#include "menus/sequence_manager.h"
+#include "menus/ui_manager.h"
 #include "game/level_loader.h"
 
 namespace game {
@@ -68,6 +71,9 @@ void BuildMainScene() {
     auto* resources = SceneObject::Create("ResourcesManager", managers)->AddComponent<ResourcesManager>();
     auto* levels = SceneObject::Create("LevelManager", managers)->AddComponent<LevelManager>();
     SceneObject::Create("AreasManager", managers)->AddComponent<AreasManager>();
+    SceneObject::Create("UIManager", managers)->AddComponent<UIManager>();
+    SceneObject::Create("NotificationManager", managers)->AddComponent<NotificationManager>();
+    SceneObject::Create("SequenceManager", managers)->AddComponent<SequenceManager>();
 
     SceneObject* hud = SceneObject::Create("HUD");
     hud->AddComponent<engine::Canvas>();

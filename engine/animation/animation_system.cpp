@@ -3,14 +3,12 @@
 #include <vector>
 
 #include "engine/animation/animator.h"
-#include "engine/core/scene_query.h"
 
 namespace engine {
 
 void AnimationSystem::OnAnimation(float deltaTime) {
-    std::vector<Ref<Animator>> snapshot;
-    for (Animator* animator : FindObjectsOfType<Animator>()) snapshot.emplace_back(animator);
-    for (const Ref<Animator>& ref : snapshot)
+    snapshot_ = Animator::ActiveAnimators();
+    for (const Ref<Animator>& ref : snapshot_)
         if (Animator* animator = ref.Get()) animator->Advance(deltaTime);
 }
 

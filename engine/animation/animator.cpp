@@ -24,6 +24,24 @@ const char* TypeWithArticle(int type) {
 
 }  // namespace
 
+namespace {
+std::vector<Ref<Animator>>& EnabledList() {
+    static std::vector<Ref<Animator>> list;
+    return list;
+}
+}  // namespace
+
+const std::vector<Ref<Animator>>& Animator::ActiveAnimators() {
+    std::erase_if(EnabledList(), [](const Ref<Animator>& r) { return !r; });  // destroyed ones
+    return EnabledList();
+}
+
+void Animator::OnEnable() { EnabledList().emplace_back(this); }
+
+void Animator::OnDisable() {
+    std::erase_if(EnabledList(), [this](const Ref<Animator>& r) { return r.Get() == this || !r; });
+}
+
 void Animator::OnWake() {
     if (state_.empty() && !defaultState.empty()) EnterState(defaultState);
 }

@@ -97,8 +97,13 @@ public:
     // One animation step of `deltaTime` scaled seconds (see the class comment).
     void Advance(float deltaTime);
 
+    // Animators enabled on active objects, in the order they were enabled; the animation system steps these.
+    static const std::vector<Ref<Animator>>& ActiveAnimators();
+
 protected:
     void OnWake() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     enum class Type { Bool, Float, Int, Trigger };
