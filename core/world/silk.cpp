@@ -1,6 +1,7 @@
 #include "core/world/silk.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 #include "engine/core/time.h"
@@ -100,10 +101,21 @@ void Silk::RotateSilkOffset(float degrees) {
     }
 }
 
-engine::Vector3 Silk::GetPointOnCurve(std::vector<engine::Vector3> points, float t) {
-    if (points.empty()) return engine::Vector3::Zero();
+engine::Vector3 Silk::GetPointOnCurve(const std::vector<engine::Vector3>& controlPoints, float t) {
+    if (controlPoints.empty()) return engine::Vector3::Zero();
     t = engine::mathf::Clamp01(t);
-    for (size_t level = points.size() - 1; level > 0; --level)
+    // De Casteljau on a scratch copy; threads have a handful of control points, so the copy stays on the stack.
+    constexpr size_t kInline = 16;
+    std::array<engine::Vector3, kInline> inlineBuffer;
+    std::vector<engine::Vector3> heapBuffer;
+    engine::Vector3* points = inlineBuffer.data();
+    if (controlPoints.size() > kInline) {
+        heapBuffer = controlPoints;
+        points = heapBuffer.data();
+    } else {
+        std::copy(controlPoints.begin(), controlPoints.end(), points);
+    }
+    for (size_t level = controlPoints.size() - 1; level > 0; --level)
         for (size_t i = 0; i < level; ++i) points[i] = engine::Vector3::LerpUnclamped(points[i], points[i + 1], t);
     return points[0];
 }

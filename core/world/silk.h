@@ -75,7 +75,7 @@ public:
     std::vector<engine::Vector3> GetSamplePoints(int resolution, float progress) const;
     // The point at `t` (clamped to 0..1) by de Casteljau's construction over the control points.
     engine::Vector3 GetPointOnCurve(float t) const;
-    static engine::Vector3 GetPointOnCurve(std::vector<engine::Vector3> points, float t);
+    static engine::Vector3 GetPointOnCurve(const std::vector<engine::Vector3>& controlPoints, float t);
 
 protected:
     void OnFrame() override;
