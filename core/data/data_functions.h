@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/data/bm_upgrade_property.h"
-#include "core/data/special_level_requirement.h"
+#include "core/data/level_requirement.h"
 #include "core/data/upgrade_property.h"
 
 class DataFunctions {

@@ -13,7 +13,7 @@
 #include "core/data/formula_type.h"
 #include "core/data/market_type.h"
 #include "core/data/resource_type.h"
-#include "core/data/special_level_requirement.h"
+#include "core/data/level_requirement.h"
 
 class UpgradeProperty {
 public:

@@ -1,4 +1,4 @@
-#include "core/data/special_level_requirement.h"
+#include "core/data/level_requirement.h"
 
 #include <algorithm>
 
