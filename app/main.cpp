@@ -133,6 +133,8 @@ int main(int argc, char** argv) {
             RunHeadless(eng, options.seconds.value_or(60.0));
         else
             RunRealTime(eng, options.seconds);
+        // Leaving the game: the pause notification, then quit (both save the game; the preferences are flushed).
+        eng.NotifyPause(true);
         eng.RequestQuit();
         eng.RunFrame(options.headless ? 1.0 / 60.0 : 0.0);
         FinishRequests(eng, network);
