@@ -61,6 +61,23 @@ void ResolveDefault(std::shared_ptr<Asset>& field, std::string_view path, MakeDe
 void DataManager::Init() {
     ResolveAssets();
     LoadData();
+    SeedUpgradeLevelKeys();
+}
+
+void DataManager::SeedUpgradeLevelKeys() const {
+    // Reading a live level writes its design value when the key is missing, so after the load every upgrade's
+    // level keys stand in the preference store, not only those of the upgrades played with so far.
+    auto seed = [](const auto& properties) {
+        for (const auto& property : properties)
+            if (property) {
+                property->CurrentLevel();
+                property->MaxLevel();
+            }
+    };
+    if (CurrentPlayerData) seed(CurrentPlayerData->playerData.All());
+    if (CurrentBMData) seed(CurrentBMData->bmUpgradeData.All());
+    if (CurrentMiniBotCatcherData) seed(CurrentMiniBotCatcherData->mrUpgradeData.All());
+    if (CurrentMiniBotDeliverData) seed(CurrentMiniBotDeliverData->mrUpgradeData.All());
 }
 
 bool DataManager::AssetsResolved() const {

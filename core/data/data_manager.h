@@ -79,6 +79,7 @@ private:
     bool AssetsResolved() const;
     // Fills the unset asset fields (see above).
     void ResolveAssets();
+    void SeedUpgradeLevelKeys() const;
     void FillRecords();
     void FlushAndSave();
 };

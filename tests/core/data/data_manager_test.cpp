@@ -281,3 +281,27 @@ TEST_F(SaveFile, TheErrorsManagerRestoresALostPreferenceStoreFromTheFile) {
 }
 
 }  // namespace
+
+namespace {
+
+class UpgradeKeys : public economytest::EconomyScene {};
+
+TEST_F(UpgradeKeys, EveryUpgradesLevelKeysStandInThePreferencesAfterTheLoad) {
+    BuildManagers();
+    const DataManager* data = DataManager::Instance();
+    int properties = 0;
+    auto expectKeys = [&](const auto& all) {
+        for (const auto& property : all) {
+            ++properties;
+            EXPECT_TRUE(Prefs().HasKey(property->CurrentLevelKey())) << property->CurrentLevelKey();
+            EXPECT_TRUE(Prefs().HasKey(property->MaxLevelKey())) << property->MaxLevelKey();
+        }
+    };
+    expectKeys(data->CurrentPlayerData->playerData.All());
+    expectKeys(data->CurrentBMData->bmUpgradeData.All());
+    expectKeys(data->CurrentMiniBotCatcherData->mrUpgradeData.All());
+    expectKeys(data->CurrentMiniBotDeliverData->mrUpgradeData.All());
+    EXPECT_EQ(properties, 7 + 11 + 5 + 5);
+}
+
+}  // namespace
