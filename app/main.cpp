@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "app/options.h"
+#include "app/terminal_controls.h"
 #include "core/data/design_data_loader.h"
 #include "engine/core/engine.h"
 #include "engine/animation/animation_system.h"
@@ -43,11 +44,14 @@ void RunHeadless(engine::Engine& eng, double seconds) {
     for (long long i = 0; i < frames && !g_interrupted && !eng.QuitHandled(); ++i) eng.RunFrame(kFrame);
 }
 
-void RunRealTime(engine::Engine& eng, std::optional<double> seconds) {
+void RunRealTime(engine::Engine& eng, std::optional<double> seconds, bool keyboard) {
     using clock = std::chrono::steady_clock;
     const auto start = clock::now();
     auto next = start;
+    TerminalControls controls(keyboard);
+    engine::InputSystem* input = eng.GetSystem<engine::InputSystem>();
     while (!g_interrupted && !eng.QuitHandled()) {
+        if (input && controls.Poll(*input)) break;
         eng.RunFrame();
         if (seconds && std::chrono::duration<double>(clock::now() - start).count() >= *seconds) break;
         const int fps = eng.Time().targetFrameRate > 0 ? eng.Time().targetFrameRate : 60;
@@ -132,7 +136,7 @@ int main(int argc, char** argv) {
         if (options.headless)
             RunHeadless(eng, options.seconds.value_or(60.0));
         else
-            RunRealTime(eng, options.seconds);
+            RunRealTime(eng, options.seconds, !options.autopilot && options.inputFile.empty());
         // Leaving the game: the pause notification, then quit (both save the game; the preferences are flushed).
         eng.NotifyPause(true);
         eng.RequestQuit();

@@ -17,7 +17,8 @@ std::optional<double> ParseSeconds(const std::string& text) {
 const char* UsageText() {
     return "Usage: silkhunt [options]\n"
            "  --headless          fast-forward game time in frames of 1/60 s as fast as the machine allows\n"
-           "                      (default: real time)\n"
+           "                      (default: real time, steered from the terminal: arrows or W A S D push the\n"
+           "                      joystick, Space jumps, Q quits)\n"
            "  --seconds N         stop after N seconds of game time (headless) or of real time;\n"
            "                      headless runs default to 60, real-time runs go on until interrupted\n"
            "  --data-dir DIR      folder for the save file, preferences and events log\n"
