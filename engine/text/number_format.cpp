@@ -28,7 +28,7 @@ struct CustomPattern {
     int scalingCommas = 0;
 };
 
-struct FormatSpec {
+struct FormatRequest {
     FormatKind kind = FormatKind::General;
     int precision = -1;  // decimals for F/N; significant digits for G (-1: shortest)
     char exponentChar = 'E';
@@ -76,15 +76,15 @@ std::optional<CustomPattern> ParseCustomPattern(std::string_view format) {
 
 bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
-std::optional<FormatSpec> ParseFormat(std::string_view format) {
-    FormatSpec spec;
-    if (format.empty()) return spec;
+std::optional<FormatRequest> ParseFormat(std::string_view format) {
+    FormatRequest request;
+    if (format.empty()) return request;
     if (!IsLetter(format[0])) {
         auto pattern = ParseCustomPattern(format);
         if (!pattern) return std::nullopt;
-        spec.kind = FormatKind::Custom;
-        spec.pattern = *pattern;
-        return spec;
+        request.kind = FormatKind::Custom;
+        request.pattern = *pattern;
+        return request;
     }
     int precision = -1;
     if (format.size() > 1) {
@@ -98,23 +98,23 @@ std::optional<FormatSpec> ParseFormat(std::string_view format) {
     switch (format[0]) {
     case 'F':
     case 'f':
-        spec.kind = FormatKind::Fixed;
-        spec.precision = precision < 0 ? kDefaultDecimals : precision;
-        return spec;
+        request.kind = FormatKind::Fixed;
+        request.precision = precision < 0 ? kDefaultDecimals : precision;
+        return request;
     case 'N':
     case 'n':
-        spec.kind = FormatKind::Number;
-        spec.precision = precision < 0 ? kDefaultDecimals : precision;
-        return spec;
+        request.kind = FormatKind::Number;
+        request.precision = precision < 0 ? kDefaultDecimals : precision;
+        return request;
     case 'G':
     case 'g':
-        spec.precision = precision <= 0 ? -1 : precision;
-        spec.exponentChar = format[0] == 'g' ? 'e' : 'E';
-        return spec;
+        request.precision = precision <= 0 ? -1 : precision;
+        request.exponentChar = format[0] == 'g' ? 'e' : 'E';
+        return request;
     case 'R':
     case 'r':
-        spec.exponentChar = format[0] == 'r' ? 'e' : 'E';
-        return spec;
+        request.exponentChar = format[0] == 'r' ? 'e' : 'E';
+        return request;
     default:
         return std::nullopt;
     }
@@ -209,32 +209,32 @@ std::string FormatValue(T value, std::string_view format, int generalDigits) {
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value < 0 ? "-Infinity" : "Infinity";
 
-    std::optional<FormatSpec> parsed = ParseFormat(format);
+    std::optional<FormatRequest> parsed = ParseFormat(format);
     if (!parsed) {
         Log::Warning("NumberFormat: unknown format \"" + std::string(format) + "\", using the general format");
-        parsed = FormatSpec{};
+        parsed = FormatRequest{};
     }
-    const FormatSpec& spec = *parsed;
-    switch (spec.kind) {
+    const FormatRequest& request = *parsed;
+    switch (request.kind) {
     case FormatKind::General:
-        if (spec.precision > 0) {
-            return FormatGeneral(DecimalNumber::Significant(value, spec.precision), spec.precision, spec.exponentChar);
+        if (request.precision > 0) {
+            return FormatGeneral(DecimalNumber::Significant(value, request.precision), request.precision, request.exponentChar);
         } else {
             DecimalNumber number = DecimalNumber::Shortest(value);
             int maxIntegerDigits = std::max(static_cast<int>(number.Digits().size()), generalDigits);
-            return FormatGeneral(number, maxIntegerDigits, spec.exponentChar);
+            return FormatGeneral(number, maxIntegerDigits, request.exponentChar);
         }
     case FormatKind::Fixed:
     case FormatKind::Number: {
         DecimalNumber number = DecimalNumber::Shortest(value);
-        number.RoundToDecimals(spec.precision);
+        number.RoundToDecimals(request.precision);
         std::string out;
         if (number.Negative()) out.push_back('-');
-        AppendFixed(out, number, spec.precision, spec.kind == FormatKind::Number);
+        AppendFixed(out, number, request.precision, request.kind == FormatKind::Number);
         return out;
     }
     case FormatKind::Custom:
-        return FormatCustom(DecimalNumber::Shortest(value), spec.pattern);
+        return FormatCustom(DecimalNumber::Shortest(value), request.pattern);
     }
     return {};
 }
