@@ -72,7 +72,7 @@ bool TerminalControls::Poll(engine::InputSystem& input) {
         }
     }
     if (Clock::now() >= heldUntil_) held_ = {0, 0};
-    if (engine::Joystick* joystick = engine::FindObjectOfType<engine::Joystick>())
-        joystick->SetAxes(held_.x, held_.y);
+    if (!joystick_) joystick_ = engine::FindObjectOfType<engine::Joystick>();
+    if (engine::Joystick* joystick = joystick_.Get()) joystick->SetAxes(held_.x, held_.y);
     return quit;
 }

@@ -6,10 +6,11 @@
 
 #include <chrono>
 
+#include "engine/core/object.h"
+#include "engine/input/joystick.h"
 #include "engine/math/vector2.h"
 
 namespace engine {
-class Engine;
 class InputSystem;
 }  // namespace engine
 
@@ -34,4 +35,5 @@ private:
     engine::Vector2 held_{0, 0};
     Clock::time_point heldUntil_{};
     bool spaceDown_ = false;
+    engine::Ref<engine::Joystick> joystick_;
 };
