@@ -184,7 +184,8 @@ std::optional<Vector3> Autopilot::ResolveBase(const engine::SceneObject& spider)
 }
 
 void Autopilot::OnInput() {
-    auto* stick = engine::FindObjectOfType<engine::Joystick>();
+    if (!joystick_) joystick_ = engine::FindObjectOfType<engine::Joystick>();
+    engine::Joystick* stick = joystick_.Get();
     engine::SceneObject* spider = spider_.Get();
     if (!spider || !spider->ActiveInHierarchy()) {
         spider = engine::FindWithTag("Player");

@@ -106,6 +106,7 @@ private:
     Phase phase_ = Phase::Idle;
     std::optional<engine::Vector3> base_;
     engine::Ref<engine::SceneObject> spider_;
+    engine::Ref<engine::Joystick> joystick_;
     engine::Ref<ZoneTrigger> baseZone_;
     engine::Ref<EnemyController> target_;
     std::vector<engine::Ref<EnemyController>> candidates_;
