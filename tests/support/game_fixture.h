@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <random>
 #include <string>
 
 #include "engine/audio/audio_listener.h"
@@ -16,26 +15,9 @@
 #include "engine/render/screen.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/preferences.h"
+#include "tests/support/temp_folder.h"
 
 namespace testsupport {
-
-class TempFolder {
-public:
-    TempFolder() {
-        std::random_device rd;
-        path_ = std::filesystem::temp_directory_path() /
-                ("silkhunt-test-" + std::to_string(::getpid()) + "-" + std::to_string(rd()));
-        std::filesystem::create_directories(path_);
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    const std::filesystem::path& Path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
 
 class GameFixture : public ::testing::Test {
 protected:

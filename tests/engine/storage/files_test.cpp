@@ -5,13 +5,13 @@
 #include <filesystem>
 
 #include "engine/log/log.h"
-#include "tests/engine/storage/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 using engine::AtomicWriteStep;
 using engine::DataFolder;
 using engine::FileStore;
 using engine::LogCapture;
-using engine::testing::TempFolder;
+using testsupport::TempFolder;
 
 namespace {
 

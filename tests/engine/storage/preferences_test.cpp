@@ -8,7 +8,7 @@
 
 #include "engine/log/log.h"
 #include "engine/storage/json.h"
-#include "tests/engine/storage/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 using engine::AtomicWriteStep;
 using engine::DataFolder;
@@ -16,7 +16,7 @@ using engine::FileStore;
 using engine::Json;
 using engine::LogCapture;
 using engine::Preferences;
-using engine::testing::TempFolder;
+using testsupport::TempFolder;
 
 namespace {
 

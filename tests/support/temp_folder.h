@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-namespace engine::testing {
+namespace testsupport {
 
 class TempFolder {
 public:
     TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "storage-test-XXXXXX").string();
+        std::string pattern = (std::filesystem::temp_directory_path() / "silkhunt-test-XXXXXX").string();
         if (::mkdtemp(pattern.data())) path_ = pattern;
     }
     ~TempFolder() {
@@ -47,4 +47,4 @@ private:
     std::filesystem::path path_;
 };
 
-}  // namespace engine::testing
+}  // namespace testsupport
