@@ -9,7 +9,7 @@
 
 #include "app/options.h"
 #include "app/terminal_controls.h"
-#include "core/data/design_data_loader.h"
+#include "core/design/design_data_loader.h"
 #include "engine/core/engine.h"
 #include "engine/animation/animation_system.h"
 #include "engine/input/input_system.h"

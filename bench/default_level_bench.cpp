@@ -13,13 +13,13 @@
 #include <string>
 #include <vector>
 
-#include "core/data/design_data_loader.h"
-#include "core/data/game_manager.h"
-#include "core/data/player_data.h"
-#include "core/world/catch_range.h"
-#include "core/world/enemy_controller.h"
-#include "core/world/player_states.h"
-#include "core/world/spawner.h"
+#include "core/design/design_data_loader.h"
+#include "core/flow/game_manager.h"
+#include "core/design/player_data.h"
+#include "core/player/catch_range.h"
+#include "core/creatures/enemy_controller.h"
+#include "core/player/player_states.h"
+#include "core/creatures/spawner.h"
 #include "engine/animation/animation_system.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene_object.h"
@@ -42,7 +42,7 @@ constexpr int kCreatures = 200;
 constexpr int kWarmUpFrames = 120;
 
 const std::filesystem::path kContent =
-    std::filesystem::path(__FILE__).parent_path().parent_path() / "content";
+    std::filesystem::path(SILK_CONTENT_DIR);
 
 // A data folder of its own for one run, removed afterwards.
 class ScratchFolder {

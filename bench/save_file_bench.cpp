@@ -7,8 +7,8 @@
 #include <random>
 #include <string>
 
-#include "core/data/data_manager.h"
-#include "core/data/design_data_loader.h"
+#include "core/economy/data_manager.h"
+#include "core/design/design_data_loader.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene_object.h"
 #include "engine/log/log.h"
@@ -17,7 +17,7 @@
 
 namespace {
 
-const std::filesystem::path kContent = std::filesystem::path(__FILE__).parent_path().parent_path() / "content";
+const std::filesystem::path kContent = std::filesystem::path(SILK_CONTENT_DIR);
 
 // Drops the log lines of every save.
 class QuietSink final : public engine::LogSink {

@@ -1,7 +1,11 @@
-# silk_add_library(NAME DIR [DEPS ...]): one static library made of every .cpp below DIR.
+# silk_add_library(NAME DIRS [DEPS ...]): one static library made of every .cpp below DIRS (a folder or a list).
 # A folder without sources yet becomes an interface library so that dependants can link it already.
-function(silk_add_library name dir)
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp)
+function(silk_add_library name dirs)
+  set(sources)
+  foreach(dir IN LISTS dirs)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp)
+    list(APPEND sources ${found})
+  endforeach()
   if(sources)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
@@ -13,13 +17,18 @@ function(silk_add_library name dir)
   endif()
 endfunction()
 
-# silk_add_tests(NAME DIR [DEPS ...]): one GoogleTest executable made of every *_test.cpp below DIR.
-function(silk_add_tests name dir)
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp)
+# silk_add_tests(NAME DIRS [DEPS ...]): one GoogleTest executable made of every .cpp below DIRS (a folder or a list).
+function(silk_add_tests name dirs)
+  set(sources)
+  foreach(dir IN LISTS dirs)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp)
+    list(APPEND sources ${found})
+  endforeach()
   if(NOT sources)
     return()
   endif()
   add_executable(${name} ${sources})
+  target_compile_definitions(${name} PRIVATE SILK_CONTENT_DIR="${PROJECT_SOURCE_DIR}/content")
   target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gtest_main GTest::gmock PkgConfig::HTTPLIB Threads::Threads)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)

@@ -4,14 +4,14 @@
 #include <limits>
 #include <string>
 
-#include "core/data/areas_manager.h"
-#include "core/data/game_manager.h"
+#include "core/world/areas_manager.h"
+#include "core/flow/game_manager.h"
 #include "core/world/area.h"
-#include "core/world/catch_range.h"
-#include "core/world/enemy_controller.h"
-#include "core/world/player_states.h"
-#include "core/world/spawner.h"
-#include "core/world/stock_manager.h"
+#include "core/player/catch_range.h"
+#include "core/creatures/enemy_controller.h"
+#include "core/player/player_states.h"
+#include "core/creatures/spawner.h"
+#include "core/player/stock_manager.h"
 #include "core/world/ui_collect_effect.h"
 #include "core/world/zone_trigger.h"
 #include "engine/core/scene_query.h"

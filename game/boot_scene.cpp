@@ -1,6 +1,6 @@
 #include "game/boot_scene.h"
 
-#include "core/data/halvex_analytics.h"
+#include "core/flow/halvex_analytics.h"
 #include "engine/core/scene_object.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"

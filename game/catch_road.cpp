@@ -3,12 +3,12 @@
 #include <string>
 
 #include "core/world/base_bodys.h"
-#include "core/world/catch_range.h"
+#include "core/player/catch_range.h"
 #include "core/world/layers.h"
-#include "core/world/roll_range.h"
-#include "core/world/silk.h"
-#include "core/world/silk_controller.h"
-#include "core/world/stock_manager.h"
+#include "core/player/roll_range.h"
+#include "core/player/silk.h"
+#include "core/player/silk_controller.h"
+#include "core/player/stock_manager.h"
 #include "core/world/ui_collect_effect.h"
 #include "core/world/zone_trigger.h"
 #include "engine/animation/animator.h"

@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "core/world/creature_catalog.h"
-#include "core/world/enemy_controller.h"
-#include "core/world/spawner.h"
+#include "core/creatures/creature_catalog.h"
+#include "core/creatures/enemy_controller.h"
+#include "core/creatures/spawner.h"
 #include "engine/core/engine.h"
 #include "engine/log/log.h"
 

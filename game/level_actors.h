@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/data/areas_manager.h"
-#include "core/world/e_ennemy.h"
+#include "core/world/areas_manager.h"
+#include "core/creatures/e_ennemy.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "core/world/area.h"
-#include "core/world/creature_templates.h"
-#include "core/world/enemy_controller.h"
+#include "core/creatures/creature_templates.h"
+#include "core/creatures/enemy_controller.h"
 #include "core/world/layers.h"
-#include "core/world/spawner.h"
+#include "core/creatures/spawner.h"
 #include "engine/core/engine.h"
 #include "engine/log/log.h"
 #include "engine/math/quaternion.h"

@@ -13,9 +13,9 @@
 #include <string_view>
 #include <vector>
 
-#include "core/data/areas_manager.h"
-#include "core/data/enum_names.h"
-#include "core/data/farm_manager.h"
+#include "core/world/areas_manager.h"
+#include "core/design/enum_names.h"
+#include "menus/buildings/farm_manager.h"
 #include "engine/math/vector3.h"
 
 namespace level {

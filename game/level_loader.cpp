@@ -3,7 +3,7 @@
 #include <cmath>
 #include <set>
 
-#include "core/data/design_json.h"
+#include "core/design/design_json.h"
 #include "engine/log/log.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/files.h"

@@ -2,15 +2,15 @@
 
 #include <string>
 
-#include "core/data/areas_manager.h"
-#include "core/data/coins_reward_internet.h"
-#include "core/data/data_manager.h"
-#include "core/data/game_manager.h"
-#include "core/data/level_manager.h"
-#include "core/data/resource_object_ui.h"
-#include "core/data/resources_manager.h"
-#include "core/world/creature_templates.h"
-#include "core/world/spider_template.h"
+#include "core/world/areas_manager.h"
+#include "core/economy/coins_reward_internet.h"
+#include "core/economy/data_manager.h"
+#include "core/flow/game_manager.h"
+#include "core/economy/level_manager.h"
+#include "menus/interface/resource_object_ui.h"
+#include "core/economy/resources_manager.h"
+#include "core/creatures/creature_templates.h"
+#include "core/player/spider_template.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene_object.h"
 #include "engine/input/joystick.h"
@@ -23,9 +23,9 @@
 #include "engine/ui/text.h"
 #include "game/catch_road.h"
 #include "game/level_builder.h"
-#include "menus/notification_manager.h"
-#include "menus/sequence_manager.h"
-#include "menus/ui_manager.h"
+#include "menus/interface/notification_manager.h"
+#include "menus/sequences/sequence_manager.h"
+#include "menus/interface/ui_manager.h"
 #include "game/level_loader.h"
 
 namespace game {

@@ -4,7 +4,7 @@
 // The gates, their camera sequence and the area's spawners are not part of this component yet.
 #include <string_view>
 
-#include "core/data/areas_manager.h"
+#include "core/world/areas_manager.h"
 #include "engine/core/component.h"
 
 class Area : public engine::Component {

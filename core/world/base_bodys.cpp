@@ -1,6 +1,6 @@
 #include "core/world/base_bodys.h"
 
-#include "core/world/silk.h"
+#include "core/player/silk.h"
 #include "engine/core/engine.h"
 #include "engine/log/log.h"
 #include "engine/math/quaternion.h"

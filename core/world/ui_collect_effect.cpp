@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/data/resources_manager.h"
-#include "core/world/mini_bot_properties.h"
+#include "core/economy/resources_manager.h"
+#include "core/bots/mini_bot_properties.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"
@@ -14,8 +14,8 @@
 #include "engine/math/vector3.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
-#include "menus/quest_manager.h"
-#include "menus/ui_manager.h"
+#include "menus/quests/quest_manager.h"
+#include "menus/interface/ui_manager.h"
 
 void UICollectEffect::OnStart() {
     if (UIManager* ui = UIManager::InstanceOrNull()) {

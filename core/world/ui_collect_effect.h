@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/world/stock_manager.h"
+#include "core/player/stock_manager.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"

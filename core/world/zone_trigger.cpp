@@ -2,15 +2,15 @@
 
 #include <string>
 
-#include "core/data/data_manager.h"
-#include "core/data/resources_manager.h"
+#include "core/economy/data_manager.h"
+#include "core/economy/resources_manager.h"
 #include "core/world/base_bodys.h"
-#include "core/world/catch_range.h"
+#include "core/player/catch_range.h"
 #include "core/world/layers.h"
-#include "core/world/mini_bot_properties.h"
-#include "core/world/mini_bot_silk_controller.h"
-#include "core/world/player_states.h"
-#include "core/world/silk_controller.h"
+#include "core/bots/mini_bot_properties.h"
+#include "core/bots/mini_bot_silk_controller.h"
+#include "core/player/player_states.h"
+#include "core/player/silk_controller.h"
 #include "engine/core/scene_query.h"
 #include "engine/core/time.h"
 #include "engine/log/log.h"
@@ -19,9 +19,9 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
-#include "menus/ads_manager.h"
-#include "menus/notification_manager.h"
-#include "menus/ui_manager.h"
+#include "menus/ads/ads_manager.h"
+#include "menus/interface/notification_manager.h"
+#include "menus/interface/ui_manager.h"
 
 void ZoneTrigger::OnStart() {
     if (PlayerStates* player = PlayerStates::Instance()) playerst = player;

@@ -10,11 +10,11 @@
 #include <string_view>
 #include <vector>
 
-#include "core/data/enum_names.h"
+#include "core/design/enum_names.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/core/scene_object.h"
-#include "menus/exchanger_resource.h"
+#include "menus/buildings/exchanger_resource.h"
 
 namespace engine {
 class Button;

@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
-#include "core/world/catch_range.h"
-#include "core/world/enemy_controller.h"
-#include "core/world/player_states.h"
+#include "core/player/catch_range.h"
+#include "core/creatures/enemy_controller.h"
+#include "core/player/player_states.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
 #include "engine/input/joystick.h"

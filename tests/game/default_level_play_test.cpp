@@ -10,15 +10,15 @@
 #include <optional>
 #include <string>
 
-#include "core/data/design_data_loader.h"
-#include "core/data/resource_type.h"
-#include "core/data/resources_manager.h"
-#include "core/world/catch_range.h"
-#include "core/world/e_ennemy.h"
-#include "core/world/enemy_controller.h"
-#include "core/world/player_states.h"
-#include "core/world/silk_controller.h"
-#include "core/world/stock_manager.h"
+#include "core/design/design_data_loader.h"
+#include "core/economy/resource_type.h"
+#include "core/economy/resources_manager.h"
+#include "core/player/catch_range.h"
+#include "core/creatures/e_ennemy.h"
+#include "core/creatures/enemy_controller.h"
+#include "core/player/player_states.h"
+#include "core/player/silk_controller.h"
+#include "core/player/stock_manager.h"
 #include "core/world/zone_trigger.h"
 #include "engine/animation/animation_system.h"
 #include "engine/core/scene_query.h"
@@ -34,7 +34,7 @@ namespace game {
 namespace {
 
 const std::filesystem::path kShippedContent =
-    std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "content";
+    std::filesystem::path(SILK_CONTENT_DIR);
 
 constexpr int kFramesPerSecond = 60;
 

@@ -7,13 +7,13 @@
 #include <memory>
 #include <string>
 
-#include "core/data/design_data_loader.h"
-#include "core/data/game_manager.h"
-#include "core/world/creature_templates.h"
-#include "core/world/enemy_controller.h"
+#include "core/design/design_data_loader.h"
+#include "core/flow/game_manager.h"
+#include "core/creatures/creature_templates.h"
+#include "core/creatures/enemy_controller.h"
 #include "core/world/layers.h"
-#include "core/world/spawner.h"
-#include "core/world/spider_template.h"
+#include "core/creatures/spawner.h"
+#include "core/player/spider_template.h"
 #include "engine/core/scene_query.h"
 #include "engine/log/log.h"
 #include "engine/navigation/nav_mesh_obstacle.h"
@@ -30,8 +30,7 @@ namespace {
 
 using engine::Vector3;
 
-const std::filesystem::path kShippedLevel = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() /
-                                            "content" / std::string(LevelLoader::kDefaultLevelPath);
+const std::filesystem::path kShippedLevel = std::filesystem::path(SILK_CONTENT_DIR) / std::string(LevelLoader::kDefaultLevelPath);
 
 constexpr std::uint32_t kGround = Layers::Mask(Layers::Ground);
 

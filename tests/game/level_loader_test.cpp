@@ -14,8 +14,7 @@
 namespace level {
 namespace {
 
-const std::filesystem::path kShippedLevel = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() /
-                                            "content" / std::string(LevelLoader::kDefaultLevelPath);
+const std::filesystem::path kShippedLevel = std::filesystem::path(SILK_CONTENT_DIR) / std::string(LevelLoader::kDefaultLevelPath);
 
 using LevelLoading = testsupport::GameFixture;
 

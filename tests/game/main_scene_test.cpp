@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "core/data/design_data_loader.h"
+#include "core/design/design_data_loader.h"
 #include "core/world/layers.h"
 #include "engine/core/scene_query.h"
 #include "engine/log/log.h"
@@ -18,7 +18,7 @@ namespace game {
 namespace {
 
 const std::filesystem::path kShippedContent =
-    std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "content";
+    std::filesystem::path(SILK_CONTENT_DIR);
 
 class MainSceneTest : public testsupport::GameFixture {
 protected:

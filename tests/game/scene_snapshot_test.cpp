@@ -5,8 +5,8 @@
 #include <fstream>
 #include <string>
 
-#include "core/world/enemy_controller.h"
-#include "core/world/player_states.h"
+#include "core/creatures/enemy_controller.h"
+#include "core/player/player_states.h"
 #include "engine/core/scene_object.h"
 #include "engine/log/log.h"
 #include "engine/storage/json.h"

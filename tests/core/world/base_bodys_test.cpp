@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/world/silk.h"
+#include "core/player/silk.h"
 #include "engine/core/scene_query.h"
 #include "engine/log/log.h"
 #include "engine/physics/rigidbody.h"

@@ -1,17 +1,17 @@
-#include "core/world/enemy_propertys_controller.h"
+#include "core/creatures/enemy_propertys_controller.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "core/world/floating_text.h"
-#include "core/world/stock_manager.h"
+#include "core/creatures/floating_text.h"
+#include "core/player/stock_manager.h"
 #include "engine/core/scene_query.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/text.h"
-#include "menus/ads_manager.h"
-#include "tests/core/world/creature_scene.h"
+#include "menus/ads/ads_manager.h"
+#include "tests/support/creature_scene.h"
 
 using eEnnemy::EnemyBehavior;
 using eEnnemy::EnemyState;

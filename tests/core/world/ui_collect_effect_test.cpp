@@ -4,9 +4,9 @@
 
 #include <vector>
 
-#include "core/world/mini_bot_properties.h"
+#include "core/bots/mini_bot_properties.h"
 #include "engine/core/scene_query.h"
-#include "tests/core/world/delivery_scene.h"
+#include "tests/support/delivery_scene.h"
 
 namespace deliverytest {
 namespace {

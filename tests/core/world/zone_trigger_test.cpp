@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "core/world/layers.h"
-#include "core/world/player_states.h"
+#include "core/player/player_states.h"
 #include "engine/log/log.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/physics_system.h"
@@ -13,8 +13,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/click_dispatcher.h"
-#include "menus/ads_manager.h"
-#include "tests/core/world/delivery_scene.h"
+#include "menus/ads/ads_manager.h"
+#include "tests/support/delivery_scene.h"
 
 namespace deliverytest {
 namespace {

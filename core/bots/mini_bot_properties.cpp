@@ -1,0 +1,8 @@
+#include "core/bots/mini_bot_properties.h"
+
+#include "core/world/ui_collect_effect.h"
+
+void MiniBotProperties::GainAllStock() {
+    if (auto* effect = GetComponent<UICollectEffect>())
+        effect->GainAllStockAnimated(stockResources, UICollectEffect::StockREsourceSOwner::IsBot);
+}

@@ -1,0 +1,189 @@
+#include "core/creatures/creature_templates.h"
+
+#include <string>
+#include <vector>
+
+#include "core/creatures/enemy_controller.h"
+#include "core/creatures/enemy_propertys_controller.h"
+#include "core/world/layers.h"
+#include "core/creatures/projectile.h"
+#include "core/player/skin_controller.h"
+#include "engine/animation/animator.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/template_registry.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/physics/sphere_collider.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/skinned_mesh_renderer.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+
+namespace {
+
+using engine::SceneObject;
+using engine::Vector3;
+using eEnnemy::EnemyBehavior;
+
+constexpr int kLootSlots = 3;
+constexpr float kRollRotationSpeed = 360.0f;
+constexpr float kAttackClipLength = 1.0f;
+constexpr float kAttackHitTime = 0.5f;
+
+SceneObject* Child(const std::string& name, SceneObject* parent, const Vector3& localPosition = {0, 0, 0}) {
+    SceneObject* object = SceneObject::Create(name, parent);
+    object->GetTransform().SetLocalPosition(localPosition);
+    return object;
+}
+
+// Walk by default; Run, Catched and Attack follow the controller's three flags, the attack flag first.
+void SetUpAnimator(engine::Animator& animator, bool attacks) {
+    using Mode = engine::AnimatorCondition::Mode;
+    const std::string running(EnemyController::kIsRunning);
+    const std::string catched(EnemyController::kIsCatched);
+    const std::string attacking(EnemyController::kIsAttacking);
+    animator.defaultState = "Walk";
+    animator.clips = {{"Walk", 1.0f, true}, {"Run", 0.6f, true}, {"Catched", 1.0f, true},
+                      {"Attack", kAttackClipLength, true}};
+    if (attacks) animator.events = {{"Attack", kAttackHitTime, std::string(EnemyController::kAttackEvent)}};
+    animator.transitions = {
+        {"", "Attack", {{attacking, Mode::If, 0}}},
+        {"", "Catched", {{catched, Mode::If, 0}, {attacking, Mode::IfNot, 0}}},
+        {"", "Run", {{running, Mode::If, 0}, {catched, Mode::IfNot, 0}, {attacking, Mode::IfNot, 0}}},
+        {"", "Walk", {{running, Mode::IfNot, 0}, {catched, Mode::IfNot, 0}, {attacking, Mode::IfNot, 0}}},
+    };
+}
+
+void AddSkins(SkinController& skins, SceneObject* root, std::string_view kind) {
+    SceneObject* body = Child("Body", root);
+    for (std::size_t i = 0; i < EnumCount<eEnnemy::EnemySkin>(); ++i) {
+        const auto skin = static_cast<eEnnemy::EnemySkin>(i);
+        SceneObject* object = Child(std::string(EnumName(skin)), body);
+        object->AddComponent<engine::SkinnedMeshRenderer>()->SetSharedMeshName(std::string(kind) + "_" +
+                                                                                std::string(EnumName(skin)));
+        object->SetActive(skin == eEnnemy::EnemySkin::Skin1);
+        skins.Skins.push_back({skin, {object}});
+    }
+    SceneObject* effects = Child("Fx", root);
+    for (std::size_t i = 1; i < EnumCount<eEnnemy::FxType>(); ++i) {
+        const auto type = static_cast<eEnnemy::FxType>(i);
+        SceneObject* object = Child(std::string(EnumName(type)), effects);
+        object->AddComponent<engine::ParticleSystem>();
+        object->SetActive(false);
+        skins.Fx.push_back({type, object});
+    }
+}
+
+void AddHealthCanvas(EnemyPropertysController& properties, SceneObject* root) {
+    SceneObject* canvas = Child("HealthCanvas", root, {0, 2.2f, 0});
+    canvas->AddComponent<engine::Canvas>()->SetPixelSize({200, 60});
+    SceneObject* panel = Child("Panel", canvas);
+    auto* group = panel->AddComponent<engine::CanvasGroup>();
+    group->SetAlpha(0);
+    properties.canvasGroup = group;
+
+    auto* slider = Child("HealthBar", panel)->AddComponent<engine::Slider>();
+    slider->SetMaxValue(100);
+    slider->SetValue(100);
+    properties.healthSlider = slider;
+    auto* text = Child("HealthText", panel)->AddComponent<engine::Text>();
+    text->SetText("100%");
+    properties.healthText = text;
+
+    SceneObject* loot = Child("Loot", panel);
+    for (int i = 0; i < kLootSlots; ++i) {
+        SceneObject* slot = Child("Loot" + std::to_string(i), loot);
+        Child("Icon", slot)->AddComponent<engine::Image>();
+        Child("Amount", slot)->AddComponent<engine::Text>();
+        slot->SetActive(false);
+        properties.ResourcesUI.emplace_back(slot);
+    }
+}
+
+SceneObject* BuildCreature(std::string_view name, EnemyBehavior behavior) {
+    SceneObject* root = SceneObject::Create(std::string(name));
+    root->SetTag(std::string(Tags::Enemy));
+    root->SetLayer(Layers::Enemy);
+
+    // What the catch range, the roll range and the mini-bots see; creatures never block the spider.
+    auto* body = root->AddComponent<engine::SphereCollider>();
+    body->SetTrigger(true);
+    body->SetCenter({0, 0.5f, 0});
+    body->SetRadius(0.5f);
+
+    auto* animator = root->AddComponent<engine::Animator>();
+    SetUpAnimator(*animator, behavior != EnemyBehavior::Passive);
+    auto* skins = root->AddComponent<SkinController>();
+    auto* properties = root->AddComponent<EnemyPropertysController>();
+    auto* controller = root->AddComponent<EnemyController>();
+
+    AddSkins(*skins, root, name);
+
+    SceneObject* cover = Child("SilkCover", root);
+    auto* coverMesh = cover->AddComponent<engine::SkinnedMeshRenderer>();
+    coverMesh->SetSharedMeshName("silk_cover");
+    cover->SetActive(false);
+    SceneObject* catchSilk = Child("CatchSilk", root, {0, 0.5f, 0});
+    catchSilk->SetActive(false);
+    SceneObject* shadow = Child("Shadow", root, {0, 0.02f, 0});
+    shadow->AddComponent<engine::SpriteRenderer>()->SetSprite("blob_shadow");
+    auto* rollEffect = Child("RollEffect", root)->AddComponent<engine::ParticleSystem>();
+    SceneObject* effectPos1 = Child("EffectPos1", root, {0, 1.0f, 0});
+    SceneObject* effectPos2 = Child("EffectPos2", root, {0, 0.1f, 0});
+
+    AddHealthCanvas(*properties, root);
+
+    controller->enemyAnimator = animator;
+    controller->silkCoverMesh = coverMesh;
+    controller->silkCoverTransform = cover;
+    controller->Shadow = shadow;
+    controller->rollEffect = rollEffect;
+    controller->effectPos1 = effectPos1;
+    controller->effectPos2 = effectPos2;
+    controller->catchSilk = catchSilk;
+    controller->rollRotationSpeed = kRollRotationSpeed;
+    controller->enemyBehavior = behavior;
+    controller->skinController = skins;
+    controller->enemyPropertyController = properties;
+    if (behavior == EnemyBehavior::Ranged) controller->projectilePrefab = std::string(kCreatureProjectileTemplate);
+    return root;
+}
+
+SceneObject* BuildProjectile() {
+    SceneObject* root = SceneObject::Create(std::string(kCreatureProjectileTemplate));
+    root->SetTag(std::string(Tags::Bullet));
+    auto* ball = root->AddComponent<engine::SphereCollider>();
+    ball->SetTrigger(true);
+    ball->SetRadius(0.25f);
+    auto* body = root->AddComponent<engine::Rigidbody>();
+    body->SetUseGravity(false);
+    root->AddComponent<Projectile>();
+    return root;
+}
+
+void RegisterCreature(engine::TemplateRegistry& templates, std::string_view name, EnemyBehavior behavior) {
+    templates.Register(std::string(name), {std::string(name), {1, 1, 1}},
+                       [name, behavior] { return BuildCreature(name, behavior); });
+}
+
+}  // namespace
+
+std::string_view CreatureTemplateName(EnemyBehavior behavior) {
+    switch (behavior) {
+        case EnemyBehavior::Ranged: return kRangedCreatureTemplate;
+        case EnemyBehavior::Melee: return kMeleeCreatureTemplate;
+        case EnemyBehavior::Passive: break;
+    }
+    return kPassiveCreatureTemplate;
+}
+
+void RegisterCreatureTemplates(engine::TemplateRegistry& templates) {
+    RegisterCreature(templates, kPassiveCreatureTemplate, EnemyBehavior::Passive);
+    RegisterCreature(templates, kRangedCreatureTemplate, EnemyBehavior::Ranged);
+    RegisterCreature(templates, kMeleeCreatureTemplate, EnemyBehavior::Melee);
+    templates.Register(std::string(kCreatureProjectileTemplate), {std::string(kCreatureProjectileTemplate), {1, 1, 1}},
+                       BuildProjectile);
+}

@@ -1,9 +1,0 @@
-#include "core/data/cost_formula.h"
-
-#include "core/data/formula_calculator.h"
-
-double CostFormula::CalculateUpgradeCost(int32_t level, int32_t maxLevel) const {
-    return FormulaCalculator::CalculateCost(costFormulaType, customFormula, level, maxLevel, nonLinearCostMultiplier,
-                                            firstLevelsCosts, initialCost, costMultiplier, costAdditioner, cX3, cX2,
-                                            cX1, cA);
-}

@@ -1,8 +1,0 @@
-#include "core/data/scene_loader.h"
-
-#include "engine/core/engine.h"
-#include "engine/core/scene_object.h"
-
-void SceneLoader::OnWake() { engine::SceneObject::DontDestroyOnLoad(Owner()); }
-
-void SceneLoader::OnStart() { engine::Engine::Current().Scenes().LoadScene(1); }

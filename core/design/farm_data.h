@@ -1,0 +1,160 @@
+#pragma once
+// One farm: its produced currency, its income and capacity upgrades and its own level.
+//
+// Upgrade values and prices are tables by (farm level, upgrade level): values[farm level - 1].Value[upgrade
+// level]. The upgrade levels live in the asset (and the save file); the farm's level, sub-level and required
+// sub-level sit in the integer preference keys "Farm" + title + "CurrentLevel" / "CurrentSubLevel" /
+// "CurrentSubLevelRequiered" of the level record. A lookup outside a table logs an error and takes the nearest
+// entry (0 for an empty table).
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/design/farm_property.h"
+#include "core/economy/resource_type.h"
+
+struct FarmUpgradePropertyValue {
+    std::vector<double> Value;
+
+    template <typename Visitor, typename Self>
+    static void VisitFields(Visitor& v, Self& self) {
+        v("Value", self.Value);
+    }
+};
+
+struct FarmUpgradePropertyCost {
+    std::vector<double> Cost;
+
+    template <typename Visitor, typename Self>
+    static void VisitFields(Visitor& v, Self& self) {
+        v("Cost", self.Cost);
+    }
+};
+
+struct FarmUpgradeProperty {
+    std::string Title;
+    // The live upgrade level.
+    int32_t currentlvl = 0;
+    int32_t maxlvl = 0;
+    std::string icon;
+    std::vector<FarmUpgradePropertyValue> values;
+    ResourceType resourceTypeNeeded = ResourceType::Gems;
+
+    template <typename Visitor, typename Self>
+    static void VisitFields(Visitor& v, Self& self) {
+        v("Title", self.Title);
+        v("currentlvl", self.currentlvl);
+        v("maxlvl", self.maxlvl);
+        v("icon", self.icon);
+        v("values", self.values);
+        v("resourceTypeNeeded", self.resourceTypeNeeded);
+    }
+};
+
+struct FarmUpgradeData {
+    FarmUpgradeProperty income;
+    FarmUpgradeProperty capacity;
+
+    template <typename Visitor, typename Self>
+    static void VisitFields(Visitor& v, Self& self) {
+        v("income", self.income);
+        v("capacity", self.capacity);
+    }
+};
+
+struct FarmLevelProperty {
+    std::string Title;
+    int32_t currentlvl = 0;
+    // The highest farm level.
+    int32_t maxlvl = 0;
+    int32_t currentSublvl = 0;
+    int32_t subLevelRequiered = 0;
+    int32_t subLevelRequieredIncrease = 0;
+    // Price of the next farm level; multiplied by costMultiplier at every level-up.
+    double upgradeCost = 0;
+    double costMultiplier = 0;
+    std::string icon;
+    ResourceType resourceTypeNeeded = ResourceType::Gems;
+
+    std::string CurrentLevelKey() const { return "Farm" + Title + "CurrentLevel"; }
+    std::string CurrentSubLevelKey() const { return "Farm" + Title + "CurrentSubLevel"; }
+    std::string CurrentSubLevelRequieredKey() const { return "Farm" + Title + "CurrentSubLevelRequiered"; }
+
+    int32_t CurrentLevel() const;
+    void SetCurrentLevel(int32_t level) const;
+    int32_t CurrentSubLevel() const;
+    void SetCurrentSubLevel(int32_t level) const;
+    int32_t CurrentSubLevelRequiered() const;
+    void SetCurrentSubLevelRequiered(int32_t level) const;
+
+    template <typename Visitor, typename Self>
+    static void VisitFields(Visitor& v, Self& self) {
+        v("Title", self.Title);
+        v("currentlvl", self.currentlvl);
+        v("maxlvl", self.maxlvl);
+        v("currentSublvl", self.currentSublvl);
+        v("subLevelRequiered", self.subLevelRequiered);
+        v("subLevelRequieredIncrease", self.subLevelRequieredIncrease);
+        v("upgradeCost", self.upgradeCost);
+        v("costMultiplier", self.costMultiplier);
+        v("icon", self.icon);
+        v("resourceTypeNeeded", self.resourceTypeNeeded);
+    }
+};
+
+struct FarmDataSerializable;
+
+class FarmData {
+public:
+    static constexpr std::string_view kTypeName = "FarmData";
+
+    std::string FarmName;
+    ResourceType resourceToFarm = ResourceType::Meat;
+    FarmUpgradeData farmUpgradeData;
+    FarmLevelProperty farmLevelData;
+    // Upgrade prices by [farm level - 1][upgrade level], shared by both upgrades.
+    std::vector<FarmUpgradePropertyCost> cost;
+
+    // Upgrade level + 1 and farm sub-level + 1.
+    void UpgradeProperty(FarmUpgradeProperty& property);
+    void IncreaseSubLevel();
+    // Farm level + 1; the required sub-level grows by subLevelRequieredIncrease; both upgrades back to level 0
+    // (the sub-level is kept); the level-up price is multiplied by its multiplier.
+    void IncreaseFarmLevel();
+
+    double GetValue(const FarmUpgradeProperty& property) const;
+    double GetCost(const FarmUpgradeProperty& property) const;
+    // Whether `cost` holds a price for the property's current level (no log).
+    bool HasCost(const FarmUpgradeProperty& property) const;
+    // The value at the next upgrade level.
+    double NextPropertyLevelFloat(const FarmUpgradeProperty& property) const;
+    // NextPropertyLevelFloat in the general number format.
+    std::string NextPropertyLevel(const FarmUpgradeProperty& property) const;
+    std::string NextPropertyLevelNotRounded(const FarmUpgradeProperty& property) const;
+    bool IsPropertyMaxLevel(const FarmUpgradeProperty& property) const {
+        return property.currentlvl >= property.maxlvl;
+    }
+    // The level's, income's or capacity's icon; none for other values.
+    std::string GetIcon(FarmProperty type) const;
+    void SetFarmUpgradeData(FarmUpgradeData data) { farmUpgradeData = std::move(data); }
+    void SetFarmLevelData(FarmLevelProperty data) { farmLevelData = std::move(data); }
+
+    // The save record: every field whole.
+    FarmDataSerializable Serialize() const;
+    // Takes the name, the produced currency, both upgrade levels, the level record's seeds (level, sub-level,
+    // required sub-level) and level-up price, and the price table.
+    void Deserialize(const FarmDataSerializable& record);
+
+    template <typename Visitor, typename Self>
+    static void VisitFields(Visitor& v, Self& self) {
+        v("FarmName", self.FarmName);
+        v("resourceToFarm", self.resourceToFarm);
+        v("farmUpgradeData", self.farmUpgradeData);
+        v("farmLevelData", self.farmLevelData);
+        v("cost", self.cost);
+    }
+
+private:
+    double ValueAt(const FarmUpgradeProperty& property, int32_t upgradeLevel) const;
+};

@@ -1,0 +1,15 @@
+#include "core/design/level_requirement.h"
+
+#include <algorithm>
+
+bool SpecialLevelRequirement::Matches(int32_t level) const {
+    switch (RequirementType) {
+        case ::RequirementType::LevelAfter: return level > LevelAfter;
+        case ::RequirementType::LevelRange:
+            return std::any_of(LevelRanges.begin(), LevelRanges.end(),
+                               [level](const LevelRange& r) { return r.From <= level && level <= r.To; });
+        case ::RequirementType::SpecificLevel:
+            return std::find(SpecificLevels.begin(), SpecificLevels.end(), level) != SpecificLevels.end();
+    }
+    return false;
+}

@@ -1,0 +1,16 @@
+#pragma once
+// The quest list asset. Its records come with the quest system; until then it holds nothing.
+#include <string_view>
+
+#include "core/design/quest_data_serializable.h"
+
+class QuestData {
+public:
+    static constexpr std::string_view kTypeName = "QuestData";
+
+    QuestDataSerializable Serialize() const { return {}; }
+    void Deserialize(const QuestDataSerializable&) {}
+
+    template <typename Visitor, typename Self>
+    static void VisitFields(Visitor&, Self&) {}
+};

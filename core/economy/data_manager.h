@@ -1,0 +1,85 @@
+#pragma once
+// Owner of the save file "data.json" in the data folder, of the "current" design data assets the game plays
+// with and of a pristine "default" copy of each.
+//
+// When it wakes it loads the file once: each of the file's ten records restores its current asset (which
+// fields a record restores is each asset's Deserialize); with no file, the current assets take the defaults'
+// restored fields. The file is rewritten whole, pretty-printed, by SaveAllDataToJson: on every pause or resume
+// notification and on quit (each time after flushing the preference store, so that the live levels and
+// amounts in the store agree with the file) and whenever the player enters a base or building zone.
+//
+// A write goes to a temporary file that is flushed and then renamed over the old one, so a failed write keeps
+// the previous file. A file that is not JSON is reported, kept aside under another name and the game starts
+// from the default data (the preference keys are left as they are). A file that lacks a record, or holds a
+// record that does not read, restores the other records; the asset of such a record takes its default data,
+// and a file with an unreadable record is kept aside too. Nothing here stops the game.
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "core/design/bm_data.h"
+#include "core/economy/data_container.h"
+#include "core/design/farm_data.h"
+#include "core/design/game_data.h"
+#include "core/design/mini_bot_data.h"
+#include "core/design/player_data.h"
+#include "core/design/quest_data.h"
+#include "core/design/resources_data.h"
+#include "library/behaviour_singleton.h"
+
+class DataManager : public BehaviourSingleton<DataManager> {
+public:
+    static constexpr std::string_view kTypeName = "DataManager";
+    static constexpr std::string_view saveFileName = "data.json";
+
+    // Left unset, a current asset is the game manager's (one in the loaded scenes) or the registry's at its
+    // resource path; a default asset is the registry's independent copy under "defaults/".
+    std::shared_ptr<GameData> CurrentGameData;
+    std::shared_ptr<GameData> DefaultGameData;
+    std::shared_ptr<MiniBotData> CurrentMiniBotCatcherData;
+    std::shared_ptr<MiniBotData> DefaultMiniBotCatcherData;
+    std::shared_ptr<MiniBotData> CurrentMiniBotDeliverData;
+    std::shared_ptr<MiniBotData> DefaultMiniBotDeliverData;
+    std::shared_ptr<FarmData> CurrentFarmData;
+    std::shared_ptr<FarmData> DefaultFarmData;
+    std::shared_ptr<FarmData> CurrentSmallMeatFarmData;
+    std::shared_ptr<FarmData> DefaultSmallMeatFarmData;
+    std::shared_ptr<FarmData> CurrentPurpleFragmentFarmData;
+    std::shared_ptr<FarmData> DefaultPurpleFragmentFarmData;
+    std::shared_ptr<BMData> CurrentBMData;
+    std::shared_ptr<BMData> DefaultBMData;
+    std::shared_ptr<PlayerData> CurrentPlayerData;
+    std::shared_ptr<PlayerData> DefaultPlayerData;
+    std::shared_ptr<ResourcesData> CurrentResourcesData;
+    std::shared_ptr<ResourcesData> DefaultResourcesData;
+    std::shared_ptr<QuestData> CurrentQuestData;
+    std::shared_ptr<QuestData> DefaultQuestData;
+
+    // The records last loaded or saved.
+    DataContainer allData;
+
+    void LoadData();
+    void LoadDefaultData();
+    // Writes the file from the current assets; false (logged, the previous file kept) when the write failed.
+    // Does not flush the preference store.
+    bool SaveAllDataToJson();
+    // Deletes every preference key, restores the defaults and deletes the save file.
+    void ResetData();
+    // The save file's full path; empty when no data folder is set.
+    std::string GetSaveFilePath() const;
+    // The file's text as SaveAllDataToJson writes it.
+    std::string SaveFileText();
+
+protected:
+    void Init() override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
+
+private:
+    bool AssetsResolved() const;
+    // Fills the unset asset fields (see above).
+    void ResolveAssets();
+    void SeedUpgradeLevelKeys() const;
+    void FillRecords();
+    void FlushAndSave();
+};

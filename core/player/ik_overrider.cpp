@@ -1,0 +1,15 @@
+#include "core/player/ik_overrider.h"
+
+#include "engine/animation/leg_animator.h"
+
+void IkOverrider::OnFrame() {
+    engine::LegAnimator* legs = LegsAnim.Get();
+    engine::SceneObject* target = Target.Get();
+    if (!legs || LegIndex.empty() || !target) return;
+    for (int leg : LegIndex) {
+        if (Apply)
+            legs->MoveLeg(leg, target->GetTransform().Position());
+        else
+            legs->RestoreLeg(leg);
+    }
+}

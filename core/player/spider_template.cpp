@@ -1,0 +1,52 @@
+#include "core/player/spider_template.h"
+
+#include <string>
+
+#include "core/world/layers.h"
+#include "core/player/new_spider_controller.h"
+#include "core/player/player_states.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/leg_animator.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/template_registry.h"
+#include "engine/physics/sphere_collider.h"
+
+namespace {
+
+engine::SceneObject* BuildSpider() {
+    engine::SceneObject* root = engine::SceneObject::Create(std::string(kSpiderTemplateName));
+    root->SetTag(std::string(Tags::Player));
+    root->SetLayer(Layers::Player);
+
+    auto* animator = root->AddComponent<engine::Animator>();
+    animator->defaultState = "Idle";
+    auto* legs = root->AddComponent<engine::LegAnimator>();
+    auto* steps = root->AddComponent<engine::AudioSource>();
+
+    // The ball that zones and creature attacks see; the spider's own casts only look at the ground layer.
+    auto* body = root->AddComponent<engine::SphereCollider>();
+    body->SetTrigger(true);
+    body->SetCenter({0, 0.5f, 0});
+    body->SetRadius(0.6f);
+
+    auto* controller = root->AddComponent<NewSpiderController>();
+    controller->GroundMask = Layers::Mask(Layers::Ground);
+    controller->Mecanim = animator;
+    controller->ToAssignHelperVars = legs;
+    controller->audioS = steps;
+    controller->legAudioclip = "SpiderStep";
+    controller->ToJumpImpulse = {{0, -0.3f, 0}, 0.4f};
+    controller->SkipSimilar = 0;
+
+    auto* states = root->AddComponent<PlayerStates>();
+    states->DeathChainName = "Death";
+    states->DeathText = "You died!";
+    return root;
+}
+
+}  // namespace
+
+void RegisterSpiderTemplate(engine::TemplateRegistry& templates) {
+    templates.Register(std::string(kSpiderTemplateName), {std::string(kSpiderTemplateName), {1, 1, 1}}, BuildSpider);
+}

@@ -1,0 +1,97 @@
+#include "core/world/areas_manager.h"
+
+#include <algorithm>
+
+#include "core/flow/game_manager.h"
+#include "core/economy/level_manager.h"
+#include "core/world/area.h"
+#include "engine/core/engine.h"
+#include "engine/core/scene_query.h"
+#include "library/behaviour_extensions.h"
+
+void AreasManager::OnStart() {
+    GetAllAreas();
+    Data();
+}
+
+GameData* AreasManager::Data() {
+    if (!gameData)
+        if (GameManager* manager = GameManager::Instance()) gameData = manager->GetGameData();
+    return gameData.get();
+}
+
+void AreasManager::GetAllAreas() {
+    areaProprties.clear();
+    std::vector<::Area*> found = engine::FindObjectsOfType<::Area>();
+    std::stable_sort(found.begin(), found.end(), [](const ::Area* a, const ::Area* b) {
+        return a->GetTransform().SiblingIndex() < b->GetTransform().SiblingIndex();
+    });
+    for (::Area* area : found) areaProprties.push_back({area});
+}
+
+void AreasManager::CheckAreasRequiredLevel() {
+    const LevelManager* levels = LevelManager::Instance();
+    if (!levels) return;
+    for (const AreaProperty& property : std::vector<AreaProperty>(areaProprties)) {
+        ::Area* area = property.area.Get();
+        if (!area) continue;
+        const AreaType type = area->areatype;
+        if (type == AreaType::area1 && IsAreaLocked(AreaType::area1)) {
+            isAreaUnlockingSequence = true;
+            if (levels->currentXP > kArea1Experience) {
+                area->UnlockArea();
+                return;
+            }
+            continue;
+        }
+        if (levels->currentLevel >= GetRequiredLEvelToUnlock(type) && IsAreaLocked(type)) {
+            isAreaUnlockingSequence = true;
+            ScheduleUnlock(*area);
+        }
+    }
+}
+
+bool AreasManager::IsUnlockPending(AreaType type) const {
+    const auto it = pendingUnlocks_.find(type);
+    return it != pendingUnlocks_.end() && engine::Engine::Current().Routines().IsRunning(it->second);
+}
+
+void AreasManager::ScheduleUnlock(::Area& area) {
+    const AreaType type = area.areatype;
+    if (IsUnlockPending(type)) return;
+    const engine::Ref<::Area> target = &area;
+    pendingUnlocks_[type] = StartRoutine(BehaviourExtensions::ExecuteAfterTime(
+        [this, target, type] {
+            pendingUnlocks_.erase(type);
+            ::Area* live = target.Get();
+            if (live && IsAreaLocked(type)) live->UnlockArea();
+        },
+        kUnlockDelaySeconds));
+}
+
+void AreasManager::UnlockArea(AreaType type) {
+    GameData* data = Data();
+    if (!data || data->areas.empty()) return;
+    data->areas[static_cast<std::size_t>(GetAreaByIndex(type))].SetIsUnlocked(true);
+}
+
+bool AreasManager::IsAreaLocked(AreaType type) {
+    if (type == AreaType::areaFTUE) return false;
+    GameData* data = Data();
+    if (!data || data->areas.empty()) return true;
+    return !data->areas[static_cast<std::size_t>(GetAreaByIndex(type))].isUnlocked();
+}
+
+int32_t AreasManager::GetRequiredLEvelToUnlock(AreaType type) {
+    GameData* data = Data();
+    if (!data || data->areas.empty()) return 0;
+    return data->areas[static_cast<std::size_t>(GetAreaByIndex(type))].lvlRequired;
+}
+
+int32_t AreasManager::GetAreaByIndex(AreaType type) {
+    GameData* data = Data();
+    if (!data) return 0;
+    for (std::size_t i = 0; i < data->areas.size(); ++i)
+        if (data->areas[i].areaType == type) return static_cast<int32_t>(i);
+    return 0;
+}

@@ -1,8 +1,0 @@
-#include "core/world/mini_bot_properties.h"
-
-#include "core/world/ui_collect_effect.h"
-
-void MiniBotProperties::GainAllStock() {
-    if (auto* effect = GetComponent<UICollectEffect>())
-        effect->GainAllStockAnimated(stockResources, UICollectEffect::StockREsourceSOwner::IsBot);
-}

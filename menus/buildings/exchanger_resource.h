@@ -1,0 +1,12 @@
+#pragma once
+// One offer of an exchanger building: so much of one currency for so much of another.
+#include <cstdint>
+
+#include "core/economy/resource_type.h"
+
+struct ExchangerResource {
+    ResourceType ressourceToExchange = ResourceType::Gems;
+    int32_t _ressourceToExchange = 0;
+    ResourceType ressourceToRecieve = ResourceType::Gems;
+    int32_t _ressourceToReceive = 0;
+};

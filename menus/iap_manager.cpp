@@ -1,5 +1,0 @@
-#include "menus/iap_manager.h"
-
-void IAPManager::SetupPackOffer(IAP_Type packType, float timeLeft) {
-    packOfferRequests_.push_back({packType, timeLeft});
-}

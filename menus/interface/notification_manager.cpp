@@ -1,0 +1,11 @@
+#include "menus/interface/notification_manager.h"
+
+void NotificationManager::ShowNoticationNoSpace() {
+    lastNotification_ = "No Space";
+    ++notificationCount_;
+}
+
+void NotificationManager::ShowNoticationCargoFull() {
+    lastNotification_ = "Cargo full";
+    ++notificationCount_;
+}

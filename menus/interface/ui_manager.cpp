@@ -1,0 +1,15 @@
+#include "menus/interface/ui_manager.h"
+
+#include "core/player/roll_range.h"
+
+void UIManager::ShowPopUpIAP_Pack(IAPManager::IAP_Type item, std::function<void()> /*onClick*/) {
+    packPopUps_.push_back(item);
+}
+
+void UIManager::ShowCancelRollingButton(bool show) {
+    cancelRollingButtonShown = show;
+    engine::Button* button = cancelRollingButton.Get();
+    if (button) button->Owner()->SetActive(show);
+    if (show) return;
+    if (RollRange* roll = RollRange::Instance()) roll->CancelRollingUI(button);
+}

@@ -1,8 +1,0 @@
-#include "menus/sequence_manager.h"
-
-bool SequenceManager::PlaySequence(const std::string& ChainName, engine::Transform* targetFocus,
-                                   const std::string& Text) {
-    requests_.push_back({ChainName, targetFocus ? &targetFocus->Owner() : nullptr, Text});
-    isCurrentSeqenceFinished = false;
-    return IsSequenceFinished();
-}

@@ -1,0 +1,5 @@
+#include "menus/shop/iap_manager.h"
+
+void IAPManager::SetupPackOffer(IAP_Type packType, float timeLeft) {
+    packOfferRequests_.push_back({packType, timeLeft});
+}

@@ -1,0 +1,55 @@
+#pragma once
+// The shop's offers. For now it only takes the countdown requests of the timed pack offers; the offer records,
+// their grants and timers come with the shop.
+#include <array>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "core/design/enum_names.h"
+#include "library/behaviour_singleton.h"
+
+class IAPManager : public BehaviourSingleton<IAPManager> {
+public:
+    static constexpr std::string_view kTypeName = "IAPManager";
+
+    enum class IAP_Type : int32_t {
+        smallBundle = 0,
+        mediumBunlde = 1,
+        largeBunlde = 2,
+        gemsPack100 = 3,
+        gemsPack300 = 4,
+        gemsPack700 = 5,
+        gemsPack2000 = 6,
+        gemsPack4500 = 7,
+        gemsPack10000 = 8,
+        oneTimeOffer = 9,
+        skipit10 = 10,
+        skipit300 = 11,
+        skipit1500 = 12,
+        premiumOffer = 13,
+        starterPack = 14,
+        limitedPack = 15,
+    };
+
+    struct PackOfferRequest {
+        IAP_Type packType = IAP_Type::smallBundle;
+        float timeLeft = 0;
+    };
+
+    // (Re)starts the countdown of a timed offer with `timeLeft` seconds.
+    void SetupPackOffer(IAP_Type packType, float timeLeft);
+    // Every countdown request, oldest first.
+    const std::vector<PackOfferRequest>& PackOfferRequests() const { return packOfferRequests_; }
+
+private:
+    std::vector<PackOfferRequest> packOfferRequests_;
+};
+
+template <>
+struct EnumNames<IAPManager::IAP_Type> {
+    static constexpr std::array<std::string_view, 16> names = {
+        "smallBundle",   "mediumBunlde",  "largeBunlde",  "gemsPack100", "gemsPack300",  "gemsPack700",
+        "gemsPack2000",  "gemsPack4500",  "gemsPack10000", "oneTimeOffer", "skipit10",    "skipit300",
+        "skipit1500",    "premiumOffer",  "starterPack",  "limitedPack"};
+};

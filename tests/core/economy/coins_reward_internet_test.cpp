@@ -1,0 +1,340 @@
+#include "core/economy/coins_reward_internet.h"
+
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <memory>
+#include <mutex>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tests/support/refusing_port.h"
+#include "engine/core/scene_object.h"
+#include "engine/log/log.h"
+#include "engine/net/network_system.h"
+#include "engine/storage/preferences.h"
+#include "tests/support/game_fixture.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+struct Reply {
+    std::string body;
+    int status = 200;
+    std::chrono::milliseconds delay{0};
+};
+
+// The web time service on 127.0.0.1: answers the replies given, in order, repeating the last one.
+class TimeServer {
+public:
+    TimeServer() {
+        server_.set_keep_alive_max_count(1);  // close each connection, so stopping never waits on an idle client
+        server_.Get(std::string(CoinsRewardInternet::kTimeServicePath),
+                    [this](const httplib::Request&, httplib::Response& response) {
+                        Reply reply;
+                        {
+                            std::lock_guard lock(mutex_);
+                            if (!replies_.empty()) reply = replies_[std::min(served_, replies_.size() - 1)];
+                            ++served_;
+                        }
+                        if (reply.delay.count() > 0) std::this_thread::sleep_for(reply.delay);
+                        response.status = reply.status;
+                        response.set_content(reply.body, "text/plain");
+                    });
+        port_ = server_.bind_to_any_port("127.0.0.1");
+        if (port_ > 0) listener_ = std::thread([this] { server_.listen_after_bind(); });
+        for (int i = 0; i < 2000 && !server_.is_running(); ++i) std::this_thread::sleep_for(1ms);
+    }
+    ~TimeServer() {
+        if (listener_.joinable()) {
+            server_.stop();
+            listener_.join();
+        }
+    }
+
+    void Answer(std::vector<Reply> replies) {
+        std::lock_guard lock(mutex_);
+        replies_ = std::move(replies);
+        served_ = 0;
+    }
+    void Answer(const std::string& body) { Answer({Reply{body}}); }
+    size_t Served() {
+        std::lock_guard lock(mutex_);
+        return served_;
+    }
+    std::string BaseUrl() const { return "http://127.0.0.1:" + std::to_string(port_); }
+
+private:
+    httplib::Server server_;
+    std::thread listener_;
+    int port_ = 0;
+    std::mutex mutex_;
+    std::vector<Reply> replies_;
+    size_t served_ = 0;
+};
+
+using testsupport::RefusingPort;
+
+class CoinsRewardInternetTest : public testsupport::GameFixture {
+protected:
+    CoinsRewardInternetTest() {
+        network_ = &Eng().AddSystem(std::make_unique<engine::NetworkSystem>());
+        network_->SetTimeServiceUrl(server_.BaseUrl());
+    }
+
+    // One launch of the game: a fresh scene holding the component; counts the credits it announces.
+    CoinsRewardInternet& Launch() {
+        Build([] { engine::SceneObject::Create("OfflineTime")->AddComponent<CoinsRewardInternet>(); }, ++scene_);
+        CoinsRewardInternet* offline = CoinsRewardInternet::InstanceOrNull();
+        offline->requestTimeoutSeconds = 2.0;
+        credits_ = 0;
+        subscription_ = offline->OnCalculationFinshed.Subscribe([this] { ++credits_; });
+        return *offline;
+    }
+
+    // Runs frames of `delta` seconds until nothing is exchanged with the service any more (at most ~4 s).
+    void Settle(double delta = 0.0) {
+        for (int i = 0; i < 4000; ++i) {
+            Frames(1, delta);
+            if (!CoinsRewardInternet::InstanceOrNull()->IsExchanging()) return;
+            std::this_thread::sleep_for(1ms);
+        }
+        ADD_FAILURE() << "the exchange with the time service did not end";
+    }
+
+    // A stored reference point, as an earlier launch would have left it.
+    void SeedReference(const std::string& first, const std::string& reference, float played) {
+        const auto time = engine::DateTime::ParseExact(reference, CoinsRewardInternet::kDateFormat);
+        ASSERT_TRUE(time.has_value());
+        Prefs().SetInt("firstTime", 1);
+        Prefs().SetInt("SaveTime", 1);
+        Prefs().SetString("firstDate", first);
+        Prefs().SetString("currentDate", reference);
+        Prefs().SetFloat("currentTimeHours", static_cast<float>(time->Hour()));
+        Prefs().SetFloat("currentTimeMinuts", static_cast<float>(time->Minute()));
+        Prefs().SetFloat("currentTimeSecond", static_cast<float>(time->Second()));
+        Prefs().SetInt("startDaily", 1);
+        Prefs().SetInt("currentDay", time->DayOfMonth());
+        Prefs().SetFloat("inGameTime", played);
+        ASSERT_TRUE(Prefs().Save());
+    }
+
+    std::string PreferencesFile() const {
+        std::ifstream in(DataPath() / engine::Preferences::kFileName);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    TimeServer server_;
+    engine::NetworkSystem* network_ = nullptr;
+    int credits_ = 0;
+
+private:
+    engine::Subscription subscription_;
+    int scene_ = 0;
+};
+
+// First start stores the reference point; 600 s of play and a pause later, the next launch (start and focus
+// both trigger) credits the time away once and takes the service's next answer as the new reference point.
+TEST_F(CoinsRewardInternetTest, CreditsTheTimeAwayOncePerLaunch) {
+    engine::LogCapture capture;
+    server_.Answer("07/03/2024-18:05:09\n");
+    Launch();
+    Settle();
+    EXPECT_TRUE(capture->Contains("SavedFirstDate"));
+    EXPECT_EQ(Prefs().GetInt("firstTime"), 1);
+    EXPECT_EQ(Prefs().GetString("firstDate"), "07/03/2024-18:05:09");
+    EXPECT_EQ(Prefs().GetString("currentDate"), "07/03/2024-18:05:09");
+    EXPECT_EQ(Prefs().GetFloat("currentTimeHours"), 18.0f);
+    EXPECT_EQ(Prefs().GetInt("currentDay"), 7);
+    EXPECT_FALSE(Prefs().HasKey("TimeSincePaused"));
+    EXPECT_EQ(credits_, 0);
+
+    Frames(2400, 0.25);  // 600 s played
+    Eng().NotifyPause(true);
+    Frames(1, 0.0);
+    EXPECT_EQ(Prefs().GetFloat("inGameTime"), 600.0f);
+
+    server_.Answer({Reply{"07/03/2024-20:05:09"}, Reply{"07/03/2024-20:05:11"}});
+    ReopenPreferences();
+    Launch();
+    Eng().NotifyFocus(true);
+    Settle();
+
+    EXPECT_EQ(credits_, 1);
+    EXPECT_EQ(server_.Served(), 2u);  // the measurement and the reference point after it
+    EXPECT_EQ(Prefs().GetFloat("TimeSincePaused"), 6600.0f);
+    EXPECT_EQ(Prefs().GetFloat("Total"), 7200.0f);
+    EXPECT_EQ(Prefs().GetFloat("Total0"), 7200.0f);
+    EXPECT_EQ(Prefs().GetFloat("totalHours"), 2.0f);
+    EXPECT_EQ(Prefs().GetInt("DaysSinceInstall"), 0);
+    EXPECT_EQ(Prefs().GetString("endDate"), "07/03/2024-20:05:09");
+    EXPECT_EQ(Prefs().GetString("currentDate"), "07/03/2024-20:05:11");
+    EXPECT_EQ(Prefs().GetString("firstDate"), "07/03/2024-18:05:09");
+    EXPECT_EQ(Prefs().GetFloat("inGameTime"), 0.0f);
+    EXPECT_EQ(CoinsRewardInternet::InstanceOrNull()->inGameTime, 0.0f);
+}
+
+TEST_F(CoinsRewardInternetTest, MeasuresAgainstTheStoredReferencePoint) {
+    struct Case {
+        const char* name;
+        const char* first;
+        const char* reference;
+        const char* answer;
+        float played;
+        float timeSincePaused;
+        float total;
+        int daysSinceInstall;
+    };
+    const Case cases[] = {
+        {"over midnight", "06/03/2024-23:59:00", "06/03/2024-23:59:00", "07/03/2024-00:01:00", 30, 90, 120, 0},
+        {"a day and an hour", "06/03/2024-10:00:00", "07/03/2024-10:00:00", "07/03/2024-11:00:00", 0, 3600, 3600, 1},
+        {"23 hours", "06/03/2024-12:00:00", "07/03/2024-10:00:00", "07/03/2024-11:00:00", 0, 3600, 3600, 0},
+        {"played longer than away", "07/03/2024-18:05:09", "07/03/2024-20:05:09", "07/03/2024-20:05:19", 30, 0, 10, 0},
+        {"several days", "01/01/2024-00:00:00", "28/02/2024-22:00:00", "01/03/2024-02:00:00", 0, 100800, 14400, 60},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Prefs().DeleteAll();
+        SeedReference(c.first, c.reference, c.played);
+        server_.Answer(c.answer);
+        Launch();
+        Settle();
+        EXPECT_EQ(credits_, 1);
+        EXPECT_EQ(Prefs().GetFloat("TimeSincePaused"), c.timeSincePaused);
+        EXPECT_EQ(Prefs().GetFloat("Total"), c.total);
+        EXPECT_EQ(Prefs().GetInt("DaysSinceInstall"), c.daysSinceInstall);
+        EXPECT_EQ(Prefs().GetString("currentDate"), c.answer);
+    }
+}
+
+// The day marker compares the day of the month only: going from the 31st to the 1st moves it back.
+TEST_F(CoinsRewardInternetTest, DayMarkerMovingBackRaisesTheDailyFlags) {
+    SeedReference("31/03/2024-23:00:00", "31/03/2024-23:00:00", 0);
+    Prefs().SetInt("DailyReward", 2);
+    server_.Answer("01/04/2024-01:00:00");
+    Launch();
+    Settle();
+    EXPECT_EQ(Prefs().GetInt("DailyAlert"), 1);
+    EXPECT_EQ(Prefs().GetInt("DailyReward"), 3);
+    EXPECT_EQ(Prefs().GetInt("currentDay"), 1);
+    EXPECT_EQ(Prefs().GetFloat("TimeSincePaused"), 7200.0f);
+
+    server_.Answer("02/04/2024-01:00:00");
+    Launch();
+    Settle();
+    EXPECT_EQ(Prefs().GetInt("DailyReward"), 3);
+    EXPECT_EQ(Prefs().GetInt("currentDay"), 1);  // stored only when it moves back
+}
+
+TEST_F(CoinsRewardInternetTest, FailedOrUnusableAnswersChangeNothing) {
+    RefusingPort refusing;
+    struct Case {
+        const char* name;
+        Reply reply;
+        bool refused = false;
+    };
+    const Case cases[] = {
+        {"server error", Reply{"07/03/2024-20:05:09", 500}},
+        {"refused connection", Reply{"07/03/2024-20:05:09"}, true},
+        {"answer past the timeout", Reply{"07/03/2024-20:05:09", 200, 700ms}},
+        {"other layout", Reply{"07-03-2024 20:05:09"}},
+        {"day out of range", Reply{"31/02/2024-20:05:09"}},
+        {"trailing text", Reply{"07/03/2024-20:05:09 UTC"}},
+        {"empty answer", Reply{""}},
+        {"before the reference point", Reply{"07/03/2024-17:00:00"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Prefs().DeleteAll();
+        SeedReference("01/03/2024-08:00:00", "07/03/2024-18:05:09", 12);
+        Prefs().SetFloat("TimeSincePaused", 42);
+        Prefs().SetInt("DaysSinceInstall", 3);
+        ASSERT_TRUE(Prefs().Save());
+        const std::string before = PreferencesFile();
+
+        server_.Answer({c.reply});
+        network_->SetTimeServiceUrl(c.refused ? refusing.BaseUrl() : server_.BaseUrl());
+        CoinsRewardInternet& offline = Launch();
+        offline.requestTimeoutSeconds = 0.2;
+        Eng().NotifyFocus(true);
+        Settle();
+
+        EXPECT_EQ(credits_, 0);
+        EXPECT_FALSE(Prefs().HasUnsavedChanges());
+        EXPECT_EQ(PreferencesFile(), before);
+    }
+}
+
+// Offline on the first start (no time service configured, or none answering): nothing is stored, and the
+// next start with a network stores a reference point instead of measuring.
+TEST_F(CoinsRewardInternetTest, FirstStartOfflineStoresNothing) {
+    RefusingPort refusing;
+    for (const std::string& offlineBase : {std::string(), refusing.BaseUrl()}) {
+        SCOPED_TRACE(offlineBase.empty() ? "no time service" : "refused connection");
+        Prefs().DeleteAll();
+        network_->SetTimeServiceUrl(offlineBase);
+        Launch();
+        Eng().NotifyFocus(true);
+        Settle();
+        for (const char* key : {"firstTime", "SaveTime", "firstDate", "currentDate", "endDate", "startDaily",
+                                "TimeSincePaused", "DaysSinceInstall"}) {
+            EXPECT_FALSE(Prefs().HasKey(key)) << key;
+        }
+
+        network_->SetTimeServiceUrl(server_.BaseUrl());
+        server_.Answer("07/03/2024-18:05:09");
+        ReopenPreferences();
+        Launch();
+        Settle();
+        EXPECT_EQ(server_.Served(), 1u);
+        EXPECT_EQ(Prefs().GetInt("firstTime"), 1);
+        EXPECT_EQ(Prefs().GetString("currentDate"), "07/03/2024-18:05:09");
+        EXPECT_FALSE(Prefs().HasKey("endDate"));
+        EXPECT_EQ(credits_, 0);
+    }
+}
+
+// When the reference point after a measurement cannot be fetched, the measurement's answer takes its place,
+// so the next launch credits only the time since then.
+TEST_F(CoinsRewardInternetTest, FailedReferenceAfterMeasurementFallsBackToTheMeasurement) {
+    SeedReference("07/03/2024-18:00:00", "07/03/2024-18:00:00", 0);
+    server_.Answer({Reply{"07/03/2024-20:00:00"}, Reply{"", 500}});
+    Launch();
+    Settle();
+    EXPECT_EQ(Prefs().GetFloat("TimeSincePaused"), 7200.0f);
+    EXPECT_EQ(Prefs().GetString("currentDate"), "07/03/2024-20:00:00");
+
+    server_.Answer("07/03/2024-21:00:00");
+    ReopenPreferences();
+    Launch();
+    Settle();
+    EXPECT_EQ(credits_, 1);
+    EXPECT_EQ(Prefs().GetFloat("TimeSincePaused"), 3600.0f);
+}
+
+TEST_F(CoinsRewardInternetTest, UnreachableNetworkMeasuresNothing) {
+    SeedReference("07/03/2024-18:00:00", "07/03/2024-18:00:00", 0);
+    server_.Answer("07/03/2024-20:00:00");
+    network_->GetReachability().SetReachable(false);
+    engine::LogCapture capture;
+    Launch();
+    Eng().NotifyFocus(false);
+    Frames(5);
+    EXPECT_TRUE(capture->Contains("Error. Check internet connection!"));
+    EXPECT_FALSE(capture->Contains("CalculTime"));
+    EXPECT_EQ(server_.Served(), 0u);
+    EXPECT_EQ(credits_, 0);
+}
+
+}  // namespace
