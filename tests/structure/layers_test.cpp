@@ -1,0 +1,67 @@
+// The layers of the source tree and the only directions in which they may include each other:
+//
+//   engine  <-  library  <-  game layer (core/, menus/)  <-  game/ (scene building)  <-  app/
+//   engine  <-  kit  <-  game layer
+//
+// The kit stands beside the library: the game layer calls the kit's facades, the kit never calls the game.
+// Tests and benchmarks may include any layer.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::filesystem::path kSourceRoot = SILK_SOURCE_DIR;
+
+// For each folder: the top folders its files may include from.
+const std::map<std::string, std::set<std::string>> kLayers = {
+    {"engine", {"engine"}},
+    {"library", {"engine", "library"}},
+    {"kit", {"engine", "kit"}},
+    {"core", {"engine", "library", "kit", "core", "menus"}},
+    {"menus", {"engine", "library", "kit", "core", "menus"}},
+    {"game", {"engine", "library", "kit", "core", "menus", "game"}},
+    {"app", {"engine", "library", "kit", "core", "menus", "game", "app"}},
+};
+
+std::vector<std::string> ArrowsAgainstTheTable() {
+    const std::regex include(R"re(^\s*#\s*include\s*"([^"/]+)/[^"]*")re");
+    std::vector<std::string> arrows;
+    for (const auto& [folder, allowed] : kLayers) {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(kSourceRoot / folder)) {
+            const std::string ext = entry.path().extension().string();
+            if (!entry.is_regular_file() || (ext != ".h" && ext != ".cpp")) continue;
+            std::ifstream in(entry.path());
+            std::string line;
+            for (int number = 1; std::getline(in, line); ++number) {
+                std::smatch m;
+                if (!std::regex_search(line, m, include)) continue;
+                const std::string target = m[1].str();
+                if (kLayers.count(target) && !allowed.count(target))
+                    arrows.push_back(std::filesystem::relative(entry.path(), kSourceRoot).string() + ":" +
+                                     std::to_string(number) + " (" + folder + " may not include " + target + ")");
+            }
+        }
+    }
+    return arrows;
+}
+
+TEST(Layers, NoFileIncludesALayerAboveItsOwn) {
+    const std::vector<std::string> arrows = ArrowsAgainstTheTable();
+    std::string listing;
+    for (const std::string& a : arrows) listing += "  " + a + "\n";
+    EXPECT_TRUE(arrows.empty()) << "includes against the layer table:\n" << listing;
+}
+
+TEST(Layers, EveryLayerFolderExists) {
+    for (const auto& [folder, allowed] : kLayers)
+        EXPECT_TRUE(std::filesystem::is_directory(kSourceRoot / folder)) << folder;
+}
+
+}  // namespace
