@@ -130,7 +130,7 @@ int main(int argc, char** argv) {
         auto& network = eng.AddSystem(std::make_unique<engine::NetworkSystem>());
         network.SetTimeServiceUrl(options.timeUrl);
         eng.Assets().SetContentRoot(SILK_CONTENT_DIR);
-        DesignDataLoader(SILK_CONTENT_DIR).Register(eng.Assets());
+        gameplay::DesignDataLoader(SILK_CONTENT_DIR).Register(eng.Assets());
         game::RegisterGameScenes(eng);
         eng.Scenes().LoadSceneNow(game::kBootSceneIndex);
         if (options.headless)

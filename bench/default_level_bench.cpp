@@ -35,6 +35,9 @@
 #include "game/autopilot.h"
 #include "game/game_scenes.h"
 
+using namespace studio;
+using namespace gameplay;
+
 namespace {
 
 constexpr double kFrame = 1.0 / 60.0;

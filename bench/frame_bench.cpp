@@ -10,6 +10,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/scene_object.h"
 
+
 namespace {
 std::atomic<long long> g_allocations{0};
 }

@@ -9,6 +9,7 @@
 #include "engine/navigation/nav_geometry.h"
 #include "engine/navigation/nav_mesh.h"
 
+
 namespace {
 
 using engine::Vector3;

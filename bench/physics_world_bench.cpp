@@ -8,6 +8,7 @@
 
 #include "engine/physics/physics_world.h"
 
+
 namespace {
 
 using namespace engine;

@@ -15,6 +15,9 @@
 #include "engine/storage/data_folder.h"
 #include "engine/storage/preferences.h"
 
+using namespace studio;
+using namespace gameplay;
+
 namespace {
 
 const std::filesystem::path kContent = std::filesystem::path(SILK_CONTENT_DIR);

@@ -8,6 +8,8 @@
 #include "engine/core/scene_object.h"
 #include "library/halvex_tools.h"
 
+using namespace studio;
+
 namespace {
 
 void BM_FrameWithRunningTweens(benchmark::State& state) {

@@ -24,6 +24,7 @@
 #include "engine/physics/physics_system.h"
 #include "engine/physics/sphere_collider.h"
 
+
 namespace {
 
 using namespace engine;

@@ -39,12 +39,12 @@ float CameraYaw() {
 }
 
 // Whether the creature's area is open: a creature behind the closed gates of a locked area is out of reach.
-bool InOpenArea(const EnemyController& creature) {
-    const Spawner* spawner = creature.spawner.Get();
-    AreasManager* areas = AreasManager::InstanceOrNull();
+bool InOpenArea(const gameplay::EnemyController& creature) {
+    const gameplay::Spawner* spawner = creature.spawner.Get();
+    gameplay::AreasManager* areas = gameplay::AreasManager::InstanceOrNull();
     if (!spawner || !areas) return true;
     const engine::Transform* parent = spawner->GetTransform().Parent();
-    const Area* area = parent ? parent->Owner().GetComponent<Area>() : nullptr;
+    const gameplay::Area* area = parent ? parent->Owner().GetComponent<gameplay::Area>() : nullptr;
     return !area || !areas->IsAreaLocked(area->areatype);
 }
 
@@ -59,7 +59,7 @@ Vector2 Autopilot::AxesFor(const Vector3& worldDirection, float cameraYaw, float
     return Vector2(local.x, local.z).Normalized() * length;
 }
 
-EnemyController* Autopilot::Target() const { return target_.Get(); }
+gameplay::EnemyController* Autopilot::Target() const { return target_.Get(); }
 
 void Autopilot::OnSceneLoaded(engine::Scene& /*scene*/) {
     phase_ = Phase::Idle;
@@ -107,44 +107,44 @@ void Autopilot::Rescan(double now) {
     if (now < nextRescan_) return;
     nextRescan_ = now + settings.rescanSeconds;
     candidates_.clear();
-    for (EnemyController* creature : engine::FindObjectsOfType<EnemyController>())
+    for (gameplay::EnemyController* creature : engine::FindObjectsOfType<gameplay::EnemyController>())
         if (InOpenArea(*creature)) candidates_.emplace_back(creature);
     std::erase_if(ignored_, [&](const Ignored& i) { return !i.creature || i.until <= now; });
     if (!baseZone_)
-        for (ZoneTrigger* zone : engine::FindObjectsOfType<ZoneTrigger>())
-            if (zone->zoneType == ZoneTrigger::ZoneTriggerType::MainZone) {
+        for (gameplay::ZoneTrigger* zone : engine::FindObjectsOfType<gameplay::ZoneTrigger>())
+            if (zone->zoneType == gameplay::ZoneTrigger::ZoneTriggerType::MainZone) {
                 baseZone_ = zone;
                 break;
             }
 }
 
-bool Autopilot::IsIgnored(const EnemyController& creature, double now) {
+bool Autopilot::IsIgnored(const gameplay::EnemyController& creature, double now) {
     return std::any_of(ignored_.begin(), ignored_.end(),
                        [&](const Ignored& i) { return i.creature.Get() == &creature && i.until > now; });
 }
 
-bool Autopilot::IsOurs(const EnemyController& creature, const engine::SceneObject& spider) const {
-    if (const CatchRange* range = CatchRange::Instance())
+bool Autopilot::IsOurs(const gameplay::EnemyController& creature, const engine::SceneObject& spider) const {
+    if (const gameplay::CatchRange* range = gameplay::CatchRange::Instance())
         for (const auto& held : range->targets)
             if (held.Get() == creature.Owner()) return true;
     return creature.isCatched && creature.currentAttacker.Get() == &spider;
 }
 
-bool Autopilot::Fits(const EnemyController& creature, const engine::SceneObject& spider,
-                     const PlayerStates& states) const {
+bool Autopilot::Fits(const gameplay::EnemyController& creature, const engine::SceneObject& spider,
+                     const gameplay::PlayerStates& states) const {
     // Another catcher (a mini-bot) holds it.
     if (creature.isCatched && creature.currentAttacker && creature.currentAttacker.Get() != &spider) return false;
     return static_cast<float>(creature.cargoWeight) <= states.GetRemainingCargoCapacity() && !states.IsMaxCargo();
 }
 
-EnemyController* Autopilot::ChooseTarget(const engine::SceneObject& spider, const PlayerStates& states, double now) {
+gameplay::EnemyController* Autopilot::ChooseTarget(const engine::SceneObject& spider, const gameplay::PlayerStates& states, double now) {
     const Vector3 at = spider.GetTransform().Position();
-    EnemyController* bestOurs = nullptr;
-    EnemyController* bestFree = nullptr;
+    gameplay::EnemyController* bestOurs = nullptr;
+    gameplay::EnemyController* bestFree = nullptr;
     float oursDistance = std::numeric_limits<float>::max();
     float freeDistance = std::numeric_limits<float>::max();
     for (const auto& ref : candidates_) {
-        EnemyController* creature = ref.Get();
+        gameplay::EnemyController* creature = ref.Get();
         if (!creature || creature->isDead || !creature->Owner()->ActiveInHierarchy()) continue;
         const float distance = FlatDistance(at, creature->GetTransform().Position());
         if (IsOurs(*creature, spider)) {
@@ -160,25 +160,25 @@ EnemyController* Autopilot::ChooseTarget(const engine::SceneObject& spider, cons
     return bestOurs ? bestOurs : bestFree;
 }
 
-double Autopilot::Load(const PlayerStates& states) {
+double Autopilot::Load(const gameplay::PlayerStates& states) {
     double load = std::max(0.0f, states.GetCargoCount());
-    if (const StockManager* stock = StockManager::InstanceOrNull()) {
-        for (const StockManager::StockResource& entry : stock->stockResources) load += std::max(0.0, entry.stockAmount);
-        if (const UICollectEffect* effect = stock->uiCollectEffect.Get())
+    if (const gameplay::StockManager* stock = gameplay::StockManager::InstanceOrNull()) {
+        for (const gameplay::StockManager::StockResource& entry : stock->stockResources) load += std::max(0.0, entry.stockAmount);
+        if (const gameplay::UICollectEffect* effect = stock->uiCollectEffect.Get())
             load += static_cast<double>(effect->FlightsInProgress());
     }
     return load;
 }
 
 bool Autopilot::InBaseZone(const Vector3& at, const Vector3& base) const {
-    if (const ZoneTrigger* zone = baseZone_.Get()) return zone->isPlayerIn;
+    if (const gameplay::ZoneTrigger* zone = baseZone_.Get()) return zone->isPlayerIn;
     return FlatDistance(at, base) < settings.leaveDistance;
 }
 
 std::optional<Vector3> Autopilot::ResolveBase(const engine::SceneObject& spider) {
     if (base_) return base_;
-    if (const ZoneTrigger* zone = baseZone_.Get()) return zone->GetTransform().Position();
-    if (GameManager* game = GameManager::InstanceOrNull()) return game->GetRespawnPosition();
+    if (const gameplay::ZoneTrigger* zone = baseZone_.Get()) return zone->GetTransform().Position();
+    if (gameplay::GameManager* game = gameplay::GameManager::InstanceOrNull()) return game->GetRespawnPosition();
     base_ = spider.GetTransform().Position();
     return base_;
 }
@@ -191,7 +191,7 @@ void Autopilot::OnInput() {
         spider = engine::FindWithTag("Player");
         spider_ = spider;
     }
-    PlayerStates* states = PlayerStates::Instance();
+    gameplay::PlayerStates* states = gameplay::PlayerStates::Instance();
     if (!stick || !spider || !states || states->dead) {
         Release(stick);
         phase_ = Phase::Idle;
@@ -249,7 +249,7 @@ void Autopilot::OnInput() {
 
     // Once homeward with something to deliver, the spider goes all the way.
     const bool homeward = phase_ == Phase::Returning && loaded;
-    EnemyController* target = nullptr;
+    gameplay::EnemyController* target = nullptr;
     if (!homeward) target = ChooseTarget(*spider, *states, now);
 
     if (target) {

@@ -34,9 +34,11 @@
 #include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
 
+namespace gameplay {
 class EnemyController;
 class PlayerStates;
 class ZoneTrigger;
+}  // namespace gameplay
 
 namespace engine {
 class Joystick;
@@ -75,7 +77,7 @@ public:
 
     Phase CurrentPhase() const { return phase_; }
     // The creature steered at; null when there is none.
-    EnemyController* Target() const;
+    gameplay::EnemyController* Target() const;
     // How many times the cargo was brought home and emptied.
     uint64_t Deliveries() const { return deliveries_; }
 
@@ -84,21 +86,21 @@ public:
 
 private:
     struct Ignored {
-        engine::Ref<EnemyController> creature;
+        engine::Ref<gameplay::EnemyController> creature;
         double until = 0;  // game time
     };
 
     void Steer(engine::Joystick& stick, const engine::Vector3& from, const engine::Vector3& to, float deflection);
     void Release(engine::Joystick* stick);
     void Rescan(double now);
-    bool IsIgnored(const EnemyController& creature, double now);
-    EnemyController* ChooseTarget(const engine::SceneObject& spider, const PlayerStates& states, double now);
-    bool IsOurs(const EnemyController& creature, const engine::SceneObject& spider) const;
-    bool Fits(const EnemyController& creature, const engine::SceneObject& spider, const PlayerStates& states) const;
+    bool IsIgnored(const gameplay::EnemyController& creature, double now);
+    gameplay::EnemyController* ChooseTarget(const engine::SceneObject& spider, const gameplay::PlayerStates& states, double now);
+    bool IsOurs(const gameplay::EnemyController& creature, const engine::SceneObject& spider) const;
+    bool Fits(const gameplay::EnemyController& creature, const engine::SceneObject& spider, const gameplay::PlayerStates& states) const;
     std::optional<engine::Vector3> ResolveBase(const engine::SceneObject& spider);
     bool InBaseZone(const engine::Vector3& at, const engine::Vector3& base) const;
     // What is still to deliver: cargo plus carried amounts plus icons in flight.
-    static double Load(const PlayerStates& states);
+    static double Load(const gameplay::PlayerStates& states);
     // Stuck bookkeeping toward a goal at `distance`; true once no progress was made for stuckSeconds.
     bool NoProgress(float distance, float dt);
     void ResetProgress();
@@ -107,9 +109,9 @@ private:
     std::optional<engine::Vector3> base_;
     engine::Ref<engine::SceneObject> spider_;
     engine::Ref<engine::Joystick> joystick_;
-    engine::Ref<ZoneTrigger> baseZone_;
-    engine::Ref<EnemyController> target_;
-    std::vector<engine::Ref<EnemyController>> candidates_;
+    engine::Ref<gameplay::ZoneTrigger> baseZone_;
+    engine::Ref<gameplay::EnemyController> target_;
+    std::vector<engine::Ref<gameplay::EnemyController>> candidates_;
     double nextRescan_ = 0;
     std::vector<Ignored> ignored_;
     float bestDistance_ = 0;

@@ -13,11 +13,11 @@ void BuildBootScene() {
     SceneObject* canvas = SceneObject::Create("LoadingCanvas");
     auto* slider = SceneObject::Create("LoadingBar", canvas)->AddComponent<engine::Slider>();
     auto* text = SceneObject::Create("LoadingText", canvas)->AddComponent<engine::Text>();
-    auto* loader = SceneObject::Create("HalvexAnalytics")->AddComponent<HalvexAnalytics>();
+    auto* loader = SceneObject::Create("HalvexAnalytics")->AddComponent<gameplay::HalvexAnalytics>();
     loader->loadScene = true;
     loader->loadingSlider = slider;
     loader->loadingText = text;
-    SceneObject::Create("LumoraSDK")->AddComponent<LMCore>();
+    SceneObject::Create("LumoraSDK")->AddComponent<kit::LMCore>();
 }
 
 }  // namespace game

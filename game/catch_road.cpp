@@ -50,7 +50,7 @@ SceneObject* BuildThread(std::string_view name, float minHeight, float maxHeight
     line->SetUseWorldSpace(true);
     line->SetStartWidth(width);
     line->SetEndWidth(width * 0.5f);
-    auto* silk = root->AddComponent<Silk>();
+    auto* silk = root->AddComponent<gameplay::Silk>();
     silk->silkMinHeight = minHeight;
     silk->silkMaxHeight = maxHeight;
     silk->silkOffsetMinRadius = 0.05f;
@@ -112,14 +112,14 @@ void CatchRoad::EquipSpider(SceneObject& spider, SceneObject* levelRoot) {
         body->SetUseGravity(false);
     }
 
-    if (!spider.GetComponent<CatchRange>()) {
-        auto* range = spider.AddComponent<CatchRange>();
-        range->targetLayer = Layers::Mask(Layers::Enemy);
+    if (!spider.GetComponent<gameplay::CatchRange>()) {
+        auto* range = spider.AddComponent<gameplay::CatchRange>();
+        range->targetLayer = gameplay::Layers::Mask(gameplay::Layers::Enemy);
         range->rangeCoef = 1;
     }
 
-    if (!spider.GetComponent<SilkController>()) {
-        auto* silk = spider.AddComponent<SilkController>();
+    if (!spider.GetComponent<gameplay::SilkController>()) {
+        auto* silk = spider.AddComponent<gameplay::SilkController>();
         silk->SilkPrefab = kSilkTemplate;
         silk->ExtraSilkPrefab = kExtraSilkTemplate;
         silk->CargoSilkPrefab = kCargoSilkTemplate;
@@ -132,19 +132,19 @@ void CatchRoad::EquipSpider(SceneObject& spider, SceneObject* levelRoot) {
     }
 
     SceneObject& rollObject = Child(spider, "RollRange", {0, 0.5f, 0});
-    if (!rollObject.GetComponent<RollRange>()) {
-        rollObject.SetLayer(Layers::Player);
+    if (!rollObject.GetComponent<gameplay::RollRange>()) {
+        rollObject.SetLayer(gameplay::Layers::Player);
         auto* sphere = rollObject.AddComponent<engine::SphereCollider>();
         sphere->SetTrigger(true);
         sphere->SetRadius(kRollRadius);
-        auto* roll = rollObject.AddComponent<RollRange>();
+        auto* roll = rollObject.AddComponent<gameplay::RollRange>();
         roll->container = &Child(rollObject, "RollHolder");
     }
 }
 
 void CatchRoad::EquipBase(SceneObject& base) {
-    if (!base.GetComponent<BaseBodys>()) {
-        auto* bodies = base.AddComponent<BaseBodys>();
+    if (!base.GetComponent<gameplay::BaseBodys>()) {
+        auto* bodies = base.AddComponent<gameplay::BaseBodys>();
         bodies->silkPrefab = kCargoSilkTemplate;
         if (engine::Transform* points = base.GetTransform().Find("DropPoints")) {
             for (engine::Transform* point : points->Children()) {
@@ -164,18 +164,18 @@ void CatchRoad::EquipBase(SceneObject& base) {
         }
     }
     if (engine::Transform* zone = base.GetTransform().Find("Zone"))
-        if (!zone->Owner().GetComponent<ZoneTrigger>()) {
-            auto* trigger = zone->Owner().AddComponent<ZoneTrigger>();
-            trigger->zoneType = ZoneTrigger::ZoneTriggerType::MainZone;
-            trigger->baseBodys = base.GetComponent<BaseBodys>();
+        if (!zone->Owner().GetComponent<gameplay::ZoneTrigger>()) {
+            auto* trigger = zone->Owner().AddComponent<gameplay::ZoneTrigger>();
+            trigger->zoneType = gameplay::ZoneTrigger::ZoneTriggerType::MainZone;
+            trigger->baseBodys = base.GetComponent<gameplay::BaseBodys>();
         }
 }
 
 void CatchRoad::EquipStock(SceneObject& hud) {
     SceneObject& stockObject = Child(hud, "Stock");
-    if (stockObject.GetComponent<StockManager>()) return;
+    if (stockObject.GetComponent<gameplay::StockManager>()) return;
     auto* area = Ensure<engine::RectTransform>(stockObject);
-    auto* stock = stockObject.AddComponent<StockManager>();
+    auto* stock = stockObject.AddComponent<gameplay::StockManager>();
     for (int i = 0; i < kStockSlots; ++i) {
         SceneObject& slot = Child(stockObject, ("Slot" + std::to_string(i)).c_str());
         Ensure<engine::RectTransform>(slot);
@@ -187,7 +187,7 @@ void CatchRoad::EquipStock(SceneObject& hud) {
         stock->stockResourceUI.push_back(
             {&slot, Ensure<engine::Image>(icon), Ensure<engine::Text>(amount), false});
     }
-    auto* effect = stockObject.AddComponent<UICollectEffect>();
+    auto* effect = stockObject.AddComponent<gameplay::UICollectEffect>();
     effect->imagePrefab = kStockIconTemplate;
     effect->container = area;
     stock->uiCollectEffect = effect;

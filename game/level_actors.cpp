@@ -14,20 +14,20 @@ namespace level {
 void LevelActors::OnStart() {
     if (creatures.empty()) return;
     engine::AssetRegistry& assets = engine::Engine::Current().Assets();
-    const std::string path(CreatureCatalog::kResourcePath);
-    std::shared_ptr<CreatureCatalog> catalog = assets.Get<CreatureCatalog>(path);
+    const std::string path(gameplay::CreatureCatalog::kResourcePath);
+    std::shared_ptr<gameplay::CreatureCatalog> catalog = assets.Get<gameplay::CreatureCatalog>(path);
     if (!catalog) {
-        CreatureCatalog::Register(assets, assets.ContentRoot());
-        catalog = assets.Get<CreatureCatalog>(path);
+        gameplay::CreatureCatalog::Register(assets, assets.ContentRoot());
+        catalog = assets.Get<gameplay::CreatureCatalog>(path);
     }
     for (const Creature& creature : creatures) {
-        EnemyController* controller = creature.controller.Get();
+        gameplay::EnemyController* controller = creature.controller.Get();
         if (!controller) continue;
-        std::shared_ptr<eEnnemy::EnemyPropertys> record = catalog ? catalog->Find(creature.behavior, creature.area)
+        std::shared_ptr<gameplay::eEnnemy::EnemyPropertys> record = catalog ? catalog->Find(creature.behavior, creature.area)
                                                                   : nullptr;
         if (!record) {
-            engine::Log::Error("LevelActors: the creature catalog has no " + std::string(EnumName(creature.behavior)) +
-                               " record for " + std::string(EnumName(creature.area)) + "; " +
+            engine::Log::Error("LevelActors: the creature catalog has no " + std::string(gameplay::EnumName(creature.behavior)) +
+                               " record for " + std::string(gameplay::EnumName(creature.area)) + "; " +
                                controller->Owner()->Path() + " stays where it is");
             continue;
         }

@@ -12,8 +12,10 @@
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 
+namespace gameplay {
 class EnemyController;
 class Spawner;
+}  // namespace gameplay
 
 namespace level {
 
@@ -22,10 +24,10 @@ public:
     static constexpr std::string_view kTypeName = "LevelActors";
 
     struct Creature {
-        engine::Ref<EnemyController> controller;
-        engine::Ref<::Spawner> spawner;
-        eEnnemy::EnemyBehavior behavior = eEnnemy::EnemyBehavior::Passive;
-        AreasManager::AreaType area = AreasManager::AreaType::areaFTUE;
+        engine::Ref<gameplay::EnemyController> controller;
+        engine::Ref<gameplay::Spawner> spawner;
+        gameplay::eEnnemy::EnemyBehavior behavior = gameplay::eEnnemy::EnemyBehavior::Passive;
+        gameplay::AreasManager::AreaType area = gameplay::AreasManager::AreaType::areaFTUE;
     };
     std::vector<Creature> creatures;
 

@@ -30,15 +30,15 @@ constexpr float kSpawnZoneHeight = 2.0f;
 constexpr float kGateTextLift = 0.5f;
 
 // The behaviour whose creature template this is.
-std::optional<eEnnemy::EnemyBehavior> BehaviourOf(std::string_view templateName) {
+std::optional<gameplay::eEnnemy::EnemyBehavior> BehaviourOf(std::string_view templateName) {
     for (const auto behavior :
-         {eEnnemy::EnemyBehavior::Passive, eEnnemy::EnemyBehavior::Ranged, eEnnemy::EnemyBehavior::Melee})
-        if (CreatureTemplateName(behavior) == templateName) return behavior;
+         {gameplay::eEnnemy::EnemyBehavior::Passive, gameplay::eEnnemy::EnemyBehavior::Ranged, gameplay::eEnnemy::EnemyBehavior::Melee})
+        if (gameplay::CreatureTemplateName(behavior) == templateName) return behavior;
     return std::nullopt;
 }
 
 // The area's number for area2 to area7, 1 for the others.
-float AreaIndex(AreasManager::AreaType type) {
+float AreaIndex(gameplay::AreasManager::AreaType type) {
     const auto number = static_cast<int32_t>(type);
     return number >= 2 && number <= 7 ? static_cast<float>(number) : 1.0f;
 }
@@ -61,7 +61,7 @@ engine::BoxCollider* AddBox(SceneObject& object, const Vector3& size, const Vect
 
 // A trigger box on the zone layer, centred on its object.
 void AddZone(SceneObject& object, const Vector3& size) {
-    object.SetLayer(Layers::Zone);
+    object.SetLayer(gameplay::Layers::Zone);
     AddBox(object, size, Vector3(0.0f, 0.0f, 0.0f), true);
 }
 
@@ -72,7 +72,7 @@ void AddPoints(const char* group, const char* prefix, const std::vector<Point>& 
 
 }  // namespace
 
-int LevelBuilder::LayerOf(SurfaceKind kind) { return kind == SurfaceKind::wall ? Layers::Obstacle : Layers::Ground; }
+int LevelBuilder::LayerOf(SurfaceKind kind) { return kind == SurfaceKind::wall ? gameplay::Layers::Obstacle : gameplay::Layers::Ground; }
 
 BuiltLevel LevelBuilder::Build(const LevelData& level) {
     BuiltLevel built;
@@ -102,7 +102,7 @@ void LevelBuilder::BuildSurfaces(const LevelData& level, SceneObject& root) {
 
 SceneObject* LevelBuilder::BuildBase(const Base& base, SceneObject& root) {
     SceneObject* object = Create(base.name, &root, base.position);
-    object->SetLayer(Layers::Zone);
+    object->SetLayer(gameplay::Layers::Zone);
     // Delivered cocoons hang from the drop points on springs tied to this body.
     auto* body = object->AddComponent<engine::Rigidbody>();
     body->SetIsKinematic(true);
@@ -130,18 +130,18 @@ void LevelBuilder::BuildAreas(const LevelData& level, SceneObject& root) {
     for (const Area& area : level.areas) {
         const Rect& b = area.bounds;
         SceneObject* areaObject =
-            Create(std::string(EnumName(area.areaType)), folder,
+            Create(std::string(gameplay::EnumName(area.areaType)), folder,
                    Vector3((b.minX + b.maxX) * 0.5f, kGroundHeight, (b.minZ + b.maxZ) * 0.5f));
-        areaObject->AddComponent<::Area>()->areatype = area.areaType;
+        areaObject->AddComponent<gameplay::Area>()->areatype = area.areaType;
 
-        for (const Spawner& spawner : area.spawners) {
+        for (const level::Spawner& spawner : area.spawners) {
             const Rect& z = spawner.zone;
             SceneObject* object = Create(spawner.name, areaObject,
                                          Vector3((z.minX + z.maxX) * 0.5f, kGroundHeight, (z.minZ + z.maxZ) * 0.5f));
-            object->SetLayer(Layers::Zone);
+            object->SetLayer(gameplay::Layers::Zone);
             AddBox(*object, Vector3(z.maxX - z.minX, kSpawnZoneHeight, z.maxZ - z.minZ),
                    Vector3(0.0f, kSpawnZoneHeight * 0.5f, 0.0f), true);
-            auto* component = object->AddComponent<::Spawner>();
+            auto* component = object->AddComponent<gameplay::Spawner>();
             component->areaIndex = AreaIndex(area.areaType);
             for (const Point& waypoint : spawner.waypoints) component->AddDestination(waypoint);
             AddPoints("SpawnPoints", "SpawnPoint", spawner.spawnPoints, object);
@@ -154,7 +154,7 @@ void LevelBuilder::BuildAreas(const LevelData& level, SceneObject& root) {
             gateObject->GetTransform().SetRotation(engine::Quaternion::Euler(0.0f, gate.rotationY, 0.0f));
             SceneObject* mesh = SceneObject::Create("GateMesh", gateObject);
             mesh->GetTransform().SetLocalPosition(Vector3(0.0f, gate.size.y * 0.5f, 0.0f));
-            mesh->SetLayer(Layers::Obstacle);
+            mesh->SetLayer(gameplay::Layers::Obstacle);
             AddBox(*mesh, gate.size, Vector3(0.0f, 0.0f, 0.0f), false);
             mesh->AddComponent<engine::NavMeshObstacle>()->size = gate.size;
             SceneObject* text = SceneObject::Create("GateText", gateObject);
@@ -177,19 +177,19 @@ void LevelBuilder::SpawnActors(const LevelData& level, BuiltLevel& built) {
     SceneObject* root = built.root.Get();
     auto* actors = root->AddComponent<LevelActors>();
     for (const Area& area : level.areas) {
-        for (const Spawner& spawner : area.spawners) {
+        for (const level::Spawner& spawner : area.spawners) {
             if (!templates.Has(spawner.creature)) {
                 engine::Log::Warning("LevelBuilder: no template \"" + spawner.creature + "\" is registered; spawner " +
                                      spawner.name + " stays empty");
                 continue;
             }
-            const std::optional<eEnnemy::EnemyBehavior> behavior = BehaviourOf(spawner.creature);
+            const std::optional<gameplay::eEnnemy::EnemyBehavior> behavior = BehaviourOf(spawner.creature);
             if (!behavior)
                 engine::Log::Warning("LevelBuilder: template \"" + spawner.creature +
                                      "\" is no creature kind; the creatures of spawner " + spawner.name +
                                      " get no record");
             SceneObject* spawnerObject =
-                &root->GetTransform().Find("Areas")->Find(EnumName(area.areaType))->Find(spawner.name)->Owner();
+                &root->GetTransform().Find("Areas")->Find(gameplay::EnumName(area.areaType))->Find(spawner.name)->Owner();
             for (int32_t i = 0; i < spawner.totalCount; ++i) {
                 const Point& at = spawner.spawnPoints[static_cast<std::size_t>(i) % spawner.spawnPoints.size()];
                 SceneObject* creature = templates.Instantiate(spawner.creature, at, engine::Quaternion::Identity(),
@@ -198,10 +198,10 @@ void LevelBuilder::SpawnActors(const LevelData& level, BuiltLevel& built) {
                 // Numbered, so that every creature has a path of its own.
                 creature->SetName(spawner.creature + std::to_string(i));
                 built.creatures.push_back(creature);
-                auto* controller = creature->GetComponent<EnemyController>();
+                auto* controller = creature->GetComponent<gameplay::EnemyController>();
                 if (behavior && controller)
                     actors->creatures.push_back(
-                        {controller, spawnerObject->GetComponent<::Spawner>(), *behavior, area.areaType});
+                        {controller, spawnerObject->GetComponent<gameplay::Spawner>(), *behavior, area.areaType});
             }
         }
     }

@@ -36,12 +36,12 @@ enum class BuildingKind : int32_t { Farm = 0, BlackMarket = 1, Exchanger = 2, Bo
 }  // namespace level
 
 template <>
-struct EnumNames<level::SurfaceKind> {
+struct gameplay::EnumNames<level::SurfaceKind> {
     static constexpr std::array<std::string_view, 5> names = {"floor", "slope", "wall", "climbableWall", "ceiling"};
 };
 
 template <>
-struct EnumNames<level::BuildingKind> {
+struct gameplay::EnumNames<level::BuildingKind> {
     static constexpr std::array<std::string_view, 5> names = {"Farm", "BlackMarket", "Exchanger", "BotMarket",
                                                               "Portal"};
 };
@@ -115,7 +115,7 @@ struct Base {
 struct Building {
     std::string name;
     BuildingKind kind = static_cast<BuildingKind>(-1);
-    FarmManager::FarmType farmType = FarmManager::FarmType::farmMeat;
+    gameplay::FarmManager::FarmType farmType = gameplay::FarmManager::FarmType::farmMeat;
     int32_t site = 0;
     Zone zone;
 
@@ -197,7 +197,7 @@ struct Spawner {
 
 // A walled area of the level; the object is named after its area type.
 struct Area {
-    AreasManager::AreaType areaType = static_cast<AreasManager::AreaType>(-1);
+    gameplay::AreasManager::AreaType areaType = static_cast<gameplay::AreasManager::AreaType>(-1);
     Rect bounds;
     std::vector<Gate> gates;
     std::vector<Spawner> spawners;

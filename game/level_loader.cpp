@@ -12,7 +12,7 @@
 namespace level {
 namespace {
 
-using design_json::Problems;
+using gameplay::design_json::Problems;
 
 // Enough to say what is wrong without flooding the log.
 constexpr std::size_t kProblemsShown = 5;
@@ -30,35 +30,35 @@ std::string Describe(const std::vector<std::string>& problems) {
     return text;
 }
 
-std::string At(const std::string& path, std::string_view member) { return design_json::Member(path, member); }
+std::string At(const std::string& path, std::string_view member) { return gameplay::design_json::Member(path, member); }
 
 std::string Index(const std::string& path, std::size_t i) { return path + "[" + std::to_string(i) + "]"; }
 
 bool Finite(const engine::Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
-void CheckPosition(const engine::Vector3& v, const std::string& path, Problems& problems) {
+void CheckPosition(const engine::Vector3& v, const std::string& path, gameplay::design_json::Problems& problems) {
     if (!Finite(v)) problems.Add(path, "needs x, y and z");
 }
 
-void CheckSize(const engine::Vector3& v, const std::string& path, Problems& problems) {
+void CheckSize(const engine::Vector3& v, const std::string& path, gameplay::design_json::Problems& problems) {
     if (!Finite(v)) problems.Add(path, "needs x, y and z");
     else if (!(v.x > 0 && v.y > 0 && v.z > 0)) problems.Add(path, "must be positive on every axis");
 }
 
 // Object names become path segments ("Level/Areas/area1/Spawner0").
-void CheckName(const std::string& name, const std::string& path, std::set<std::string>& seen, Problems& problems) {
+void CheckName(const std::string& name, const std::string& path, std::set<std::string>& seen, gameplay::design_json::Problems& problems) {
     const std::string at = At(path, "name");
     if (name.empty()) problems.Add(at, "is missing");
     else if (name.find('/') != std::string::npos) problems.Add(at, "\"" + name + "\" must not contain '/'");
     else if (!seen.insert(name).second) problems.Add(at, "\"" + name + "\" is used twice");
 }
 
-void CheckZone(const Zone& zone, const std::string& path, Problems& problems) {
+void CheckZone(const Zone& zone, const std::string& path, gameplay::design_json::Problems& problems) {
     CheckPosition(zone.center, At(path, "center"), problems);
     CheckSize(zone.size, At(path, "size"), problems);
 }
 
-bool CheckRect(const Rect& rect, const std::string& path, Problems& problems) {
+bool CheckRect(const Rect& rect, const std::string& path, gameplay::design_json::Problems& problems) {
     const float values[] = {rect.minX, rect.minZ, rect.maxX, rect.maxZ};
     for (const float value : values) {
         if (!std::isfinite(value)) {
@@ -79,14 +79,14 @@ bool Inside(const Rect& inner, const Rect& outer) {
 }
 
 // Points of a list, each written in full; at least `minimum` of them.
-void CheckPoints(const std::vector<Point>& points, std::size_t minimum, const std::string& path, Problems& problems) {
+void CheckPoints(const std::vector<Point>& points, std::size_t minimum, const std::string& path, gameplay::design_json::Problems& problems) {
     if (points.size() < minimum) problems.Add(path, "needs at least " + std::to_string(minimum) + " points");
     for (std::size_t i = 0; i < points.size(); ++i) CheckPosition(points[i], Index(path, i), problems);
 }
 
 // Creature points: on the ground, inside `rect` (when it is valid).
 void CheckCreaturePoints(const std::vector<Point>& points, const Rect* rect, std::string_view where,
-                         const std::string& path, Problems& problems) {
+                         const std::string& path, gameplay::design_json::Problems& problems) {
     CheckPoints(points, 1, path, problems);
     for (std::size_t i = 0; i < points.size(); ++i) {
         const Point& p = points[i];
@@ -97,8 +97,8 @@ void CheckCreaturePoints(const std::vector<Point>& points, const Rect* rect, std
     }
 }
 
-void CheckSpawner(const Spawner& spawner, const Rect* areaBounds, const std::string& path,
-                  std::set<std::string>& names, Problems& problems) {
+void CheckSpawner(const level::Spawner& spawner, const Rect* areaBounds, const std::string& path,
+                  std::set<std::string>& names, gameplay::design_json::Problems& problems) {
     CheckName(spawner.name, path, names, problems);
     const bool zoneOk = CheckRect(spawner.zone, At(path, "zone"), problems);
     if (zoneOk && areaBounds && !Inside(spawner.zone, *areaBounds))
@@ -113,9 +113,9 @@ void CheckSpawner(const Spawner& spawner, const Rect* areaBounds, const std::str
     CheckCreaturePoints(spawner.escapePoints, areaBounds, "area", At(path, "escapePoints"), problems);
 }
 
-void CheckArea(const Area& area, const std::string& path, std::set<AreasManager::AreaType>& types,
-               std::set<std::string>& spawnerNames, Problems& problems) {
-    const std::string_view typeName = EnumName(area.areaType);
+void CheckArea(const Area& area, const std::string& path, std::set<gameplay::AreasManager::AreaType>& types,
+               std::set<std::string>& spawnerNames, gameplay::design_json::Problems& problems) {
+    const std::string_view typeName = gameplay::EnumName(area.areaType);
     if (typeName.empty()) problems.Add(At(path, "areaType"), "is missing");
     else if (!types.insert(area.areaType).second)
         problems.Add(At(path, "areaType"), "\"" + std::string(typeName) + "\" is used twice");
@@ -137,7 +137,7 @@ void CheckArea(const Area& area, const std::string& path, std::set<AreasManager:
 }  // namespace
 
 std::vector<std::string> LevelLoader::Validate(const LevelData& level) {
-    Problems problems;
+    gameplay::design_json::Problems problems;
     if (level.name.empty()) problems.Add("name", "is missing");
 
     CheckPosition(level.playerStart.position, "playerStart.position", problems);
@@ -158,7 +158,7 @@ std::vector<std::string> LevelLoader::Validate(const LevelData& level) {
         const Surface& surface = level.surfaces[i];
         const std::string at = Index("surfaces", i);
         CheckName(surface.name, at, surfaceNames, problems);
-        if (EnumName(surface.kind).empty()) problems.Add(At(at, "kind"), "is missing");
+        if (gameplay::EnumName(surface.kind).empty()) problems.Add(At(at, "kind"), "is missing");
         hasFloor = hasFloor || surface.kind == SurfaceKind::floor;
         CheckPosition(surface.center, At(at, "center"), problems);
         CheckSize(surface.size, At(at, "size"), problems);
@@ -167,20 +167,20 @@ std::vector<std::string> LevelLoader::Validate(const LevelData& level) {
     if (!level.surfaces.empty() && !hasFloor) problems.Add("surfaces", "needs at least one floor");
 
     std::set<std::string> buildingNames;
-    std::set<FarmManager::FarmType> farms;
+    std::set<gameplay::FarmManager::FarmType> farms;
     for (std::size_t i = 0; i < level.buildings.size(); ++i) {
         const Building& building = level.buildings[i];
         const std::string at = Index("buildings", i);
         CheckName(building.name, at, buildingNames, problems);
-        if (EnumName(building.kind).empty()) problems.Add(At(at, "kind"), "is missing");
+        if (gameplay::EnumName(building.kind).empty()) problems.Add(At(at, "kind"), "is missing");
         if (building.kind == BuildingKind::Farm && !farms.insert(building.farmType).second)
-            problems.Add(At(at, "farmType"), "\"" + std::string(EnumName(building.farmType)) + "\" has two farms");
+            problems.Add(At(at, "farmType"), "\"" + std::string(gameplay::EnumName(building.farmType)) + "\" has two farms");
         if (building.site < 0) problems.Add(At(at, "site"), "must not be negative");
         CheckZone(building.zone, At(at, "zone"), problems);
     }
 
     if (level.areas.empty()) problems.Add("areas", "needs at least one area");
-    std::set<AreasManager::AreaType> types;
+    std::set<gameplay::AreasManager::AreaType> types;
     std::set<std::string> spawnerNames;
     for (std::size_t i = 0; i < level.areas.size(); ++i)
         CheckArea(level.areas[i], Index("areas", i), types, spawnerNames, problems);
@@ -195,8 +195,8 @@ std::optional<LevelData> LevelLoader::Parse(std::string_view text, std::string_v
         return std::nullopt;
     }
     LevelData level;
-    Problems problems;
-    design_json::ReadRecord(*json, "", level, problems);
+    gameplay::design_json::Problems problems;
+    gameplay::design_json::ReadRecord(*json, "", level, problems);
     std::vector<std::string> list = std::move(problems.list);
     if (list.empty()) list = Validate(level);
     if (!list.empty()) {
@@ -243,7 +243,7 @@ LevelData LevelLoader::Fallback() {
     level.surfaces.push_back(floor);
 
     Area area;
-    area.areaType = AreasManager::AreaType::areaFTUE;
+    area.areaType = gameplay::AreasManager::AreaType::areaFTUE;
     area.bounds = Rect{-20.0f, -20.0f, 20.0f, 20.0f};
     level.areas.push_back(area);
     return level;

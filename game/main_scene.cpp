@@ -42,17 +42,17 @@ T* AddWidget(const std::string& name, SceneObject* parent) {
 }
 
 // One currency counter: icon and amount text; the special currencies show once gained or asked for.
-void AddCounter(ResourceType type, SceneObject* bar, ResourcesManager& resources) {
-    const std::string name(EnumName(type));
+void AddCounter(gameplay::ResourceType type, SceneObject* bar, gameplay::ResourcesManager& resources) {
+    const std::string name(gameplay::EnumName(type));
     SceneObject* counter = SceneObject::Create("Counter_" + name, bar);
     counter->AddComponent<engine::RectTransform>();
     counter->AddComponent<engine::CanvasGroup>();
     counter->AddComponent<engine::LayoutElement>();
-    auto* ui = counter->AddComponent<ResourceObjectUI>();
+    auto* ui = counter->AddComponent<gameplay::ResourceObjectUI>();
     ui->resourceType = type;
     ui->resourceIcon = AddWidget<engine::Image>("Icon", counter);
     ui->resourceText = AddWidget<engine::Text>("Amount", counter);
-    ui->hideObject = static_cast<int32_t>(type) >= static_cast<int32_t>(ResourceType::whiteFragment);
+    ui->hideObject = static_cast<int32_t>(type) >= static_cast<int32_t>(gameplay::ResourceType::whiteFragment);
     resources.resources.push_back({type, ui->resourceText});
 }
 
@@ -64,16 +64,16 @@ std::filesystem::path DefaultLevelFile() {
 
 void BuildMainScene() {
     SceneObject* managers = SceneObject::Create("Managers");
-    auto* gameManager = SceneObject::Create("GameManager", managers)->AddComponent<GameManager>();
-    gameManager->initGameState = GameStates::Playing;
-    SceneObject::Create("CoinsRewardInternet", managers)->AddComponent<CoinsRewardInternet>();
-    SceneObject::Create("DataManager", managers)->AddComponent<DataManager>();
-    auto* resources = SceneObject::Create("ResourcesManager", managers)->AddComponent<ResourcesManager>();
-    auto* levels = SceneObject::Create("LevelManager", managers)->AddComponent<LevelManager>();
-    SceneObject::Create("AreasManager", managers)->AddComponent<AreasManager>();
-    SceneObject::Create("UIManager", managers)->AddComponent<UIManager>();
-    SceneObject::Create("NotificationManager", managers)->AddComponent<NotificationManager>();
-    SceneObject::Create("SequenceManager", managers)->AddComponent<SequenceManager>();
+    auto* gameManager = SceneObject::Create("GameManager", managers)->AddComponent<gameplay::GameManager>();
+    gameManager->initGameState = gameplay::GameStates::Playing;
+    SceneObject::Create("CoinsRewardInternet", managers)->AddComponent<gameplay::CoinsRewardInternet>();
+    SceneObject::Create("DataManager", managers)->AddComponent<gameplay::DataManager>();
+    auto* resources = SceneObject::Create("ResourcesManager", managers)->AddComponent<gameplay::ResourcesManager>();
+    auto* levels = SceneObject::Create("LevelManager", managers)->AddComponent<gameplay::LevelManager>();
+    SceneObject::Create("AreasManager", managers)->AddComponent<gameplay::AreasManager>();
+    SceneObject::Create("UIManager", managers)->AddComponent<gameplay::UIManager>();
+    SceneObject::Create("NotificationManager", managers)->AddComponent<gameplay::NotificationManager>();
+    SceneObject::Create("SequenceManager", managers)->AddComponent<gameplay::SequenceManager>();
 
     SceneObject* hud = SceneObject::Create("HUD");
     hud->AddComponent<engine::Canvas>();
@@ -81,9 +81,9 @@ void BuildMainScene() {
     SceneObject::Create("Joystick", hud)->AddComponent<engine::Joystick>();
     SceneObject* bar = SceneObject::Create("Currencies", hud);
     bar->AddComponent<engine::RectTransform>();
-    for (ResourceType type : {ResourceType::Gems, ResourceType::Meat, ResourceType::Teeth, ResourceType::Gears,
-                              ResourceType::whiteFragment, ResourceType::purpleFragment, ResourceType::greenFragment,
-                              ResourceType::blueFragment, ResourceType::redFragment, ResourceType::brokenEggs})
+    for (gameplay::ResourceType type : {gameplay::ResourceType::Gems, gameplay::ResourceType::Meat, gameplay::ResourceType::Teeth, gameplay::ResourceType::Gears,
+                              gameplay::ResourceType::whiteFragment, gameplay::ResourceType::purpleFragment, gameplay::ResourceType::greenFragment,
+                              gameplay::ResourceType::blueFragment, gameplay::ResourceType::redFragment, gameplay::ResourceType::brokenEggs})
         AddCounter(type, bar, *resources);
 
     SceneObject* level = SceneObject::Create("Level", hud);
@@ -93,8 +93,8 @@ void BuildMainScene() {
     levels->slider = AddWidget<engine::Slider>("XPBar", level);
 
     // The level, with the actors it places at its player start and spawn points.
-    RegisterSpiderTemplate(engine::Engine::Current().Templates());
-    RegisterCreatureTemplates(engine::Engine::Current().Templates());
+    gameplay::RegisterSpiderTemplate(engine::Engine::Current().Templates());
+    gameplay::RegisterCreatureTemplates(engine::Engine::Current().Templates());
     CatchRoad::RegisterTemplates(engine::Engine::Current().Templates());
     const level::BuiltLevel built = level::LevelBuilder::Build(level::LevelLoader::LoadOrFallback(DefaultLevelFile()));
     // The catch with its silk and close roll, the carried cocoons and stock, and the delivery at the base.

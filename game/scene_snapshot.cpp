@@ -15,7 +15,7 @@
 namespace game {
 namespace {
 
-engine::Json Position(const engine::SceneObject& object) { return design_json::Write(object.GetTransform().Position()); }
+engine::Json Position(const engine::SceneObject& object) { return gameplay::design_json::Write(object.GetTransform().Position()); }
 
 engine::Json Objects() {
     engine::Json objects = engine::Json::array();
@@ -33,25 +33,25 @@ engine::Json Objects() {
 }
 
 engine::Json Spider() {
-    engine::SceneObject* spider = engine::FindWithTag(Tags::Player);
+    engine::SceneObject* spider = engine::FindWithTag(gameplay::Tags::Player);
     if (!spider) return nullptr;
     engine::Json entry = engine::Json::object();
     entry["position"] = Position(*spider);
-    const auto* controller = spider->GetComponent<NewSpiderController>();
+    const auto* controller = spider->GetComponent<gameplay::NewSpiderController>();
     entry["grounded"] = controller ? engine::Json(controller->isGrounded) : engine::Json();
-    const auto* state = spider->GetComponent<PlayerStates>();
-    entry["health"] = state ? design_json::Write(state->currentHealth) : engine::Json();
-    entry["cargo"] = state ? design_json::Write(state->currentCargo) : engine::Json();
+    const auto* state = spider->GetComponent<gameplay::PlayerStates>();
+    entry["health"] = state ? gameplay::design_json::Write(state->currentHealth) : engine::Json();
+    entry["cargo"] = state ? gameplay::design_json::Write(state->currentCargo) : engine::Json();
     return entry;
 }
 
 engine::Json Creatures() {
     engine::Json creatures = engine::Json::array();
-    for (const EnemyController* creature : engine::FindObjectsOfType<EnemyController>()) {
+    for (const gameplay::EnemyController* creature : engine::FindObjectsOfType<gameplay::EnemyController>()) {
         engine::Json entry = engine::Json::object();
         entry["path"] = creature->Owner()->Path();
-        entry["state"] = design_json::Write(creature->currentState);
-        entry["health"] = design_json::Write(creature->currentHealth);
+        entry["state"] = gameplay::design_json::Write(creature->currentState);
+        entry["health"] = gameplay::design_json::Write(creature->currentHealth);
         creatures.push_back(std::move(entry));
     }
     return creatures;

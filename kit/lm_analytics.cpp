@@ -2,6 +2,8 @@
 
 #include "engine/services/analytics_service.h"
 
+namespace kit {
+
 namespace {
 engine::AnalyticsService& Backend() {
     static engine::OfflineAnalyticsService service("analytics");
@@ -17,3 +19,5 @@ void LMAnalytics::NewDesignEvent(const std::string& eventId, const std::map<std:
                                  double eventValue) {
     Backend().DesignEvent(eventId, eventValue, customFields);
 }
+
+}  // namespace kit

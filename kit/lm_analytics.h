@@ -3,9 +3,13 @@
 #include <map>
 #include <string>
 
+namespace kit {
+
 class LMAnalytics {
 public:
     static void NewDesignEvent(const std::string& eventId, double eventValue);
     static void NewDesignEvent(const std::string& eventId, const std::map<std::string, double>& customFields,
                                double eventValue);
 };
+
+}  // namespace kit

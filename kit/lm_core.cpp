@@ -4,6 +4,8 @@
 #include "engine/core/scene_object.h"
 #include "kit/lumora_sdk.h"
 
+namespace kit {
+
 namespace {
 engine::Ref<LMCore> g_root;
 }
@@ -32,3 +34,5 @@ bool LumoraSDK::IsInitialized() {
     LMCore* root = LMCore::Instance();
     return root && root->IsInitialized();
 }
+
+}  // namespace kit

@@ -6,6 +6,8 @@
 #include "engine/core/component.h"
 #include "engine/core/routine.h"
 
+namespace kit {
+
 class LMCore : public engine::Component {
 public:
     static constexpr std::string_view kTypeName = "LMCore";
@@ -20,3 +22,5 @@ private:
     engine::Routine CompleteTree();
     bool initialized_ = false;
 };
+
+}  // namespace kit

@@ -2,8 +2,12 @@
 // Static front of the kit's root module.
 #include "kit/lm_core_callbacks.h"
 
+namespace kit {
+
 class LumoraSDK {
 public:
     static LMCoreCallbacks& Callbacks();
     static bool IsInitialized();
 };
+
+}  // namespace kit

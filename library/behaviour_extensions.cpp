@@ -2,6 +2,8 @@
 
 #include "engine/log/log.h"
 
+namespace studio {
+
 void BehaviourExtensions::Invoke(engine::Component* me, std::function<void()> theDelegate, float time) {
     if (!me || me->IsDestroyed()) {
         engine::Log::Error("BehaviourExtensions.Invoke: no component to run the delayed action on.");
@@ -19,3 +21,5 @@ engine::Routine BehaviourExtensions::ExecuteAfterTime(std::function<void()> theD
     co_await engine::WaitForSeconds(delay);
     theDelegate();
 }
+
+}  // namespace studio

@@ -7,6 +7,8 @@
 #include "engine/log/log.h"
 #include "library/type_name.h"
 
+namespace studio {
+
 template <typename T>
 class BehaviourSingleton : public engine::Component {
 public:
@@ -29,3 +31,5 @@ protected:
 private:
     static inline engine::Ref<T> instance_;
 };
+
+}  // namespace studio

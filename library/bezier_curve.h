@@ -3,6 +3,8 @@
 // control points are start + p0 and start + p1 and the path runs from the start to the end.
 #include "engine/math/vector3.h"
 
+namespace studio {
+
 class BezierCurve {
 public:
     engine::Vector3 m_v3P0;
@@ -17,3 +19,5 @@ public:
     static engine::Vector3 QuadraticBezierCurves(engine::Vector3 p0, engine::Vector3 p1, engine::Vector3 p2,
                                                  engine::Vector3 p3, float t);
 };
+
+}  // namespace studio

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace studio {
+
 Bounce::Bounce(engine::Transform& _target, engine::Vector3 _value1, engine::Vector3 _value2, float _duration1,
                float _duration2, float _delay, EaseMethod _easingMethod, std::function<void()> _onComplete,
                bool isFrom0)
@@ -43,3 +45,5 @@ bool Bounce::Step(float deltaTime) {
     RunCompletion();
     return false;
 }
+
+}  // namespace studio

@@ -11,6 +11,8 @@
 #include "library/bounce_rest_scales.h"
 #include "library/tween_action.h"
 
+namespace studio {
+
 class Bounce : public TweenAction {
 public:
     // The node's local scale when the action was built, or zero with `isFrom0`.
@@ -33,3 +35,5 @@ private:
     bool secondLeg_ = false;
     BounceRestScales::Claim restClaim_;
 };
+
+}  // namespace studio

@@ -1,5 +1,7 @@
 #include "library/bounce_rest_scales.h"
 
+namespace studio {
+
 std::unordered_map<uint64_t, BounceRestScales::Entry>& BounceRestScales::Entries() {
     static auto* entries = new std::unordered_map<uint64_t, Entry>();
     return *entries;
@@ -32,3 +34,5 @@ void BounceRestScales::Release(uint64_t key) {
     const auto it = entries.find(key);
     if (it != entries.end() && --it->second.owners <= 0) entries.erase(it);
 }
+
+}  // namespace studio

@@ -11,6 +11,8 @@
 #include "engine/core/scene_object.h"
 #include "engine/math/vector3.h"
 
+namespace studio {
+
 class BounceRestScales {
 public:
     using Claim = std::shared_ptr<const void>;
@@ -30,3 +32,5 @@ private:
     // Never destroyed, so that a claim dropped during static teardown still finds it.
     static std::unordered_map<uint64_t, Entry>& Entries();
 };
+
+}  // namespace studio

@@ -5,6 +5,8 @@
 
 #include "engine/math/color.h"
 
+namespace studio {
+
 struct ColorGradient {
     struct ColorKey {
         engine::Color color;
@@ -18,3 +20,5 @@ struct ColorGradient {
     std::vector<ColorKey> colorKeys;
     std::vector<AlphaKey> alphaKeys;
 };
+
+}  // namespace studio

@@ -1,5 +1,7 @@
 #include "library/color_image_ui.h"
 
+namespace studio {
+
 ColorImageUI::ColorImageUI(engine::Image& _target, engine::Color _endValue, float _duration, float _delay,
                            EaseMethod _easingMethod, std::function<void()> _onComplete)
     : OneLegTween(_duration, _delay, std::move(_easingMethod), std::move(_onComplete)),
@@ -37,3 +39,5 @@ bool ColorImageUI::WriteColor(const engine::Color& color) {
 bool ColorImageUI::Write(float e) { return WriteColor(engine::Color::LerpUnclamped(startValue, endValue, e)); }
 
 bool ColorImageUI::WriteEnd() { return WriteColor(endValue); }
+
+}  // namespace studio

@@ -10,6 +10,8 @@
 #include "engine/ui/text.h"
 #include "library/one_leg_tween.h"
 
+namespace studio {
+
 class ColorImageUI : public OneLegTween {
 public:
     engine::Color startValue;
@@ -34,3 +36,5 @@ protected:
 private:
     bool WriteColor(const engine::Color& color);
 };
+
+}  // namespace studio

@@ -5,6 +5,8 @@
 #include "engine/core/scene_object.h"
 #include "engine/render/mesh_renderer.h"
 
+namespace studio {
+
 std::shared_ptr<engine::Material> ColorMaterial::MaterialOf(engine::Transform& node) {
     engine::MeshRenderer* renderer = node.Owner().GetComponent<engine::MeshRenderer>();
     assert(renderer && "ColorMaterial needs a mesh renderer on its target; HalvexTools refuses nodes without one");
@@ -32,3 +34,5 @@ bool ColorMaterial::WriteEnd() {
     material->SetColor(endValue);
     return true;
 }
+
+}  // namespace studio

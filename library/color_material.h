@@ -10,6 +10,8 @@
 #include "engine/render/material.h"
 #include "library/one_leg_tween.h"
 
+namespace studio {
+
 class ColorMaterial : public OneLegTween {
 public:
     engine::Color startValue;
@@ -29,3 +31,5 @@ protected:
 private:
     static std::shared_ptr<engine::Material> MaterialOf(engine::Transform& node);
 };
+
+}  // namespace studio

@@ -4,6 +4,8 @@
 
 #include "engine/math/mathf.h"
 
+namespace studio {
+
 namespace {
 constexpr float kPi = engine::mathf::PI;
 constexpr float kC1 = 1.70158f;
@@ -101,3 +103,5 @@ float Easing::EaseOutBounce(float x) {
 float Easing::EaseInOutBounce(float x) {
     return x < 0.5f ? (1.0f - EaseOutBounce(1.0f - 2.0f * x)) / 2.0f : (1.0f + EaseOutBounce(2.0f * x - 1.0f)) / 2.0f;
 }
+
+}  // namespace studio

@@ -1,4 +1,7 @@
 #pragma once
+
+namespace studio {
+
 // The standard easing equations on 32-bit reals: x is linear progress, the result eased progress. Every
 // function maps 0 to 0 and 1 to 1; Back and Elastic overshoot in between.
 class Easing {
@@ -45,3 +48,5 @@ public:
     static float EaseOutBounce(float x);
     static float EaseInOutBounce(float x);
 };
+
+}  // namespace studio

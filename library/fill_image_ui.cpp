@@ -1,5 +1,7 @@
 #include "library/fill_image_ui.h"
 
+namespace studio {
+
 FillImageUI::FillImageUI(engine::Image& _target, float _startValue, float _endValue, float _duration, float _delay,
                          EaseMethod _easingMethod, std::function<void()> _onComplete)
     : OneLegTween(_duration, _delay, std::move(_easingMethod), std::move(_onComplete)),
@@ -20,3 +22,5 @@ bool FillImageUI::WriteEnd() {
     image->SetFillAmount(endValue);
     return true;
 }
+
+}  // namespace studio

@@ -5,6 +5,8 @@
 #include "engine/ui/image.h"
 #include "library/one_leg_tween.h"
 
+namespace studio {
+
 class FillImageUI : public OneLegTween {
 public:
     float startValue = 0;
@@ -20,3 +22,5 @@ protected:
     bool Write(float e) override;
     bool WriteEnd() override;
 };
+
+}  // namespace studio

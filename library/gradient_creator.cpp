@@ -2,6 +2,8 @@
 
 #include "engine/core/routine.h"
 
+namespace studio {
+
 GradientCreator::GradientCreator(ColorGradient _gradient, GradientType gradientType)
     : gradient(std::move(_gradient)), shader(ShaderFor(static_cast<int>(gradientType))) {}
 
@@ -46,3 +48,5 @@ std::shared_ptr<engine::Material> GradientCreator::ExecuteReturn() const {
 engine::Routine GradientCreator::Execute() { return WaitOneFrame(); }
 
 engine::Routine GradientCreator::WaitOneFrame() { co_await engine::NextFrame{}; }
+
+}  // namespace studio

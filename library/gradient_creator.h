@@ -13,6 +13,8 @@
 #include "library/color_gradient.h"
 #include "library/i_halvex_operation.h"
 
+namespace studio {
+
 class GradientCreator : public IHalvexOperation {
 public:
     enum class GradientType { LinearAlpha = 0, Linear = 1, RadialAlpha = 2 };
@@ -46,3 +48,5 @@ public:
 private:
     static engine::Routine WaitOneFrame();
 };
+
+}  // namespace studio

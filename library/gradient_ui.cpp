@@ -1,5 +1,7 @@
 #include "library/gradient_ui.h"
 
+namespace studio {
+
 GradientUI::GradientUI(engine::Image& _target, ColorGradient _gradient, GradientType gradientType, float _delay,
                        std::function<void()> _onComplete)
     : TweenAction(_delay, {}, std::move(_onComplete)),
@@ -34,3 +36,5 @@ bool GradientUI::Step(float /*deltaTime*/) {
     RunCompletion();
     return false;
 }
+
+}  // namespace studio

@@ -16,6 +16,8 @@
 #include "library/gradient_creator.h"
 #include "library/tween_action.h"
 
+namespace studio {
+
 class GradientUI : public TweenAction {
 public:
     enum class GradientType { LinearAlpha = 0, Linear = 1, RadialAlpha = 2 };
@@ -44,3 +46,5 @@ private:
     std::vector<engine::Color> colors_;
     std::vector<float> anchors_;
 };
+
+}  // namespace studio

@@ -2,6 +2,8 @@
 // Base of the tween actions: the ease function that maps linear progress to eased progress.
 #include <functional>
 
+namespace studio {
+
 class HalvexOperation {
 public:
     using EaseMethod = std::function<float(float)>;
@@ -18,3 +20,5 @@ protected:
 
     float Ease(float x) const { return easeMethod ? easeMethod(x) : x; }
 };
+
+}  // namespace studio

@@ -28,6 +28,8 @@
 #include "library/shaking.h"
 #include "library/shaking_ui.h"
 
+namespace studio {
+
 using engine::Color;
 using engine::Quaternion;
 using engine::RoutineHandle;
@@ -89,7 +91,7 @@ RoutineHandle HalvexTools::Start(IHalvexOperation& action) {
 
 RoutineHandle HalvexTools::LocalPosition(Transform& target, Vector3 endValue, float duration, float delay,
                                          Curve _bezierCurve, EaseMethod _easeMethod, Callback onComplete) {
-    ::LocalPosition action(target, endValue, duration, delay, _bezierCurve, std::move(_easeMethod),
+    studio::LocalPosition action(target, endValue, duration, delay, _bezierCurve, std::move(_easeMethod),
                            std::move(onComplete));
     return Start(action);
 }
@@ -97,7 +99,7 @@ RoutineHandle HalvexTools::LocalPosition(Transform& target, Vector3 endValue, fl
 RoutineHandle HalvexTools::LocalPosition(Transform& target, Vector3 startValue, Vector3 endValue, float duration,
                                          float delay, Curve _bezierCurve, EaseMethod _easeMethod,
                                          Callback onComplete) {
-    ::LocalPosition action(target, endValue, duration, delay, _bezierCurve, std::move(_easeMethod),
+    studio::LocalPosition action(target, endValue, duration, delay, _bezierCurve, std::move(_easeMethod),
                            std::move(onComplete));
     action.startValue = startValue;
     return Start(action);
@@ -105,27 +107,27 @@ RoutineHandle HalvexTools::LocalPosition(Transform& target, Vector3 startValue, 
 
 RoutineHandle HalvexTools::LocalPositionAdd(Transform& target, Vector3 endValue, float duration, float delay,
                                             Curve _bezierCurve, EaseMethod _easeMethod, Callback onComplete) {
-    ::LocalPosition action(target, endValue, duration, delay, _bezierCurve, std::move(_easeMethod),
+    studio::LocalPosition action(target, endValue, duration, delay, _bezierCurve, std::move(_easeMethod),
                            std::move(onComplete), true);
     return Start(action);
 }
 
 RoutineHandle HalvexTools::Position(Transform& target, Vector3 endValue, float duration, float delay,
                                     Curve _bezierCurve, EaseMethod _easeMethod, Callback onComplete) {
-    ::Position action(target, endValue, duration, delay, _bezierCurve, std::move(_easeMethod), std::move(onComplete));
+    studio::Position action(target, endValue, duration, delay, _bezierCurve, std::move(_easeMethod), std::move(onComplete));
     return Start(action);
 }
 
 RoutineHandle HalvexTools::Position(Transform& target, Vector3 startValue, Vector3 endValue, float duration,
                                     float delay, Curve _bezierCurve, EaseMethod _easeMethod, Callback onComplete) {
-    ::Position action(target, endValue, duration, delay, _bezierCurve, std::move(_easeMethod), std::move(onComplete));
+    studio::Position action(target, endValue, duration, delay, _bezierCurve, std::move(_easeMethod), std::move(onComplete));
     action.startValue = startValue;
     return Start(action);
 }
 
 RoutineHandle HalvexTools::PositionAdd(Transform& target, Vector3 endValue, float duration, float delay,
                                        Curve _bezierCurve, EaseMethod _easeMethod, Callback onComplete) {
-    ::Position action(target, endValue, duration, delay, _bezierCurve, std::move(_easeMethod), std::move(onComplete),
+    studio::Position action(target, endValue, duration, delay, _bezierCurve, std::move(_easeMethod), std::move(onComplete),
                       true);
     return Start(action);
 }
@@ -180,27 +182,27 @@ RoutineHandle HalvexTools::EulerAdd(Transform& target, Vector3 endValue, float d
 
 RoutineHandle HalvexTools::Scale(Transform& target, Vector3 endValue, float duration, float delay,
                                  EaseMethod _easeMethod, Callback onComplete) {
-    ::Scale action(target, endValue, duration, delay, std::move(_easeMethod), std::move(onComplete));
+    studio::Scale action(target, endValue, duration, delay, std::move(_easeMethod), std::move(onComplete));
     return Start(action);
 }
 
 RoutineHandle HalvexTools::Scale(Transform& target, Vector3 startValue, Vector3 endValue, float duration,
                                  float delay, EaseMethod _easeMethod, Callback onComplete) {
-    ::Scale action(target, endValue, duration, delay, std::move(_easeMethod), std::move(onComplete));
+    studio::Scale action(target, endValue, duration, delay, std::move(_easeMethod), std::move(onComplete));
     action.startValue = startValue;
     return Start(action);
 }
 
 RoutineHandle HalvexTools::ScaleMultiply(Transform& target, float multiplier, float duration, float delay,
                                          EaseMethod _easeMethod, Callback onComplete) {
-    ::Scale action(target, target.LocalScale() * multiplier, duration, delay, std::move(_easeMethod),
+    studio::Scale action(target, target.LocalScale() * multiplier, duration, delay, std::move(_easeMethod),
                    std::move(onComplete));
     return Start(action);
 }
 
 RoutineHandle HalvexTools::ScaleTo0(Transform& target, float duration, float delay, bool disableObject,
                                     EaseMethod _easeMethod, Callback onComplete) {
-    ::Scale action(target, kScaleTo0End, duration, delay, std::move(_easeMethod), std::move(onComplete));
+    studio::Scale action(target, kScaleTo0End, duration, delay, std::move(_easeMethod), std::move(onComplete));
     if (disableObject) {
         engine::Ref<engine::SceneObject> object = &target.Owner();
         action.OnComplete.push_back([object] {
@@ -224,7 +226,7 @@ RoutineHandle HalvexTools::Bounce(Transform& target, Vector3 value1, float durat
 
 RoutineHandle HalvexTools::Bounce(Transform& target, Vector3 value1, Vector3 value2, float duration1,
                                   float duration2, float delay, EaseMethod _easeMethod, Callback onComplete) {
-    ::Bounce action(target, value1, value2, duration1, duration2, delay, std::move(_easeMethod),
+    studio::Bounce action(target, value1, value2, duration1, duration2, delay, std::move(_easeMethod),
                     std::move(onComplete));
     return Start(action);
 }
@@ -237,7 +239,7 @@ RoutineHandle HalvexTools::BounceFrom0(Transform& target, Vector3 value1, float 
 
 RoutineHandle HalvexTools::BounceFrom0(Transform& target, Vector3 value1, Vector3 value2, float duration1,
                                        float duration2, float delay, EaseMethod _easeMethod, Callback onComplete) {
-    ::Bounce action(target, value1, value2, duration1, duration2, delay, std::move(_easeMethod),
+    studio::Bounce action(target, value1, value2, duration1, duration2, delay, std::move(_easeMethod),
                     std::move(onComplete), true);
     if (!target.Owner().ActiveSelf()) target.Owner().SetActive(true);
     return Start(action);
@@ -250,7 +252,7 @@ RoutineHandle HalvexTools::BounceMultiply(Transform& target, float multiplier1, 
 RoutineHandle HalvexTools::BounceMultiply(Transform& target, float multiplier1, float duration1, float duration2,
                                           float delay, EaseMethod _easeMethod, Callback onComplete) {
     const Vector3 rest = RestScale(target);
-    ::Bounce action(target, rest * multiplier1, rest, duration1, duration2, delay, std::move(_easeMethod),
+    studio::Bounce action(target, rest * multiplier1, rest, duration1, duration2, delay, std::move(_easeMethod),
                     std::move(onComplete));
     return Start(action);
 }
@@ -259,7 +261,7 @@ RoutineHandle HalvexTools::BounceMultiply(Transform& target, float multiplier1, 
                                           float duration2, float delay, EaseMethod _easeMethod,
                                           Callback onComplete) {
     const Vector3 rest = RestScale(target);
-    ::Bounce action(target, rest * multiplier1, rest * multiplier2, duration1, duration2, delay,
+    studio::Bounce action(target, rest * multiplier1, rest * multiplier2, duration1, duration2, delay,
                     std::move(_easeMethod), std::move(onComplete));
     return Start(action);
 }
@@ -273,7 +275,7 @@ RoutineHandle HalvexTools::BounceMultiplyFrom0(Transform& target, float multipli
                                                float duration2, float delay, EaseMethod _easeMethod,
                                                Callback onComplete) {
     const Vector3 rest = RestScale(target);
-    ::Bounce action(target, rest * multiplier1, rest, duration1, duration2, delay, std::move(_easeMethod),
+    studio::Bounce action(target, rest * multiplier1, rest, duration1, duration2, delay, std::move(_easeMethod),
                     std::move(onComplete), true);
     return Start(action);
 }
@@ -282,7 +284,7 @@ RoutineHandle HalvexTools::BounceMultiplyFrom0(Transform& target, float multipli
                                                float duration1, float duration2, float delay,
                                                EaseMethod _easeMethod, Callback onComplete) {
     const Vector3 rest = RestScale(target);
-    ::Bounce action(target, rest * multiplier1, rest * multiplier2, duration1, duration2, delay,
+    studio::Bounce action(target, rest * multiplier1, rest * multiplier2, duration1, duration2, delay,
                     std::move(_easeMethod), std::move(onComplete), true);
     return Start(action);
 }
@@ -297,14 +299,14 @@ RoutineHandle HalvexTools::Shaking(Transform& target, Vector3 axes, float intens
 
 RoutineHandle HalvexTools::Shaking(Transform& target, Vector3 axes, Vector3 intensity, int nbrOfShake,
                                    float totalDuration, float delay, EaseMethod _easeMethod, Callback onComplete) {
-    ::Shaking action(target, axes, intensity, nbrOfShake, totalDuration, delay, std::move(_easeMethod),
+    studio::Shaking action(target, axes, intensity, nbrOfShake, totalDuration, delay, std::move(_easeMethod),
                      std::move(onComplete));
     return Start(action);
 }
 
 RoutineHandle HalvexTools::ShakingUI(Transform& target, float intensity, int nbrOfShake, float totalDuration,
                                      float delay, EaseMethod _easeMethod, Callback onComplete) {
-    ::ShakingUI action(target, intensity, nbrOfShake, totalDuration, delay, std::move(_easeMethod),
+    studio::ShakingUI action(target, intensity, nbrOfShake, totalDuration, delay, std::move(_easeMethod),
                        std::move(onComplete));
     return Start(action);
 }
@@ -315,7 +317,7 @@ RoutineHandle HalvexTools::PositionUI(Transform& target, engine::Vector2 endValu
                                       EaseMethod _easeMethod, Callback onComplete) {
     engine::RectTransform* rect = InterfaceElementOf(target);
     if (!rect) return {};
-    ::PositionUI action(*rect, endValue, duration, delay, std::move(_easeMethod), std::move(onComplete));
+    studio::PositionUI action(*rect, endValue, duration, delay, std::move(_easeMethod), std::move(onComplete));
     return Start(action);
 }
 
@@ -323,7 +325,7 @@ RoutineHandle HalvexTools::PositionUI(Transform& target, engine::Vector2 startVa
                                       float duration, float delay, EaseMethod _easeMethod, Callback onComplete) {
     engine::RectTransform* rect = InterfaceElementOf(target);
     if (!rect) return {};
-    ::PositionUI action(*rect, endValue, duration, delay, std::move(_easeMethod), std::move(onComplete));
+    studio::PositionUI action(*rect, endValue, duration, delay, std::move(_easeMethod), std::move(onComplete));
     action.startValue = startValue;
     return Start(action);
 }
@@ -332,7 +334,7 @@ RoutineHandle HalvexTools::PositionAddUI(Transform& target, Vector3 endValue, fl
                                          EaseMethod _easeMethod, Callback onComplete) {
     engine::RectTransform* rect = InterfaceElementOf(target);
     if (!rect) return {};
-    ::PositionUI action(*rect, engine::Vector2(endValue.x, endValue.y), duration, delay, std::move(_easeMethod),
+    studio::PositionUI action(*rect, engine::Vector2(endValue.x, endValue.y), duration, delay, std::move(_easeMethod),
                         std::move(onComplete), true);
     return Start(action);
 }
@@ -372,7 +374,7 @@ RoutineHandle HalvexTools::FillImageUI(Transform& target, float startValue, floa
                                        float delay, EaseMethod _easeMethod, Callback onComplete) {
     engine::Image* image = ImageOf(target);
     if (!image) return {};
-    ::FillImageUI action(*image, startValue, endValue, duration, delay, std::move(_easeMethod),
+    studio::FillImageUI action(*image, startValue, endValue, duration, delay, std::move(_easeMethod),
                          std::move(onComplete));
     return Start(action);
 }
@@ -383,7 +385,7 @@ RoutineHandle HalvexTools::OpacityMaterial(Transform& target, float opacity, flo
                                            EaseMethod _easeMethod, Callback onComplete) {
     const std::optional<Color> color = MaterialColorOf(target);
     if (!color) return {};
-    ::ColorMaterial action(target, color->WithAlpha(opacity), duration, delay, std::move(_easeMethod),
+    studio::ColorMaterial action(target, color->WithAlpha(opacity), duration, delay, std::move(_easeMethod),
                            std::move(onComplete));
     return Start(action);
 }
@@ -391,14 +393,14 @@ RoutineHandle HalvexTools::OpacityMaterial(Transform& target, float opacity, flo
 RoutineHandle HalvexTools::ColorMaterial(Transform& target, Color endValue, float duration, float delay,
                                          EaseMethod _easeMethod, Callback onComplete) {
     if (!MaterialColorOf(target)) return {};
-    ::ColorMaterial action(target, endValue, duration, delay, std::move(_easeMethod), std::move(onComplete));
+    studio::ColorMaterial action(target, endValue, duration, delay, std::move(_easeMethod), std::move(onComplete));
     return Start(action);
 }
 
 RoutineHandle HalvexTools::ColorMaterial(Transform& target, Color startValue, Color endValue, float totalDuration,
                                          float delay, EaseMethod _easeMethod, Callback onComplete) {
     if (!MaterialColorOf(target)) return {};
-    ::ColorMaterial action(target, endValue, totalDuration, delay, std::move(_easeMethod), std::move(onComplete));
+    studio::ColorMaterial action(target, endValue, totalDuration, delay, std::move(_easeMethod), std::move(onComplete));
     action.startValue = startValue;
     return Start(action);
 }
@@ -456,3 +458,5 @@ RoutineHandle HalvexTools::Interp(std::function<void(float)> callBack, float sta
                          std::move(onComplete));
     return Start(action);
 }
+
+}  // namespace studio

@@ -27,6 +27,8 @@
 #include "library/halvex_operation.h"
 #include "library/i_halvex_operation.h"
 
+namespace studio {
+
 class HalvexTools {
 public:
     using EaseMethod = HalvexOperation::EaseMethod;
@@ -216,3 +218,5 @@ private:
     // Starts the action's routine on the routine host.
     static engine::RoutineHandle Start(IHalvexOperation& action);
 };
+
+}  // namespace studio

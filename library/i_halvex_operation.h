@@ -3,6 +3,8 @@
 // with the values the action holds at that moment. The routine is started on the routine host.
 #include "engine/core/routine.h"
 
+namespace studio {
+
 class IHalvexOperation {
 public:
     virtual ~IHalvexOperation() = default;
@@ -13,3 +15,5 @@ protected:
     IHalvexOperation(const IHalvexOperation&) = default;
     IHalvexOperation& operator=(const IHalvexOperation&) = default;
 };
+
+}  // namespace studio

@@ -1,5 +1,7 @@
 #include "library/interpolation.h"
 
+namespace studio {
+
 Interpolation::Interpolation(float _startValue, float _endValue, float _duration, float _delay,
                              std::function<void(float)> _callback, EaseMethod _easingMethod,
                              std::function<void()> _onComplete)
@@ -12,3 +14,5 @@ bool Interpolation::Write(float e) {
     if (callback) callback(startValue + (endValue - startValue) * e);
     return true;
 }
+
+}  // namespace studio

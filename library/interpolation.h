@@ -6,6 +6,8 @@
 
 #include "library/one_leg_tween.h"
 
+namespace studio {
+
 class Interpolation : public OneLegTween {
 public:
     float startValue = 0;
@@ -22,3 +24,5 @@ protected:
     bool Write(float e) override;
     bool WriteEnd() override { return true; }
 };
+
+}  // namespace studio

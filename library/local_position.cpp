@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace studio {
+
 LocalPosition::LocalPosition(engine::Transform& _target, engine::Vector3 _endValue, float _duration, float _delay,
                              std::optional<BezierCurve> _bezierCurve, EaseMethod _easingMethod,
                              std::function<void()> _onComplete, bool isAdd)
@@ -32,3 +34,5 @@ bool LocalPosition::WriteEnd() {
     node->SetLocalPosition(endValue);
     return true;
 }
+
+}  // namespace studio

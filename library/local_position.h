@@ -9,6 +9,8 @@
 #include "library/bezier_curve.h"
 #include "library/one_leg_tween.h"
 
+namespace studio {
+
 class LocalPosition : public OneLegTween {
 public:
     engine::Vector3 startValue;
@@ -28,3 +30,5 @@ protected:
     bool Write(float e) override;
     bool WriteEnd() override;
 };
+
+}  // namespace studio

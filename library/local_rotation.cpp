@@ -1,5 +1,7 @@
 #include "library/local_rotation.h"
 
+namespace studio {
+
 LocalRotation::LocalRotation(engine::Transform& _target, engine::Quaternion _endValue, float _duration, float _delay,
                              EaseMethod _easingMethod, std::function<void()> _onComplete, bool isAdd)
     : OneLegTween(_duration, _delay, std::move(_easingMethod), std::move(_onComplete)),
@@ -20,3 +22,5 @@ bool LocalRotation::WriteEnd() {
     node->SetLocalRotation(endValue);
     return true;
 }
+
+}  // namespace studio

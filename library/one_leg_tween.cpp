@@ -1,5 +1,7 @@
 #include "library/one_leg_tween.h"
 
+namespace studio {
+
 bool OneLegTween::Step(float deltaTime) {
     if (progress_ >= 1) {
         if (WriteEnd()) RunCompletion();
@@ -8,3 +10,5 @@ bool OneLegTween::Step(float deltaTime) {
     progress_ = Advance(progress_, deltaTime, duration);
     return Write(Clamp(Ease(progress_)));
 }
+
+}  // namespace studio

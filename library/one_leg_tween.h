@@ -8,6 +8,8 @@
 
 #include "library/tween_action.h"
 
+namespace studio {
+
 class OneLegTween : public TweenAction {
 public:
     float duration = 0;
@@ -27,3 +29,5 @@ protected:
 private:
     float progress_ = 0;
 };
+
+}  // namespace studio

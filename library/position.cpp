@@ -1,5 +1,7 @@
 #include "library/position.h"
 
+namespace studio {
+
 Position::Position(engine::Transform& _target, engine::Vector3 _endValue, float _duration, float _delay,
                    std::optional<BezierCurve> _bezierCurve, EaseMethod _easingMethod,
                    std::function<void()> _onComplete, bool isAdd)
@@ -28,3 +30,5 @@ bool Position::WriteEnd() {
     node->SetPosition(endValue);
     return true;
 }
+
+}  // namespace studio

@@ -10,6 +10,8 @@
 #include "library/bezier_curve.h"
 #include "library/one_leg_tween.h"
 
+namespace studio {
+
 class Position : public OneLegTween {
 public:
     engine::Vector3 startValue;
@@ -29,3 +31,5 @@ protected:
     bool Write(float e) override;
     bool WriteEnd() override;
 };
+
+}  // namespace studio

@@ -1,5 +1,7 @@
 #include "library/position_ui.h"
 
+namespace studio {
+
 PositionUI::PositionUI(engine::RectTransform& _target, engine::Vector2 _endValue, float _duration, float _delay,
                        EaseMethod _easingMethod, std::function<void()> _onComplete, bool isAdd)
     : OneLegTween(_duration, _delay, std::move(_easingMethod), std::move(_onComplete)),
@@ -20,3 +22,5 @@ bool PositionUI::WriteEnd() {
     rect->SetAnchoredPosition(endValue);
     return true;
 }
+
+}  // namespace studio

@@ -6,6 +6,8 @@
 #include "engine/ui/rect_transform.h"
 #include "library/one_leg_tween.h"
 
+namespace studio {
+
 class PositionUI : public OneLegTween {
 public:
     engine::Vector2 startValue;
@@ -22,3 +24,5 @@ protected:
     bool Write(float e) override;
     bool WriteEnd() override;
 };
+
+}  // namespace studio

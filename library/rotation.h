@@ -7,6 +7,8 @@
 #include "engine/math/quaternion.h"
 #include "library/one_leg_tween.h"
 
+namespace studio {
+
 class Rotation : public OneLegTween {
 public:
     engine::Quaternion startValue;
@@ -23,3 +25,5 @@ protected:
     bool Write(float e) override;
     bool WriteEnd() override;
 };
+
+}  // namespace studio

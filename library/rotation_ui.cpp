@@ -1,5 +1,7 @@
 #include "library/rotation_ui.h"
 
+namespace studio {
+
 RotationUI::RotationUI(engine::Transform& _target, float _endValue, float _duration, float _delay,
                        EaseMethod _easingMethod, std::function<void()> _onComplete, bool isAdd)
     : OneLegTween(_duration, _delay, std::move(_easingMethod), std::move(_onComplete)),
@@ -20,3 +22,5 @@ bool RotationUI::WriteEnd() {
     node->SetLocalRotation(endValue);
     return true;
 }
+
+}  // namespace studio

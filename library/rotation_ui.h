@@ -7,6 +7,8 @@
 #include "engine/math/quaternion.h"
 #include "library/one_leg_tween.h"
 
+namespace studio {
+
 class RotationUI : public OneLegTween {
 public:
     engine::Quaternion startValue;
@@ -22,3 +24,5 @@ protected:
     bool Write(float e) override;
     bool WriteEnd() override;
 };
+
+}  // namespace studio

@@ -4,6 +4,8 @@
 
 #include "engine/core/scene_object.h"
 
+namespace studio {
+
 RoutineHost* RoutineHost::Instance() {
     if (RoutineHost* host = _instance.Get()) return host;
     engine::SceneObject* object = engine::SceneObject::Create(std::string(kObjectName));
@@ -21,3 +23,5 @@ void RoutineHost::StopOne(engine::RoutineHandle handle) {
 void RoutineHost::StopAll() {
     if (RoutineHost* host = _instance.Get()) host->StopAllRoutines();
 }
+
+}  // namespace studio

@@ -9,6 +9,8 @@
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 
+namespace studio {
+
 class RoutineHost : public engine::Component {
 public:
     static constexpr std::string_view kTypeName = "RoutineHost";
@@ -32,3 +34,5 @@ protected:
 private:
     static inline engine::Ref<RoutineHost> _instance;
 };
+
+}  // namespace studio

@@ -1,5 +1,7 @@
 #include "library/scale.h"
 
+namespace studio {
+
 Scale::Scale(engine::Transform& _target, engine::Vector3 _endValue, float _duration, float _delay,
              EaseMethod _easingMethod, std::function<void()> _onComplete)
     : OneLegTween(_duration, _delay, std::move(_easingMethod), std::move(_onComplete)),
@@ -20,3 +22,5 @@ bool Scale::WriteEnd() {
     node->SetLocalScale(endValue);
     return true;
 }
+
+}  // namespace studio

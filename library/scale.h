@@ -6,6 +6,8 @@
 #include "engine/math/vector3.h"
 #include "library/one_leg_tween.h"
 
+namespace studio {
+
 class Scale : public OneLegTween {
 public:
     engine::Vector3 startValue;
@@ -21,3 +23,5 @@ protected:
     bool Write(float e) override;
     bool WriteEnd() override;
 };
+
+}  // namespace studio

@@ -5,6 +5,8 @@
 #include "engine/core/scene_object.h"
 #include "library/transform_extensions.h"
 
+namespace studio {
+
 // A component type copyable by CopyComponent lists its serialised fields:
 //   auto SerializedFields() { return std::tie(speed, target); }
 template <typename T>
@@ -26,3 +28,5 @@ public:
         return copy;
     }
 };
+
+}  // namespace studio

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace studio {
+
 Shaking::Shaking(engine::Transform& _target, engine::Vector3 _axes, engine::Vector3 _intensity, int _nbrShaking,
                  float _duration, float _delay, EaseMethod _easingMethod, std::function<void()> _onComplete)
     : Shaking(_target, engine::Quaternion::Euler(engine::Vector3::Scale(_axes, _intensity)), _nbrShaking, _duration,
@@ -46,3 +48,5 @@ bool Shaking::Step(float deltaTime) {
     RunCompletion();
     return false;
 }
+
+}  // namespace studio

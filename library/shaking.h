@@ -10,6 +10,8 @@
 #include "engine/math/vector3.h"
 #include "library/tween_action.h"
 
+namespace studio {
+
 class Shaking : public TweenAction {
 public:
     engine::Quaternion startValue;
@@ -38,3 +40,5 @@ private:
     int swing_ = 0;  // nbrShaking means the return to the start
     engine::Quaternion swingStart_;
 };
+
+}  // namespace studio

@@ -4,6 +4,8 @@
 
 #include "library/shaking.h"
 
+namespace studio {
+
 class ShakingUI : public Shaking {
 public:
     ShakingUI(engine::Transform& _target, float _intensity, int _nbrShaking, float _duration, float _delay,
@@ -13,3 +15,5 @@ public:
 
     engine::Routine Execute() override { return Run(std::make_unique<ShakingUI>(*this)); }
 };
+
+}  // namespace studio

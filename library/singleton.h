@@ -11,6 +11,8 @@
 #include "engine/log/log.h"
 #include "library/type_name.h"
 
+namespace studio {
+
 namespace HalvexSingleton {
 
 class ISingelton {
@@ -73,3 +75,5 @@ private:
 };
 
 }  // namespace HalvexSingleton
+
+}  // namespace studio

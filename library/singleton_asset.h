@@ -7,6 +7,8 @@
 #include "engine/log/log.h"
 #include "library/type_name.h"
 
+namespace studio {
+
 template <typename T>
 class SingletonAsset {
 public:
@@ -30,3 +32,5 @@ public:
 private:
     static inline std::weak_ptr<T> s_Instance;
 };
+
+}  // namespace studio

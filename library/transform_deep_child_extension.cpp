@@ -4,6 +4,8 @@
 
 #include "engine/core/scene_object.h"
 
+namespace studio {
+
 engine::Transform* TransformDeepChildExtension::FindDeepChildBreadth(engine::Transform* aParent,
                                                                      std::string_view aName) {
     if (!aParent) return nullptr;
@@ -25,3 +27,5 @@ engine::Transform* TransformDeepChildExtension::FindDeepChildDepth(engine::Trans
     }
     return nullptr;
 }
+
+}  // namespace studio

@@ -4,6 +4,8 @@
 
 #include "engine/core/transform.h"
 
+namespace studio {
+
 class TransformDeepChildExtension {
 public:
     // Breadth-first over `aParent` and its descendants, `aParent` itself first.
@@ -11,3 +13,5 @@ public:
     // Depth-first pre-order over the descendants of `aParent` (not `aParent` itself).
     static engine::Transform* FindDeepChildDepth(engine::Transform* aParent, std::string_view aName);
 };
+
+}  // namespace studio

@@ -2,6 +2,8 @@
 
 #include "engine/log/log.h"
 
+namespace studio {
+
 using engine::Quaternion;
 using engine::Transform;
 using engine::Vector3;
@@ -57,3 +59,5 @@ Transform* TransformExtensions::GetChild(Transform& trans, const std::vector<int
     }
     return node;
 }
+
+}  // namespace studio

@@ -4,6 +4,8 @@
 
 #include "engine/core/transform.h"
 
+namespace studio {
+
 class TransformExtensions {
 public:
     static void setPosX(engine::Transform& t, float v);
@@ -29,3 +31,5 @@ public:
     // outside a node's children.
     static engine::Transform* GetChild(engine::Transform& trans, const std::vector<int>& childrenIndex);
 };
+
+}  // namespace studio

@@ -2,6 +2,8 @@
 
 #include "engine/core/time.h"
 
+namespace studio {
+
 TweenAction::TweenAction(float _delay, EaseMethod ease, std::function<void()> onComplete)
     : HalvexOperation(std::move(ease)), delay(_delay) {
     if (onComplete) OnComplete.push_back(std::move(onComplete));
@@ -17,3 +19,5 @@ void TweenAction::RunCompletion() const {
     for (const auto& callback : OnComplete)
         if (callback) callback();
 }
+
+}  // namespace studio

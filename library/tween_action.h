@@ -18,6 +18,8 @@
 #include "library/halvex_operation.h"
 #include "library/i_halvex_operation.h"
 
+namespace studio {
+
 class TweenAction : public HalvexOperation, public IHalvexOperation {
 public:
     // Run once, in order, when the tween completes; never when it is stopped or loses its target.
@@ -46,3 +48,5 @@ protected:
         return object ? &object->GetTransform() : nullptr;
     }
 };
+
+}  // namespace studio

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+namespace studio {
+
 template <typename T>
 concept HasTypeName = requires { std::string_view{T::kTypeName}; };
 
@@ -11,3 +13,5 @@ template <HasTypeName T>
 std::string TypeNameOf() {
     return std::string(T::kTypeName);
 }
+
+}  // namespace studio

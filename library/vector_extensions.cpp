@@ -2,6 +2,8 @@
 
 #include "engine/math/random.h"
 
+namespace studio {
+
 engine::Vector3 VectorExtensions::RandomVector3(const engine::Vector3&, float X, float Y, float Z) {
     engine::Random& r = engine::Random::Default();
     const float x = r.Range(-X, X);
@@ -18,3 +20,5 @@ engine::Vector3 VectorExtensions::RandomVector3(const engine::Vector3&, float mi
     const float z = r.Range(minZ, maxZ);
     return {x, y, z};
 }
+
+}  // namespace studio

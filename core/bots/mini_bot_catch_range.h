@@ -8,6 +8,8 @@
 #include "engine/core/object.h"
 #include "engine/core/scene_object.h"
 
+namespace gameplay {
+
 class MiniBotCatchRange : public engine::Component {
 public:
     static constexpr std::string_view kTypeName = "MiniBotCatchRange";
@@ -15,3 +17,5 @@ public:
     // Creatures being caught by this bot.
     std::vector<engine::Ref<engine::SceneObject>> targets;
 };
+
+}  // namespace gameplay

@@ -2,7 +2,11 @@
 
 #include "core/world/ui_collect_effect.h"
 
+namespace gameplay {
+
 void MiniBotProperties::GainAllStock() {
     if (auto* effect = GetComponent<UICollectEffect>())
         effect->GainAllStockAnimated(stockResources, UICollectEffect::StockREsourceSOwner::IsBot);
 }
+
+}  // namespace gameplay

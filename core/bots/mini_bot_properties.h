@@ -9,6 +9,8 @@
 #include "core/player/stock_manager.h"
 #include "engine/core/component.h"
 
+namespace gameplay {
+
 class MiniBotProperties : public engine::Component {
 public:
     static constexpr std::string_view kTypeName = "MiniBotProperties";
@@ -46,3 +48,5 @@ private:
         return stockResources.back();
     }
 };
+
+}  // namespace gameplay

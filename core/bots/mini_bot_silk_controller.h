@@ -7,6 +7,8 @@
 #include "engine/core/component.h"
 #include "engine/core/transform.h"
 
+namespace gameplay {
+
 class BaseBodys;
 
 class MiniBotSilkController : public engine::Component {
@@ -18,3 +20,5 @@ public:
     // Delivers the bot's cocoons onto the drop points; the bot carries none yet.
     void RemoveAllCargo(std::vector<engine::Transform*> /*target*/, BaseBodys* /*baseBody*/) {}
 };
+
+}  // namespace gameplay

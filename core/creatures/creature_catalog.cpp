@@ -10,6 +10,8 @@
 #include "engine/storage/files.h"
 #include "engine/storage/json.h"
 
+namespace gameplay {
+
 namespace {
 
 using eEnnemy::EnemyBehavior;
@@ -141,3 +143,5 @@ void CreatureCatalog::Register(engine::AssetRegistry& registry, const std::files
     if (registry.ContentRoot().empty()) registry.SetContentRoot(contentRoot);
     registry.AddLoader<CreatureCatalog>(std::string(kResourcePath), [contentRoot] { return Load(contentRoot); });
 }
+
+}  // namespace gameplay

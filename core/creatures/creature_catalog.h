@@ -19,6 +19,8 @@
 #include "core/creatures/e_ennemy.h"
 #include "engine/core/asset_registry.h"
 
+namespace gameplay {
+
 struct CreatureCatalogEntry {
     AreasManager::AreaType area = AreasManager::AreaType::areaFTUE;
     std::shared_ptr<eEnnemy::EnemyPropertys> record;
@@ -60,3 +62,5 @@ public:
         v("creatures", self.creatures);
     }
 };
+
+}  // namespace gameplay

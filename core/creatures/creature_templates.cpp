@@ -22,6 +22,8 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 
+namespace gameplay {
+
 namespace {
 
 using engine::SceneObject;
@@ -187,3 +189,5 @@ void RegisterCreatureTemplates(engine::TemplateRegistry& templates) {
     templates.Register(std::string(kCreatureProjectileTemplate), {std::string(kCreatureProjectileTemplate), {1, 1, 1}},
                        BuildProjectile);
 }
+
+}  // namespace gameplay

@@ -25,6 +25,8 @@ namespace engine {
 class TemplateRegistry;
 }
 
+namespace gameplay {
+
 constexpr std::string_view kPassiveCreatureTemplate = "PassiveCreature";
 constexpr std::string_view kRangedCreatureTemplate = "RangedCreature";
 constexpr std::string_view kMeleeCreatureTemplate = "MeleeCreature";
@@ -36,3 +38,5 @@ std::string_view CreatureTemplateName(eEnnemy::EnemyBehavior behavior);
 
 // Registers the three creature templates and the projectile; registering again replaces them.
 void RegisterCreatureTemplates(engine::TemplateRegistry& templates);
+
+}  // namespace gameplay

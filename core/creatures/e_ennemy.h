@@ -16,6 +16,8 @@
 #include "core/design/enum_names.h"
 #include "core/economy/resource_type.h"
 
+namespace gameplay {
+
 namespace eEnnemy {
 
 // No transition ever enters Dead: a creature's death is its death step and its recycling, not a state.
@@ -130,3 +132,5 @@ template <>
 struct EnumNames<eEnnemy::FxType> {
     static constexpr std::array<std::string_view, 6> names = {"None", "Geen", "Yellow", "Blue", "Red", "Purple"};
 };
+
+}  // namespace gameplay

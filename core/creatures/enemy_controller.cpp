@@ -27,6 +27,8 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/skinned_mesh_renderer.h"
 
+namespace gameplay {
+
 using eEnnemy::EnemyBehavior;
 using eEnnemy::EnemyState;
 
@@ -554,3 +556,5 @@ void EnemyController::StopRollEffect() {
 void EnemyController::ShowHealthBar(bool show) {
     if (EnemyPropertysController* properties = enemyPropertyController.Get()) properties->ShowUI(show);
 }
+
+}  // namespace gameplay

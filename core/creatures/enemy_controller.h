@@ -39,6 +39,8 @@ class SceneObject;
 class SkinnedMeshRenderer;
 }  // namespace engine
 
+namespace gameplay {
+
 class EnemyPropertysController;
 class SkinController;
 class Spawner;
@@ -207,3 +209,5 @@ private:
     float catchedSpeed_ = 0;
     bool regenerating_ = false;  // a regeneration is under way (its start time and health are recorded)
 };
+
+}  // namespace gameplay

@@ -32,6 +32,8 @@
 #include "menus/interface/sound_manager.h"
 #include "menus/interface/ui_manager.h"
 
+namespace gameplay {
+
 namespace {
 
 std::string Percent(float value) {
@@ -201,3 +203,5 @@ engine::SceneObject* EnemyPropertysController::CanvasObject() const {
     engine::CanvasGroup* group = canvasGroup.Get();
     return group ? group->Owner()->Parent() : nullptr;
 }
+
+}  // namespace gameplay

@@ -24,6 +24,8 @@ class Slider;
 class Text;
 }  // namespace engine
 
+namespace gameplay {
+
 class EnemyPropertysController : public engine::Component {
 public:
     static constexpr std::string_view kTypeName = "EnemyPropertysController";
@@ -72,3 +74,5 @@ private:
     static engine::Image* SlotIcon(engine::SceneObject& slot);
     static engine::Text* SlotText(engine::SceneObject& slot);
 };
+
+}  // namespace gameplay

@@ -7,6 +7,8 @@
 #include "engine/core/object.h"
 #include "engine/ui/text.h"
 
+namespace gameplay {
+
 class FloatingText : public engine::Component {
 public:
     static constexpr std::string_view kTypeName = "FloatingText";
@@ -24,3 +26,5 @@ public:
         if (auto* text = damageText.Get()) text->SetText(sign + amount + "exp");
     }
 };
+
+}  // namespace gameplay

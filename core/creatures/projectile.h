@@ -5,6 +5,8 @@
 
 #include "engine/core/component.h"
 
+namespace gameplay {
+
 class Projectile : public engine::Component {
 public:
     static constexpr std::string_view kTypeName = "Projectile";
@@ -13,3 +15,5 @@ public:
 
     void SetDamage(float dmg) { damage = dmg; }
 };
+
+}  // namespace gameplay

@@ -7,6 +7,8 @@
 #include "engine/navigation/nav_mesh.h"
 #include "engine/navigation/navigation_system.h"
 
+namespace gameplay {
+
 namespace {
 
 // The level's navigation mesh, or null when the engine has none built.
@@ -85,3 +87,5 @@ void Spawner::RecycleEnemy(engine::SceneObject* enemy) {
     availablenemyPool.emplace_back(enemy);
     enemy->SetActive(false);
 }
+
+}  // namespace gameplay

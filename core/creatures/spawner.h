@@ -15,6 +15,8 @@
 #include "engine/core/scene_object.h"
 #include "engine/math/vector3.h"
 
+namespace gameplay {
+
 class Spawner : public engine::Component {
 public:
     static constexpr std::string_view kTypeName = "Spawner";
@@ -59,3 +61,5 @@ private:
     bool reportedNoDestination_ = false;
     bool reportedNoEscape_ = false;
 };
+
+}  // namespace gameplay

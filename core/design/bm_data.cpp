@@ -10,6 +10,8 @@
 #include "engine/math/mathf.h"
 #include "engine/storage/preferences.h"
 
+namespace gameplay {
+
 namespace {
 
 double MarketPriceFactor(int32_t marketLevel) {
@@ -135,3 +137,5 @@ void BMData::Deserialize(const BMDataSerializable& record) {
     bmLevelData.upgradeCost = record.bmLevelData.upgradeCost;
     maxLvl = record.maxLvl;
 }
+
+}  // namespace gameplay

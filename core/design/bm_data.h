@@ -16,6 +16,8 @@
 #include "core/design/bm_upgrade_type.h"
 #include "core/economy/resource_type.h"
 
+namespace gameplay {
+
 // The upgrades are shared: a copy of the record refers to the same properties.
 struct BMUpgradeData {
     std::shared_ptr<BMUpgradeProperty> turboSpeed = std::make_shared<BMUpgradeProperty>();
@@ -142,3 +144,5 @@ public:
         v("maxLvl", self.maxLvl);
     }
 };
+
+}  // namespace gameplay

@@ -7,6 +7,8 @@
 #include "core/design/bm_data.h"
 #include "core/design/farm_data.h"
 
+namespace gameplay {
+
 struct BMDataSerializable {
     BMUpgradeData bmUpgradeData;
     BMLevelProperty bmLevelData;
@@ -21,3 +23,5 @@ struct BMDataSerializable {
         v("maxLvl", self.maxLvl);
     }
 };
+
+}  // namespace gameplay

@@ -1,5 +1,7 @@
 #include "core/design/bm_upgrade_property.h"
 
+namespace gameplay {
+
 std::vector<float> BMUpgradeProperty::AllCurrentValues() const {
     const int32_t level = CurrentLevel();
     const int32_t maxLevel = MaxLevel();
@@ -10,3 +12,5 @@ std::vector<float> BMUpgradeProperty::AllCurrentValues() const {
         values.push_back(formula.CalculateCurrentValue(level, maxLevel));
     return values;
 }
+
+}  // namespace gameplay

@@ -7,6 +7,8 @@
 #include "core/design/upgrade_property.h"
 #include "core/design/value_formula.h"
 
+namespace gameplay {
+
 class BMUpgradeProperty : public UpgradeProperty {
 public:
     int32_t marquetLvlRequiere = 0;
@@ -22,3 +24,5 @@ public:
         v("additionalValueFormulas", self.additionalValueFormulas);
     }
 };
+
+}  // namespace gameplay

@@ -7,6 +7,8 @@
 
 #include "core/design/enum_names.h"
 
+namespace gameplay {
+
 enum class BMUpgradeType : int32_t {
     turboSpeed = 0,
     stomach = 1,
@@ -28,3 +30,5 @@ struct EnumNames<BMUpgradeType> {
         "turboSpeed", "stomach",   "hullUp",  "strongThread", "fridge",       "hullArmor",
         "slowSilk",   "hullRegen", "xpBonus", "minePower",    "farTentacles", "level"};
 };
+
+}  // namespace gameplay

@@ -5,6 +5,8 @@
 
 #include "core/design/formula_type.h"
 
+namespace gameplay {
+
 struct CostFormula {
     FormulaType costFormulaType = FormulaType::ValueMultiplier;
     double initialCost = 0;
@@ -39,3 +41,5 @@ struct CostFormula {
         v("customFormula", self.customFormula);
     }
 };
+
+}  // namespace gameplay

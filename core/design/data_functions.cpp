@@ -8,6 +8,8 @@
 #include "engine/math/mathf.h"
 #include "engine/text/number_format.h"
 
+namespace gameplay {
+
 namespace {
 
 int32_t NextLevel(int32_t level) { return SaturatingAdd(level, 1); }
@@ -71,3 +73,5 @@ std::string DataFunctions::NextPropertyLevelNotRounded(const UpgradeProperty& pr
         property.X2, property.X1, property.A, 0, false);
     return engine::NumberFormat::Format(value, "G7");
 }
+
+}  // namespace gameplay

@@ -9,6 +9,8 @@
 #include "core/design/level_requirement.h"
 #include "core/design/upgrade_property.h"
 
+namespace gameplay {
+
 class DataFunctions {
 public:
     // Whether a special-level requirement matches the live level; the first matching one in array order wins.
@@ -29,3 +31,5 @@ public:
     // The next-level value from all of the property's own fields, in the general format (up to seven digits).
     static std::string NextPropertyLevelNotRounded(const UpgradeProperty& property);
 };
+
+}  // namespace gameplay

@@ -9,6 +9,8 @@
 #include "engine/core/engine.h"
 #include "engine/log/log.h"
 
+namespace gameplay {
+
 class DesignAssets {
 public:
     template <typename T, typename MakeDefault>
@@ -23,3 +25,5 @@ public:
         return asset;
     }
 };
+
+}  // namespace gameplay

@@ -2,6 +2,8 @@
 
 #include <string>
 
+namespace gameplay {
+
 namespace {
 
 // At level 1 of 1, valued by `kind` (or a flat `value`), priced out of reach.
@@ -133,3 +135,5 @@ ResourcesData DesignDataDefaults::Resources() {
     }
     return data;
 }
+
+}  // namespace gameplay

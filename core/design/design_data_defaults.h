@@ -12,6 +12,8 @@
 #include "core/design/quest_data.h"
 #include "core/design/resources_data.h"
 
+namespace gameplay {
+
 class DesignDataDefaults {
 public:
     // A price no player can gather.
@@ -25,3 +27,5 @@ public:
     static ResourcesData Resources();
     static QuestData Quests() { return {}; }
 };
+
+}  // namespace gameplay

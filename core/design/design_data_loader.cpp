@@ -10,6 +10,8 @@
 #include "engine/storage/files.h"
 #include "engine/storage/json.h"
 
+namespace gameplay {
+
 namespace {
 
 // Enough to say what is wrong without flooding the log.
@@ -132,3 +134,5 @@ void DesignDataLoader::Register(engine::AssetRegistry& registry) const {
     RegisterBoth<ResourcesData>(registry, kResourcesDataPath, [loader] { return loader.LoadResourcesData(); });
     RegisterBoth<QuestData>(registry, kQuestDataPath, [loader] { return loader.LoadQuestData(); });
 }
+
+}  // namespace gameplay

@@ -24,6 +24,8 @@
 #include "core/design/resources_data.h"
 #include "engine/core/asset_registry.h"
 
+namespace gameplay {
+
 class DesignDataLoader {
 public:
     static constexpr std::string_view kGameDataPath = "data/game_data";
@@ -64,3 +66,5 @@ private:
 
     std::filesystem::path contentRoot_;
 };
+
+}  // namespace gameplay

@@ -4,6 +4,8 @@
 #include <set>
 #include <string>
 
+namespace gameplay {
+
 namespace {
 
 using design_json::Problems;
@@ -209,3 +211,5 @@ void DesignDataValidator::Validate(const ResourcesData& data, Problems& problems
 }
 
 void DesignDataValidator::Validate(const QuestData&, Problems&) {}
+
+}  // namespace gameplay

@@ -11,6 +11,8 @@
 #include "core/design/quest_data.h"
 #include "core/design/resources_data.h"
 
+namespace gameplay {
+
 class DesignDataValidator {
 public:
     // At least one experience level, seeds inside the table, no area type twice, tint index inside the tints.
@@ -27,3 +29,5 @@ public:
     static void Validate(const ResourcesData& data, design_json::Problems& problems);
     static void Validate(const QuestData& data, design_json::Problems& problems);
 };
+
+}  // namespace gameplay

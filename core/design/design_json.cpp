@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <limits>
 
+namespace gameplay {
+
 namespace design_json {
 
 namespace {
@@ -156,3 +158,5 @@ engine::Json Write(const engine::Color& value) {
 }
 
 }  // namespace design_json
+
+}  // namespace gameplay

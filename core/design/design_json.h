@@ -19,6 +19,8 @@
 #include "engine/math/vector3.h"
 #include "engine/storage/json.h"
 
+namespace gameplay {
+
 namespace design_json {
 
 struct Problems {
@@ -183,3 +185,5 @@ engine::Json WriteRecord(const T& value) {
 }
 
 }  // namespace design_json
+
+}  // namespace gameplay

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <type_traits>
 
+namespace gameplay {
+
 template <typename E>
 struct EnumNames;
 
@@ -40,3 +42,5 @@ template <NamedEnum E>
 constexpr std::size_t EnumCount() {
     return EnumNames<E>::names.size();
 }
+
+}  // namespace gameplay

@@ -6,6 +6,8 @@
 #include "engine/log/log.h"
 #include "engine/text/number_format.h"
 
+namespace gameplay {
+
 namespace {
 
 // rows[row].*column[col], or the nearest entry with a logged error; 0 when there is none at all.
@@ -121,3 +123,5 @@ void FarmData::Deserialize(const FarmDataSerializable& record) {
     farmLevelData.upgradeCost = record.farmLevelData.upgradeCost;
     cost = record.cost;
 }
+
+}  // namespace gameplay

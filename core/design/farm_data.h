@@ -14,6 +14,8 @@
 #include "core/design/farm_property.h"
 #include "core/economy/resource_type.h"
 
+namespace gameplay {
+
 struct FarmUpgradePropertyValue {
     std::vector<double> Value;
 
@@ -158,3 +160,5 @@ public:
 private:
     double ValueAt(const FarmUpgradeProperty& property, int32_t upgradeLevel) const;
 };
+
+}  // namespace gameplay

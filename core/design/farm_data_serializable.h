@@ -5,6 +5,8 @@
 
 #include "core/design/farm_data.h"
 
+namespace gameplay {
+
 struct FarmDataSerializable {
     std::string FarmName;
     ResourceType resourceToFarm = ResourceType::Meat;
@@ -21,3 +23,5 @@ struct FarmDataSerializable {
         v("cost", self.cost);
     }
 };
+
+}  // namespace gameplay

@@ -6,9 +6,13 @@
 
 #include "core/design/enum_names.h"
 
+namespace gameplay {
+
 enum class FarmProperty : int32_t { level = 0, income = 1, capacity = 2 };
 
 template <>
 struct EnumNames<FarmProperty> {
     static constexpr std::array<std::string_view, 3> names = {"level", "income", "capacity"};
 };
+
+}  // namespace gameplay

@@ -6,6 +6,8 @@
 #include "engine/log/log.h"
 #include "engine/math/mathf.h"
 
+namespace gameplay {
+
 namespace {
 
 constexpr std::array<double, 1> kZeroTable = {0.0};
@@ -109,3 +111,5 @@ double FormulaCalculator::CalculateCost(FormulaType formulaType, FormulaTypeCust
     }
     return 0.0;
 }
+
+}  // namespace gameplay

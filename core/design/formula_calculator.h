@@ -14,6 +14,8 @@
 
 #include "core/design/formula_type.h"
 
+namespace gameplay {
+
 class FormulaCalculator {
 public:
     static const std::array<double, 130> valuesCargo;
@@ -54,3 +56,5 @@ public:
     // Entry of `table` for `level` under the rule above; `fallback` (with the log line) at level 0 or below.
     static double TableLookup(std::span<const double> table, int32_t level, int32_t maxlvl, double fallback);
 };
+
+}  // namespace gameplay

@@ -6,6 +6,8 @@
 
 #include "core/design/enum_names.h"
 
+namespace gameplay {
+
 enum class FormulaType : int32_t { ValueMultiplier = 0, ValueAdditioner = 1, Custom = 2, Polynomial = 3 };
 
 enum class FormulaTypeCustom : int32_t {
@@ -29,3 +31,5 @@ struct EnumNames<FormulaTypeCustom> {
     static constexpr std::array<std::string_view, 7> names = {
         "MoveSpeed", "CathingSpeed", "Cargo", "CatchingRadius", "HP", "CacthingTentacle", "GroupAttack"};
 };
+
+}  // namespace gameplay

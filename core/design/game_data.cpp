@@ -5,6 +5,8 @@
 #include "engine/log/log.h"
 #include "engine/storage/preferences.h"
 
+namespace gameplay {
+
 bool Areas::isUnlocked() const {
     if (areaType == AreasManager::AreaType::areaFTUE) return true;
     const std::string key = UnlockedKey();
@@ -95,3 +97,5 @@ void GameData::Deserialize(const GameDataSerializable& record) {
     levels = record.levels;
     tutorialSteps = record.tutorialSteps;
 }
+
+}  // namespace gameplay

@@ -13,6 +13,8 @@
 #include "engine/math/color.h"
 #include "engine/math/vector3.h"
 
+namespace gameplay {
+
 struct GameDataSerializable;
 
 struct Areas {
@@ -134,3 +136,5 @@ public:
 private:
     const SpiderTint* Tint(int32_t index) const;
 };
+
+}  // namespace gameplay

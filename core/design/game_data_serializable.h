@@ -6,6 +6,8 @@
 
 #include "core/design/game_data.h"
 
+namespace gameplay {
+
 struct GameDataSerializable {
     engine::Vector3 respawnZone;
     std::vector<Areas> areas;
@@ -28,3 +30,5 @@ struct GameDataSerializable {
         v("tutorialSteps", self.tutorialSteps);
     }
 };
+
+}  // namespace gameplay

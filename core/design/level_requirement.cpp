@@ -2,14 +2,18 @@
 
 #include <algorithm>
 
+namespace gameplay {
+
 bool SpecialLevelRequirement::Matches(int32_t level) const {
     switch (RequirementType) {
-        case ::RequirementType::LevelAfter: return level > LevelAfter;
-        case ::RequirementType::LevelRange:
+        case gameplay::RequirementType::LevelAfter: return level > LevelAfter;
+        case gameplay::RequirementType::LevelRange:
             return std::any_of(LevelRanges.begin(), LevelRanges.end(),
                                [level](const LevelRange& r) { return r.From <= level && level <= r.To; });
-        case ::RequirementType::SpecificLevel:
+        case gameplay::RequirementType::SpecificLevel:
             return std::find(SpecificLevels.begin(), SpecificLevels.end(), level) != SpecificLevels.end();
     }
     return false;
 }
+
+}  // namespace gameplay

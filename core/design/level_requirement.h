@@ -8,6 +8,8 @@
 #include "core/design/enum_names.h"
 #include "core/economy/resource_type.h"
 
+namespace gameplay {
+
 enum class RequirementType : int32_t { SpecificLevel = 0, LevelRange = 1, LevelAfter = 2 };
 
 template <>
@@ -39,14 +41,14 @@ struct SpecialLevelsResourcesNeeded {
 };
 
 struct SpecialLevelRequirement {
-    ::RequirementType RequirementType = ::RequirementType::SpecificLevel;
+    gameplay::RequirementType RequirementType = gameplay::RequirementType::SpecificLevel;
     std::vector<int32_t> SpecificLevels;
     std::vector<LevelRange> LevelRanges;
     int32_t LevelAfter = 0;
     std::vector<SpecialLevelsResourcesNeeded> resourcesNeeded;
 
-    bool IsSpecificLevel() const { return RequirementType == ::RequirementType::SpecificLevel; }
-    bool IsLevelRange() const { return RequirementType == ::RequirementType::LevelRange; }
+    bool IsSpecificLevel() const { return RequirementType == gameplay::RequirementType::SpecificLevel; }
+    bool IsLevelRange() const { return RequirementType == gameplay::RequirementType::LevelRange; }
     bool CanShowResources() const { return !SpecificLevels.empty() || !LevelRanges.empty() || LevelAfter > 0; }
 
     // LevelAfter: level > LevelAfter; LevelRange: inside one of the ranges; SpecificLevel: one of the levels.
@@ -61,3 +63,5 @@ struct SpecialLevelRequirement {
         v("resourcesNeeded", self.resourcesNeeded);
     }
 };
+
+}  // namespace gameplay

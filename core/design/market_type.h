@@ -6,6 +6,8 @@
 
 #include "core/design/enum_names.h"
 
+namespace gameplay {
+
 enum class MarketType : int32_t {
     PlayerUpgrade = 0,
     BlackMarket = 1,
@@ -21,3 +23,5 @@ struct EnumNames<MarketType> {
     static constexpr std::array<std::string_view, 7> names = {
         "PlayerUpgrade", "BlackMarket", "BotMarket", "FarmMarket", "SmallMeatFarm", "PurpleFarm", "Exchanger"};
 };
+
+}  // namespace gameplay

@@ -4,6 +4,8 @@
 #include "core/design/mini_bot_data_serializable.h"
 #include "core/design/shared_copy.h"
 
+namespace gameplay {
+
 std::shared_ptr<UpgradeProperty> MiniBotUpgradeData::Get(MinibotProperty property) const {
     switch (property) {
         case MinibotProperty::MaxCargo: return MaxCargo;
@@ -15,7 +17,7 @@ std::shared_ptr<UpgradeProperty> MiniBotUpgradeData::Get(MinibotProperty propert
     return nullptr;
 }
 
-void MiniBotData::UpgradeProperty(::UpgradeProperty& property) {
+void MiniBotData::UpgradeProperty(gameplay::UpgradeProperty& property) {
     property.SetCurrentLevel(SaturatingAdd(property.CurrentLevel(), 1));
 }
 
@@ -32,3 +34,5 @@ void MiniBotData::Deserialize(const MiniBotDataSerializable& record) {
     for (std::size_t i = 0; i < mine.size(); ++i)
         if (mine[i] && saved[i]) mine[i]->currentlvl = saved[i]->currentlvl;
 }
+
+}  // namespace gameplay

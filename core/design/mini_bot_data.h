@@ -9,6 +9,8 @@
 #include "core/design/minibot_property.h"
 #include "core/design/upgrade_property.h"
 
+namespace gameplay {
+
 struct MiniBotDataSerializable;
 
 // The upgrades are shared: a copy of the record refers to the same properties.
@@ -45,7 +47,7 @@ public:
     MiniBotUpgradeData mrUpgradeData;
 
     // The property's live level + 1.
-    void UpgradeProperty(::UpgradeProperty& property);
+    void UpgradeProperty(gameplay::UpgradeProperty& property);
     // The matching upgrade's icon; none for other values.
     std::string GetIcon(MinibotProperty property) const;
     void SetMRMUpgradeData(MiniBotUpgradeData data) { mrUpgradeData = std::move(data); }
@@ -60,3 +62,5 @@ public:
         v("mrUpgradeData", self.mrUpgradeData);
     }
 };
+
+}  // namespace gameplay

@@ -2,6 +2,8 @@
 // A mini-bot asset's record in the save file: its upgrade record whole (own copies of the properties).
 #include "core/design/mini_bot_data.h"
 
+namespace gameplay {
+
 struct MiniBotDataSerializable {
     MiniBotUpgradeData mrUpgradeData;
 
@@ -10,3 +12,5 @@ struct MiniBotDataSerializable {
         v("mrUpgradeData", self.mrUpgradeData);
     }
 };
+
+}  // namespace gameplay

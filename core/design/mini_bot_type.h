@@ -6,9 +6,13 @@
 
 #include "core/design/enum_names.h"
 
+namespace gameplay {
+
 enum class MiniBotType : int32_t { Catcher = 0, Deliver = 1 };
 
 template <>
 struct EnumNames<MiniBotType> {
     static constexpr std::array<std::string_view, 2> names = {"Catcher", "Deliver"};
 };
+
+}  // namespace gameplay

@@ -6,6 +6,8 @@
 
 #include "core/design/enum_names.h"
 
+namespace gameplay {
+
 enum class MinibotProperty : int32_t { MaxCargo = 0, Count = 1, ExtraSilk = 2, CatchingSpeed = 3, MoveSpeed = 4 };
 
 template <>
@@ -13,3 +15,5 @@ struct EnumNames<MinibotProperty> {
     static constexpr std::array<std::string_view, 5> names = {"MaxCargo", "Count", "ExtraSilk", "CatchingSpeed",
                                                               "MoveSpeed"};
 };
+
+}  // namespace gameplay

@@ -5,13 +5,15 @@
 #include "core/design/shared_copy.h"
 #include "engine/log/log.h"
 
+namespace gameplay {
+
 std::shared_ptr<UpgradeProperty> PlayerUpgradeData::Get(PlayerUpgradeType type) const {
     const auto index = static_cast<int64_t>(type);
     if (index < 0 || index >= 7) return nullptr;
     return All()[static_cast<std::size_t>(index)];
 }
 
-void PlayerData::UpgradeProperty(::UpgradeProperty& property) {
+void PlayerData::UpgradeProperty(gameplay::UpgradeProperty& property) {
     engine::Log::Info("Upgrade Player");
     property.SetCurrentLevel(SaturatingAdd(property.CurrentLevel(), 1));
 }
@@ -40,3 +42,5 @@ void PlayerData::Deserialize(const PlayerUpgradeDataSerializable& record) {
     for (std::size_t i = 0; i < mine.size(); ++i)
         if (mine[i] && saved[i]) mine[i]->currentlvl = saved[i]->currentlvl;
 }
+
+}  // namespace gameplay

@@ -11,6 +11,8 @@
 #include "core/economy/resource_type.h"
 #include "core/design/upgrade_property.h"
 
+namespace gameplay {
+
 struct PlayerUpgradeDataSerializable;
 
 // The upgrades are shared: a copy of the record refers to the same properties.
@@ -104,7 +106,7 @@ public:
     std::vector<Property> Properties;
 
     // Logs "Upgrade Player" and raises the property's live level by one.
-    void UpgradeProperty(::UpgradeProperty& property);
+    void UpgradeProperty(gameplay::UpgradeProperty& property);
     // The matching upgrade's icon; any other value logs the error "Unknown property" and gives none.
     std::string GetPropertyIcon(PlayerUpgradeType type) const;
     // Sum of the seven next-level prices, in field order.
@@ -123,3 +125,5 @@ public:
         v("Properties", self.Properties);
     }
 };
+
+}  // namespace gameplay

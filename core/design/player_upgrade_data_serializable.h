@@ -2,6 +2,8 @@
 // The player asset's record in the save file: the seven upgrades whole (own copies).
 #include "core/design/player_data.h"
 
+namespace gameplay {
+
 struct PlayerUpgradeDataSerializable {
     PlayerUpgradeData playerData;
 
@@ -10,3 +12,5 @@ struct PlayerUpgradeDataSerializable {
         v("playerData", self.playerData);
     }
 };
+
+}  // namespace gameplay

@@ -7,6 +7,8 @@
 
 #include "core/design/enum_names.h"
 
+namespace gameplay {
+
 enum class PlayerUpgradeType : int32_t {
     catchingSpeed = 0,
     cargoCapacity = 1,
@@ -23,3 +25,5 @@ struct EnumNames<PlayerUpgradeType> {
                                                               "groupAttack",   "moveSpeed",      "catchingRadius",
                                                               "maxHealth"};
 };
+
+}  // namespace gameplay

@@ -4,6 +4,8 @@
 
 #include "core/design/quest_data_serializable.h"
 
+namespace gameplay {
+
 class QuestData {
 public:
     static constexpr std::string_view kTypeName = "QuestData";
@@ -14,3 +16,5 @@ public:
     template <typename Visitor, typename Self>
     static void VisitFields(Visitor&, Self&) {}
 };
+
+}  // namespace gameplay

@@ -8,6 +8,8 @@
 #include "engine/log/log.h"
 #include "engine/text/number_format.h"
 
+namespace gameplay {
+
 namespace {
 
 std::string Shown(ResourceType type) {
@@ -122,3 +124,5 @@ void ResourcesData::Deserialize(const ResourcesDataSerializable& record) {
         engine::Log::Warning("The saved currency list holds " + std::to_string(count) + " entries, the currency asset " +
                              std::to_string(Ressources.size()) + "; the extra entries are not applied.");
 }
+
+}  // namespace gameplay

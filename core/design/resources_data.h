@@ -14,6 +14,8 @@
 
 #include "core/economy/resource_type.h"
 
+namespace gameplay {
+
 struct ResourcesDataSerializable;
 
 class ResourcesTypes {
@@ -88,3 +90,5 @@ public:
         v("types", self.types);
     }
 };
+
+}  // namespace gameplay

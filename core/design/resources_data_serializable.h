@@ -4,6 +4,8 @@
 
 #include "core/design/resources_data.h"
 
+namespace gameplay {
+
 struct ResourcesDataSerializable {
     std::vector<ResourcesTypes> Ressources;
     ResourceType types = ResourceType::Gems;
@@ -14,3 +16,5 @@ struct ResourcesDataSerializable {
         v("types", self.types);
     }
 };
+
+}  // namespace gameplay

@@ -6,8 +6,12 @@
 
 #include "engine/storage/preferences.h"
 
+namespace gameplay {
+
 inline int32_t SeededInt(std::string_view key, int32_t seed) {
     engine::Preferences& prefs = engine::Preferences::Current();
     if (!prefs.HasKey(key)) prefs.SetInt(key, seed);
     return prefs.GetInt(key);
 }
+
+}  // namespace gameplay

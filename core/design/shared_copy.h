@@ -5,6 +5,8 @@
 #include <string_view>
 #include <type_traits>
 
+namespace gameplay {
+
 template <typename T>
 struct IsSharedPtr : std::false_type {};
 template <typename T>
@@ -22,3 +24,5 @@ Record SharedCopy(const Record& original) {
     Record::VisitFields(visitor, copy);
     return copy;
 }
+
+}  // namespace gameplay

@@ -7,6 +7,8 @@
 #include "core/design/seeded_preference.h"
 #include "engine/storage/preferences.h"
 
+namespace gameplay {
+
 namespace {
 
 std::string NewGuid() {
@@ -71,3 +73,5 @@ double UpgradeProperty::upgradeCost() const {
                                             nonLinearCostMultiplier, firstLevelsCosts, initialCost, costMultiplier,
                                             costAdditioner, cX3, cX2, cX1, cA);
 }
+
+}  // namespace gameplay

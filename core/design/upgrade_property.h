@@ -15,11 +15,13 @@
 #include "core/economy/resource_type.h"
 #include "core/design/level_requirement.h"
 
+namespace gameplay {
+
 class UpgradeProperty {
 public:
     static constexpr std::string_view kLegacyLevelKeyPrefix = "UpgradePropertyCurrentLevel";
 
-    ::MarketType MarketType = ::MarketType::PlayerUpgrade;
+    gameplay::MarketType MarketType = gameplay::MarketType::PlayerUpgrade;
     std::string Title;
     std::string icon;
     int32_t currentlvl = 0;
@@ -108,3 +110,5 @@ public:
         v("specialLevels", self.specialLevels);
     }
 };
+
+}  // namespace gameplay

@@ -4,6 +4,8 @@
 
 #include "core/design/formula_type.h"
 
+namespace gameplay {
+
 struct ValueFormula {
     FormulaType valueFormulaType = FormulaType::ValueMultiplier;
     float initialValue = 0;
@@ -39,3 +41,5 @@ struct ValueFormula {
         v("customFormula", self.customFormula);
     }
 };
+
+}  // namespace gameplay

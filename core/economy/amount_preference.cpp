@@ -9,6 +9,8 @@
 #include "engine/log/log.h"
 #include "engine/storage/preferences.h"
 
+namespace gameplay {
+
 namespace {
 
 std::optional<double> ParseAmount(const std::string& text) {
@@ -59,3 +61,5 @@ double AmountPreference::Seeded(std::string_view key, double seed) {
     Write(key, CurrencyAmount::IsValid(seed) ? seed : 0.0);
     return Read(key).value_or(0.0);
 }
+
+}  // namespace gameplay

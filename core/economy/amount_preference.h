@@ -9,6 +9,8 @@
 #include <optional>
 #include <string_view>
 
+namespace gameplay {
+
 class AmountPreference {
 public:
     static std::optional<double> Read(std::string_view key);
@@ -17,3 +19,5 @@ public:
     // The key's amount; a missing (or unreadable) key is first written from `seed`. Not flushed.
     static double Seeded(std::string_view key, double seed);
 };
+
+}  // namespace gameplay

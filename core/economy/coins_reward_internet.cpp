@@ -13,6 +13,8 @@
 #include "engine/net/network_system.h"
 #include "engine/storage/preferences.h"
 
+namespace gameplay {
+
 namespace {
 
 constexpr std::string_view kFirstTimeKey = "firstTime";
@@ -283,3 +285,5 @@ void CoinsRewardInternet::WriteReferencePoint(const engine::DateTime& answer) {
     prefs.SetInt(kSaveTimeKey, 1);
     prefs.Save();
 }
+
+}  // namespace gameplay

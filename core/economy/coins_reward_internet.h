@@ -31,7 +31,9 @@
 #include "engine/text/date_time.h"
 #include "library/behaviour_singleton.h"
 
-class CoinsRewardInternet : public BehaviourSingleton<CoinsRewardInternet> {
+namespace gameplay {
+
+class CoinsRewardInternet : public studio::BehaviourSingleton<CoinsRewardInternet> {
 public:
     static constexpr std::string_view kTypeName = "CoinsRewardInternet";
     // Appended to the network system's time-service base address when `_url` is left empty.
@@ -117,3 +119,5 @@ private:
     void ApplyAnswerFields(const engine::DateTime& answer);
     void WriteReferencePoint(const engine::DateTime& answer);
 };
+
+}  // namespace gameplay

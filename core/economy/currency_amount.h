@@ -5,6 +5,8 @@
 // affordable and never changes the wallet.
 #include <cmath>
 
+namespace gameplay {
+
 class CurrencyAmount {
 public:
     // 2^53 - 1: from 2^53 on, a double no longer holds every whole number (2^53 + 1 reads as 2^53).
@@ -15,3 +17,5 @@ public:
     // A price or a removal: valid and not negative.
     static bool IsValidPrice(double amount) { return IsValid(amount) && amount >= 0; }
 };
+
+}  // namespace gameplay

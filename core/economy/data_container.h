@@ -8,17 +8,19 @@
 #include "core/design/quest_data_serializable.h"
 #include "core/design/resources_data_serializable.h"
 
+namespace gameplay {
+
 struct DataContainer {
-    ::GameDataSerializable GameDataSerializable;
+    gameplay::GameDataSerializable GameDataSerializable;
     MiniBotDataSerializable MiniBotCatcherDataSerializable;
     MiniBotDataSerializable MiniBotDeliverDataSerializable;
-    ::FarmDataSerializable FarmDataSerializable;
-    ::FarmDataSerializable SmallMeatFarmDataSerializable;
-    ::FarmDataSerializable PurpleFragmentFarmDataSerializable;
-    ::BMDataSerializable BMDataSerializable;
-    ::PlayerUpgradeDataSerializable PlayerUpgradeDataSerializable;
-    ::ResourcesDataSerializable ResourcesDataSerializable;
-    ::QuestDataSerializable QuestDataSerializable;
+    gameplay::FarmDataSerializable FarmDataSerializable;
+    gameplay::FarmDataSerializable SmallMeatFarmDataSerializable;
+    gameplay::FarmDataSerializable PurpleFragmentFarmDataSerializable;
+    gameplay::BMDataSerializable BMDataSerializable;
+    gameplay::PlayerUpgradeDataSerializable PlayerUpgradeDataSerializable;
+    gameplay::ResourcesDataSerializable ResourcesDataSerializable;
+    gameplay::QuestDataSerializable QuestDataSerializable;
 
     template <typename Visitor, typename Self>
     static void VisitFields(Visitor& v, Self& self) {
@@ -34,3 +36,5 @@ struct DataContainer {
         v("QuestDataSerializable", self.QuestDataSerializable);
     }
 };
+
+}  // namespace gameplay

@@ -15,6 +15,8 @@
 #include "engine/storage/json.h"
 #include "engine/storage/preferences.h"
 
+namespace gameplay {
+
 namespace {
 
 constexpr std::size_t kProblemsShown = 5;
@@ -268,3 +270,5 @@ void DataManager::ResetData() {
     if (store.Exists(saveFileName) && store.Remove(saveFileName)) engine::Log::Info("Json Data file deleted.");
     engine::Log::Info("Data Reset Succes");
 }
+
+}  // namespace gameplay

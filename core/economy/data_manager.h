@@ -27,7 +27,9 @@
 #include "core/design/resources_data.h"
 #include "library/behaviour_singleton.h"
 
-class DataManager : public BehaviourSingleton<DataManager> {
+namespace gameplay {
+
+class DataManager : public studio::BehaviourSingleton<DataManager> {
 public:
     static constexpr std::string_view kTypeName = "DataManager";
     static constexpr std::string_view saveFileName = "data.json";
@@ -83,3 +85,5 @@ private:
     void FillRecords();
     void FlushAndSave();
 };
+
+}  // namespace gameplay

@@ -5,6 +5,8 @@
 #include "engine/storage/preferences.h"
 #include "engine/text/number_format.h"
 
+namespace gameplay {
+
 void ErrorsManager::OnWake() {
     ResolveAssets();
     ReconcileProgress();
@@ -80,3 +82,5 @@ void ErrorsManager::ReconcileMiniBots() {
             if (property) property->currentlvl = property->CurrentLevel();
     }
 }
+
+}  // namespace gameplay

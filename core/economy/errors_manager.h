@@ -19,6 +19,8 @@
 #include "core/design/resources_data.h"
 #include "engine/core/component.h"
 
+namespace gameplay {
+
 class ErrorsManager : public engine::Component {
 public:
     static constexpr std::string_view kTypeName = "ErrorsManager";
@@ -43,3 +45,5 @@ private:
     void ReconcileBlackMarket();
     void ReconcileMiniBots();
 };
+
+}  // namespace gameplay

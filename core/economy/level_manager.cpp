@@ -8,6 +8,8 @@
 #include "core/flow/halvex_analytics.h"
 #include "core/economy/level_arithmetic.h"
 
+namespace gameplay {
+
 void LevelManager::OnStart() {
     if (!EnsureData()) return;
     UpdateUI();
@@ -60,3 +62,5 @@ void LevelManager::UpdateUI() {
                       CounterText::ConvertValue(required, "F2", "F0"));
     if (engine::Slider* bar = slider.Get()) bar->SetValue(gameData->LevelProgress(currentXP, currentLevel));
 }
+
+}  // namespace gameplay

@@ -17,7 +17,9 @@
 #include "engine/ui/text.h"
 #include "library/behaviour_singleton.h"
 
-class LevelManager : public BehaviourSingleton<LevelManager> {
+namespace gameplay {
+
+class LevelManager : public studio::BehaviourSingleton<LevelManager> {
 public:
     static constexpr std::string_view kTypeName = "LevelManager";
 
@@ -44,3 +46,5 @@ private:
 
     bool fetched_ = false;
 };
+
+}  // namespace gameplay

@@ -7,6 +7,8 @@
 
 #include "core/design/enum_names.h"
 
+namespace gameplay {
+
 enum class ResourceType : int32_t {
     Gems = 0,
     Meat = 1,
@@ -28,3 +30,5 @@ struct EnumNames<ResourceType> {
         "Gems",          "Meat",           "Teeth",         "Xp",           "Skipit",      "Gears",
         "whiteFragment", "purpleFragment", "greenFragment", "blueFragment", "redFragment", "brokenEggs"};
 };
+
+}  // namespace gameplay

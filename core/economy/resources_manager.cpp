@@ -11,6 +11,8 @@
 #include "engine/storage/preferences.h"
 #include "library/halvex_tools.h"
 
+namespace gameplay {
+
 ResourcesData& ResourcesManager::Data() {
     if (!resourcesData) {
         if (const DataManager* data = engine::FindObjectOfType<DataManager>()) resourcesData = data->CurrentResourcesData;
@@ -76,7 +78,7 @@ void ResourcesManager::UpdateText(ResourceType type) {
     if (!text) return;
     engine::Transform& node = text->GetTransform();
     const engine::Ref<engine::SceneObject> target = text->Owner();
-    HalvexTools::Bounce(node, engine::Vector3::One() * kBounceScale, 0.0f, kBounceBackSeconds, 0.0f, {}, [target] {
+    studio::HalvexTools::Bounce(node, engine::Vector3::One() * kBounceScale, 0.0f, kBounceBackSeconds, 0.0f, {}, [target] {
         if (engine::SceneObject* object = target.Get()) object->GetTransform().SetLocalScale(engine::Vector3::One());
     });
 }
@@ -93,3 +95,5 @@ engine::RectTransform* ResourcesManager::GetAssociatedTextObject(ResourceType ty
     engine::Text* text = FirstText(type);
     return text ? text->GetComponent<engine::RectTransform>() : nullptr;
 }
+
+}  // namespace gameplay

@@ -22,7 +22,9 @@
 #include "engine/ui/text.h"
 #include "library/behaviour_singleton.h"
 
-class ResourcesManager : public BehaviourSingleton<ResourcesManager> {
+namespace gameplay {
+
+class ResourcesManager : public studio::BehaviourSingleton<ResourcesManager> {
 public:
     static constexpr std::string_view kTypeName = "ResourcesManager";
     static constexpr std::string_view kUnlockedKeyPrefix = "resourceUnlocked";
@@ -75,3 +77,5 @@ protected:
 private:
     engine::Text* FirstText(ResourceType type) const;
 };
+
+}  // namespace gameplay

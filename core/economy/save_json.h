@@ -13,6 +13,8 @@
 #include "core/design/enum_names.h"
 #include "engine/storage/json.h"
 
+namespace gameplay {
+
 namespace save_json {
 
 template <typename T>
@@ -45,3 +47,5 @@ engine::Json WriteField(const T& value) {
 }
 
 }  // namespace save_json
+
+}  // namespace gameplay

@@ -3,6 +3,8 @@
 #include "core/economy/amount_preference.h"
 #include "engine/storage/preferences.h"
 
+namespace gameplay {
+
 namespace {
 engine::Preferences& Prefs() { return engine::Preferences::Current(); }
 }  // namespace
@@ -25,3 +27,5 @@ void StorageManager::SetPlayerMoney(double amount) {
     AmountPreference::Write(kPlayerMoneyKey, amount);
     OnMoneyAmountChanged.Raise(amount);
 }
+
+}  // namespace gameplay

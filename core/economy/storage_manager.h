@@ -8,7 +8,9 @@
 #include "engine/core/event.h"
 #include "library/singleton.h"
 
-class StorageManager : public HalvexSingleton::Singleton<StorageManager> {
+namespace gameplay {
+
+class StorageManager : public studio::HalvexSingleton::Singleton<StorageManager> {
 public:
     static constexpr std::string_view kTypeName = "StorageManager";
     static constexpr std::string_view kHapticsOnKey = "_HapticsOn";
@@ -33,3 +35,5 @@ public:
     double PlayerMoney() const;
     void SetPlayerMoney(double amount);
 };
+
+}  // namespace gameplay

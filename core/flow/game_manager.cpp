@@ -9,6 +9,8 @@
 #include "engine/core/time.h"
 #include "engine/log/log.h"
 
+namespace gameplay {
+
 void GameManager::SetGameState(GameStates state) {
     if (state == m_GameState) return;
     m_GameState = state;
@@ -87,3 +89,5 @@ std::shared_ptr<MiniBotData> GameManager::GetMiniBotDeliverData() {
 void GameManager::SetRespawnPos(const engine::Transform& zone) { GetGameData()->respawnZone = zone.Position(); }
 
 engine::Vector3 GameManager::GetRespawnPosition() { return GetGameData()->respawnZone; }
+
+}  // namespace gameplay

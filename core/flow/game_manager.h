@@ -18,7 +18,9 @@
 #include "engine/math/vector3.h"
 #include "library/behaviour_singleton.h"
 
-class GameManager : public BehaviourSingleton<GameManager> {
+namespace gameplay {
+
+class GameManager : public studio::BehaviourSingleton<GameManager> {
 public:
     static constexpr std::string_view kTypeName = "GameManager";
     using GameEvent = engine::Event<>;
@@ -77,3 +79,5 @@ private:
 
     GameStates m_GameState = GameStates::Idle;
 };
+
+}  // namespace gameplay

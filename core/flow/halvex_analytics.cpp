@@ -11,10 +11,12 @@
 #include "kit/lm_analytics.h"
 #include "kit/lumora_sdk.h"
 
+namespace gameplay {
+
 void HalvexAnalytics::Init() { engine::SceneObject::DontDestroyOnLoad(Owner()); }
 
 void HalvexAnalytics::OnStart() {
-    kitSubscription_ = LumoraSDK::Callbacks().OnInitialized.Subscribe([this](bool) { m_LMInitialized = true; });
+    kitSubscription_ = kit::LumoraSDK::Callbacks().OnInitialized.Subscribe([this](bool) { m_LMInitialized = true; });
     StartBackgroundLoad();
 }
 
@@ -84,9 +86,11 @@ void HalvexAnalytics::OnLevelComplete(bool win) {
 }
 
 void HalvexAnalytics::CustomEvent(const std::string& eventName, float value) {
-    LMAnalytics::NewDesignEvent(eventName, value);
+    kit::LMAnalytics::NewDesignEvent(eventName, value);
 }
 
 void HalvexAnalytics::CustomEvent(const std::string& eventName, const std::map<std::string, double>& fields) {
-    LMAnalytics::NewDesignEvent(eventName, fields, 0);
+    kit::LMAnalytics::NewDesignEvent(eventName, fields, 0);
 }
+
+}  // namespace gameplay

@@ -17,7 +17,9 @@
 #include "engine/ui/text.h"
 #include "library/behaviour_singleton.h"
 
-class HalvexAnalytics : public BehaviourSingleton<HalvexAnalytics> {
+namespace gameplay {
+
+class HalvexAnalytics : public studio::BehaviourSingleton<HalvexAnalytics> {
 public:
     static constexpr std::string_view kTypeName = "HalvexAnalytics";
     static constexpr std::string_view kLevelProgressKey = "level_progress";
@@ -66,3 +68,5 @@ private:
     std::shared_ptr<engine::AsyncOperation> _asyncOperation;
     engine::Subscription kitSubscription_;
 };
+
+}  // namespace gameplay

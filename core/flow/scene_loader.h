@@ -4,6 +4,8 @@
 
 #include "engine/core/component.h"
 
+namespace gameplay {
+
 class SceneLoader : public engine::Component {
 public:
     static constexpr std::string_view kTypeName = "SceneLoader";
@@ -12,3 +14,5 @@ protected:
     void OnWake() override;
     void OnStart() override;
 };
+
+}  // namespace gameplay

@@ -19,6 +19,8 @@
 #include "library/halvex_tools.h"
 #include "menus/interface/notification_manager.h"
 
+namespace gameplay {
+
 namespace {
 
 // The upgrade's value at its live level; false (with an error) when the data lacks it.
@@ -231,11 +233,13 @@ void CatchRange::ShowHideRange(bool show) {
     const uint64_t serial = ++ringSerial_;
     const float scale = show ? rangeCoef * catchRange * kRingScaleFactor : kRingHiddenScale;
     engine::Ref<CatchRange> self(this);
-    HalvexTools::Scale(ring->GetTransform(), {scale, scale, scale}, kRingScaleSeconds, 0, {}, [self, serial, show] {
+    studio::HalvexTools::Scale(ring->GetTransform(), {scale, scale, scale}, kRingScaleSeconds, 0, {}, [self, serial, show] {
         CatchRange* range = self.Get();
         if (!range || range->ringSerial_ != serial) return;
         range->isChanging = false;
         range->isRangeVisible = show;
     });
-    HalvexTools::OpacityImageUI(ring->GetTransform(), show ? kRingOpacity : 0.0f, kRingFadeSeconds);
+    studio::HalvexTools::OpacityImageUI(ring->GetTransform(), show ? kRingOpacity : 0.0f, kRingFadeSeconds);
 }
+
+}  // namespace gameplay

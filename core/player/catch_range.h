@@ -19,6 +19,8 @@
 #include "engine/core/scene_object.h"
 #include "engine/physics/collider.h"
 
+namespace gameplay {
+
 class EnemyController;
 class EnemyPropertysController;
 
@@ -90,3 +92,5 @@ private:
 
     static inline engine::Ref<CatchRange> instance_;
 };
+
+}  // namespace gameplay

@@ -2,6 +2,8 @@
 
 #include "engine/animation/leg_animator.h"
 
+namespace gameplay {
+
 void IkOverrider::OnFrame() {
     engine::LegAnimator* legs = LegsAnim.Get();
     engine::SceneObject* target = Target.Get();
@@ -13,3 +15,5 @@ void IkOverrider::OnFrame() {
             legs->RestoreLeg(leg);
     }
 }
+
+}  // namespace gameplay

@@ -12,6 +12,8 @@ namespace engine {
 class LegAnimator;
 }  // namespace engine
 
+namespace gameplay {
+
 class IkOverrider : public engine::Component {
 public:
     static constexpr std::string_view kTypeName = "IkOverrider";
@@ -26,3 +28,5 @@ public:
 protected:
     void OnFrame() override;
 };
+
+}  // namespace gameplay

@@ -6,6 +6,8 @@
 #include "engine/core/scene_object.h"
 #include "engine/math/vector3.h"
 
+namespace gameplay {
+
 class LegTarget2 : public engine::Component {
 public:
     static constexpr std::string_view kTypeName = "LegTarget2";
@@ -18,3 +20,5 @@ public:
 protected:
     void OnFrame() override { GetTransform().SetPosition(position); }
 };
+
+}  // namespace gameplay

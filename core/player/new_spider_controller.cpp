@@ -21,6 +21,8 @@
 #include "engine/render/camera.h"
 #include "menus/sequences/camera_manager.h"
 
+namespace gameplay {
+
 using engine::Quaternion;
 using engine::Vector2;
 using engine::Vector3;
@@ -397,3 +399,5 @@ void NewSpiderController::OnFixedStep() {
 
     body.SetPosition(p);
 }
+
+}  // namespace gameplay

@@ -30,6 +30,8 @@ class Joystick;
 class SceneObject;
 }  // namespace engine
 
+namespace gameplay {
+
 class NewSpiderController : public engine::Component, public engine::AnimationEventReceiver {
 public:
     static constexpr std::string_view kTypeName = "NewSpiderController";
@@ -166,3 +168,5 @@ private:
 
     static inline engine::Ref<NewSpiderController> instance_;
 };
+
+}  // namespace gameplay

@@ -38,6 +38,8 @@
 #include "menus/sequences/sequence_manager.h"
 #include "menus/interface/ui_manager.h"
 
+namespace gameplay {
+
 namespace {
 
 constexpr std::string_view kFirstDeathKey = "firstDeath";
@@ -306,7 +308,7 @@ engine::Routine PlayerStates::DeathRoutine() {
 }
 
 void PlayerStates::OnDeathActions() {
-    BehaviourExtensions::Invoke(
+    studio::BehaviourExtensions::Invoke(
         this,
         [this] {
             engine::Preferences& prefs = engine::Preferences::Current();
@@ -347,3 +349,5 @@ void PlayerStates::ShowIAPPack(bool forceShow) {
     }
     PresentPack(kPackOrder[static_cast<size_t>(engine::Random::Default().Range(0, static_cast<int>(kPackOrder.size())))]);
 }
+
+}  // namespace gameplay

@@ -23,6 +23,8 @@ class ParticleSystem;
 class SceneObject;
 }  // namespace engine
 
+namespace gameplay {
+
 class PlayerStates : public engine::Component {
 public:
     static constexpr std::string_view kTypeName = "PlayerStates";
@@ -110,3 +112,5 @@ private:
 
     static inline engine::Ref<PlayerStates> instance_;
 };
+
+}  // namespace gameplay

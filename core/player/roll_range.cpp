@@ -17,6 +17,8 @@
 #include "menus/interface/haptic_manager.h"
 #include "menus/interface/ui_manager.h"
 
+namespace gameplay {
+
 void RollRange::OnWake() {
     if (instance_ && instance_.Get() != this) {
         engine::SceneObject::Destroy(this);
@@ -131,3 +133,5 @@ void RollRange::OnCancelClicked() {
     StopRotation();
     if (UIManager* ui = UIManager::InstanceOrNull()) ui->ShowCancelRollingButton(false);
 }
+
+}  // namespace gameplay

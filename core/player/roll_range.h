@@ -19,6 +19,8 @@ class Button;
 class Collider;
 }  // namespace engine
 
+namespace gameplay {
+
 class EnemyController;
 class IkOverrider;
 
@@ -62,3 +64,5 @@ private:
 
     static inline engine::Ref<RollRange> instance_;
 };
+
+}  // namespace gameplay

@@ -11,6 +11,8 @@
 #include "engine/math/random.h"
 #include "engine/render/line_renderer.h"
 
+namespace gameplay {
+
 namespace {
 
 // The wobble turns by a little more than the frame's share, so that even a still thread keeps circling.
@@ -149,3 +151,5 @@ void Silk::OnFrame() {
         if (engine::SceneObject* tip = SilkEnd.Get()) tip->GetTransform().SetPosition(samples.back());
     if (line) line->SetPositions(std::move(samples));
 }
+
+}  // namespace gameplay

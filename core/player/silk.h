@@ -23,6 +23,8 @@ namespace engine {
 class LineRenderer;
 }  // namespace engine
 
+namespace gameplay {
+
 class Silk : public engine::Component {
 public:
     static constexpr std::string_view kTypeName = "Silk";
@@ -90,3 +92,5 @@ private:
     engine::Vector3 lastStart_{0, 0, 0};
     engine::Vector3 lastEnd_{0, 0, 0};
 };
+
+}  // namespace gameplay

@@ -27,6 +27,8 @@
 #include "menus/ads/ads_manager.h"
 #include "menus/interface/haptic_manager.h"
 
+namespace gameplay {
+
 namespace {
 
 constexpr float kCoverLift = 1.0f;
@@ -470,3 +472,5 @@ Silk* SilkController::RequestSilk(engine::Transform& target, int resolution, flo
     object->GetTransform().SetParent(&spinneret, true);
     return silk;
 }
+
+}  // namespace gameplay

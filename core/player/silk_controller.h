@@ -25,6 +25,8 @@ namespace engine {
 class Animator;
 }  // namespace engine
 
+namespace gameplay {
+
 class BaseBodys;
 class Silk;
 
@@ -156,3 +158,5 @@ private:
 
     static inline engine::Ref<SilkController> instance_;
 };
+
+}  // namespace gameplay

@@ -10,6 +10,8 @@
 #include "engine/core/object.h"
 #include "engine/core/scene_object.h"
 
+namespace gameplay {
+
 struct EnemyTypeSkin {
     eEnnemy::EnemySkin EnemyType = eEnnemy::EnemySkin::Skin1;
     std::vector<engine::Ref<engine::SceneObject>> skinObjects;
@@ -42,3 +44,5 @@ public:
         }
     }
 };
+
+}  // namespace gameplay

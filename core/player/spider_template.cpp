@@ -12,6 +12,8 @@
 #include "engine/core/template_registry.h"
 #include "engine/physics/sphere_collider.h"
 
+namespace gameplay {
+
 namespace {
 
 engine::SceneObject* BuildSpider() {
@@ -50,3 +52,5 @@ engine::SceneObject* BuildSpider() {
 void RegisterSpiderTemplate(engine::TemplateRegistry& templates) {
     templates.Register(std::string(kSpiderTemplateName), {std::string(kSpiderTemplateName), {1, 1, 1}}, BuildSpider);
 }
+
+}  // namespace gameplay

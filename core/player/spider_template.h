@@ -6,8 +6,12 @@ namespace engine {
 class TemplateRegistry;
 }
 
+namespace gameplay {
+
 constexpr std::string_view kSpiderTemplateName = "Spider";
 
 // Registers the template "Spider": a root tagged "Player" on the player layer with the locomotion, the player
 // state, an animator, a leg animator and a trigger ball for the zones. Registering again replaces it.
 void RegisterSpiderTemplate(engine::TemplateRegistry& templates);
+
+}  // namespace gameplay

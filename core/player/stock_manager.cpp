@@ -7,6 +7,8 @@
 #include "engine/ui/text.h"
 #include "menus/interface/ui_manager.h"
 
+namespace gameplay {
+
 void StockManager::OnStart() {
     if (auto* effect = GetComponent<UICollectEffect>()) uiCollectEffect = effect;
 }
@@ -113,3 +115,5 @@ void StockManager::UpdateUI() {
         ++i;
     }
 }
+
+}  // namespace gameplay

@@ -20,9 +20,11 @@ class Image;
 class Text;
 }  // namespace engine
 
+namespace gameplay {
+
 class UICollectEffect;
 
-class StockManager : public BehaviourSingleton<StockManager> {
+class StockManager : public studio::BehaviourSingleton<StockManager> {
 public:
     static constexpr std::string_view kTypeName = "StockManager";
 
@@ -73,3 +75,5 @@ private:
     // The slot array's record that `slot` is a copy of; null when the entry has no slot.
     StockResourceUI* SlotOf(const StockResourceUI& slot);
 };
+
+}  // namespace gameplay

@@ -4,8 +4,10 @@
 
 #include "kit/lm_analytics.h"
 
+namespace gameplay {
+
 void Area::UnlockArea() {
-    LMAnalytics::NewDesignEvent("Area Unlock:" + std::string(EnumName(areatype)), 0.0);
+    kit::LMAnalytics::NewDesignEvent("Area Unlock:" + std::string(EnumName(areatype)), 0.0);
     if (AreasManager* areas = AreasManager::Instance()) areas->UnlockArea(areatype);
     AreaSequenceFinished();
 }
@@ -13,3 +15,5 @@ void Area::UnlockArea() {
 void Area::AreaSequenceFinished() {
     if (AreasManager* areas = AreasManager::Instance()) areas->isAreaUnlockingSequence = false;
 }
+
+}  // namespace gameplay

@@ -7,6 +7,8 @@
 #include "core/world/areas_manager.h"
 #include "engine/core/component.h"
 
+namespace gameplay {
+
 class Area : public engine::Component {
 public:
     static constexpr std::string_view kTypeName = "Area";
@@ -19,3 +21,5 @@ public:
     // Clears the areas manager's unlocking flag.
     void AreaSequenceFinished();
 };
+
+}  // namespace gameplay

@@ -9,6 +9,8 @@
 #include "engine/core/scene_query.h"
 #include "library/behaviour_extensions.h"
 
+namespace gameplay {
+
 void AreasManager::OnStart() {
     GetAllAreas();
     Data();
@@ -22,18 +24,18 @@ GameData* AreasManager::Data() {
 
 void AreasManager::GetAllAreas() {
     areaProprties.clear();
-    std::vector<::Area*> found = engine::FindObjectsOfType<::Area>();
-    std::stable_sort(found.begin(), found.end(), [](const ::Area* a, const ::Area* b) {
+    std::vector<gameplay::Area*> found = engine::FindObjectsOfType<gameplay::Area>();
+    std::stable_sort(found.begin(), found.end(), [](const gameplay::Area* a, const gameplay::Area* b) {
         return a->GetTransform().SiblingIndex() < b->GetTransform().SiblingIndex();
     });
-    for (::Area* area : found) areaProprties.push_back({area});
+    for (gameplay::Area* area : found) areaProprties.push_back({area});
 }
 
 void AreasManager::CheckAreasRequiredLevel() {
     const LevelManager* levels = LevelManager::Instance();
     if (!levels) return;
     for (const AreaProperty& property : std::vector<AreaProperty>(areaProprties)) {
-        ::Area* area = property.area.Get();
+        gameplay::Area* area = property.area.Get();
         if (!area) continue;
         const AreaType type = area->areatype;
         if (type == AreaType::area1 && IsAreaLocked(AreaType::area1)) {
@@ -56,14 +58,14 @@ bool AreasManager::IsUnlockPending(AreaType type) const {
     return it != pendingUnlocks_.end() && engine::Engine::Current().Routines().IsRunning(it->second);
 }
 
-void AreasManager::ScheduleUnlock(::Area& area) {
+void AreasManager::ScheduleUnlock(gameplay::Area& area) {
     const AreaType type = area.areatype;
     if (IsUnlockPending(type)) return;
-    const engine::Ref<::Area> target = &area;
-    pendingUnlocks_[type] = StartRoutine(BehaviourExtensions::ExecuteAfterTime(
+    const engine::Ref<gameplay::Area> target = &area;
+    pendingUnlocks_[type] = StartRoutine(studio::BehaviourExtensions::ExecuteAfterTime(
         [this, target, type] {
             pendingUnlocks_.erase(type);
-            ::Area* live = target.Get();
+            gameplay::Area* live = target.Get();
             if (live && IsAreaLocked(type)) live->UnlockArea();
         },
         kUnlockDelaySeconds));
@@ -95,3 +97,5 @@ int32_t AreasManager::GetAreaByIndex(AreaType type) {
         if (data->areas[i].areaType == type) return static_cast<int32_t>(i);
     return 0;
 }
+
+}  // namespace gameplay

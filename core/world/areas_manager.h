@@ -18,10 +18,12 @@
 #include "engine/core/routine.h"
 #include "library/behaviour_singleton.h"
 
+namespace gameplay {
+
 class Area;
 class GameData;
 
-class AreasManager : public BehaviourSingleton<AreasManager> {
+class AreasManager : public studio::BehaviourSingleton<AreasManager> {
 public:
     static constexpr std::string_view kTypeName = "AreasManager";
     // Experience above which area1 unlocks.
@@ -40,7 +42,7 @@ public:
     };
 
     struct AreaProperty {
-        engine::Ref<::Area> area;
+        engine::Ref<gameplay::Area> area;
     };
 
     // The live game asset; taken from the game manager at start (or at first use, if that comes first).
@@ -67,7 +69,7 @@ protected:
 
 private:
     GameData* Data();
-    void ScheduleUnlock(::Area& area);
+    void ScheduleUnlock(gameplay::Area& area);
 
     std::map<AreaType, engine::RoutineHandle> pendingUnlocks_;
 };
@@ -77,3 +79,5 @@ struct EnumNames<AreasManager::AreaType> {
     static constexpr std::array<std::string_view, 8> names = {"areaFTUE", "area1", "area2", "area3",
                                                               "area4",    "area5", "area6", "area7"};
 };
+
+}  // namespace gameplay

@@ -8,6 +8,8 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/spring_joint.h"
 
+namespace gameplay {
+
 void BaseBodys::OnStart() {
     silkSpawnerTransform.clear();
     for (const DeadEnemy& record : deadEnemy) silkSpawnerTransform.push_back(record.silkSpawn);
@@ -68,3 +70,5 @@ void BaseBodys::SetUpBody(engine::SceneObject& body) {
     }
     if (auto* rigidbody = body.GetComponent<engine::Rigidbody>()) rigidbody->SetIsKinematic(false);
 }
+
+}  // namespace gameplay

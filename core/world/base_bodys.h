@@ -9,6 +9,8 @@
 #include "engine/core/object.h"
 #include "engine/core/scene_object.h"
 
+namespace gameplay {
+
 class Silk;
 
 class BaseBodys : public engine::Component {
@@ -45,3 +47,5 @@ private:
     // The record's thread, made from the template the first time.
     Silk* ThreadOf(DeadEnemy& record);
 };
+
+}  // namespace gameplay

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string_view>
 
+namespace gameplay {
+
 namespace Layers {
 constexpr int Default = 0;
 constexpr int Ground = 6;      // floors, slopes, walls and ceilings the spider walks on
@@ -21,3 +23,5 @@ constexpr std::string_view Enemy = "Enemy";
 constexpr std::string_view MiniBot = "MiniBot";
 constexpr std::string_view Bullet = "Bullet";
 }  // namespace Tags
+
+}  // namespace gameplay

@@ -17,6 +17,8 @@
 #include "menus/quests/quest_manager.h"
 #include "menus/interface/ui_manager.h"
 
+namespace gameplay {
+
 void UICollectEffect::OnStart() {
     if (UIManager* ui = UIManager::InstanceOrNull()) {
         if (ui->stockContainer) container = ui->stockContainer;
@@ -154,3 +156,5 @@ void UICollectEffect::OnDisable() {
     pending.swap(flights_);
     for (const Flight& flight : pending) Credit(flight);
 }
+
+}  // namespace gameplay

@@ -22,6 +22,8 @@ class RectTransform;
 class SceneObject;
 }  // namespace engine
 
+namespace gameplay {
+
 class UICollectEffect : public engine::Component {
 public:
     static constexpr std::string_view kTypeName = "UICollectEffect";
@@ -74,3 +76,5 @@ private:
     std::vector<Flight> flights_;
     uint64_t nextFlightId_ = 1;
 };
+
+}  // namespace gameplay

@@ -23,6 +23,8 @@
 #include "menus/interface/notification_manager.h"
 #include "menus/interface/ui_manager.h"
 
+namespace gameplay {
+
 void ZoneTrigger::OnStart() {
     if (PlayerStates* player = PlayerStates::Instance()) playerst = player;
     // The listeners stay for the life of the zone, also while it is disabled; OpenMenu checks that the
@@ -163,3 +165,5 @@ BaseBodys* ZoneTrigger::Base() {
     baseBodys = found;
     return found;
 }
+
+}  // namespace gameplay

@@ -21,6 +21,8 @@ class Button;
 class Image;
 }  // namespace engine
 
+namespace gameplay {
+
 class BaseBodys;
 class FarmManager;
 class PlayerStates;
@@ -86,3 +88,5 @@ struct EnumNames<ZoneTrigger::ZoneTriggerType> {
     static constexpr std::array<std::string_view, 7> names = {"MainZone", "Farm",  "BlackMarket", "BotMarket",
                                                               "Exchanger", "Quest", "Upgrade"};
 };
+
+}  // namespace gameplay

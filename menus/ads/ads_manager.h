@@ -8,7 +8,9 @@
 #include "engine/math/vector3.h"
 #include "library/behaviour_singleton.h"
 
-class AdsManager : public BehaviourSingleton<AdsManager> {
+namespace gameplay {
+
+class AdsManager : public studio::BehaviourSingleton<AdsManager> {
 public:
     static constexpr std::string_view kTypeName = "AdsManager";
 
@@ -34,3 +36,5 @@ private:
     std::vector<PowerUpSpawn> spawns_;
     int64_t giftChecks_ = 0;
 };
+
+}  // namespace gameplay

@@ -4,9 +4,13 @@
 
 #include "core/economy/resource_type.h"
 
+namespace gameplay {
+
 struct ExchangerResource {
     ResourceType ressourceToExchange = ResourceType::Gems;
     int32_t _ressourceToExchange = 0;
     ResourceType ressourceToRecieve = ResourceType::Gems;
     int32_t _ressourceToReceive = 0;
 };
+
+}  // namespace gameplay

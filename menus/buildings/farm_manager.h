@@ -8,7 +8,9 @@
 #include "core/design/enum_names.h"
 #include "library/behaviour_singleton.h"
 
-class FarmManager : public BehaviourSingleton<FarmManager> {
+namespace gameplay {
+
+class FarmManager : public studio::BehaviourSingleton<FarmManager> {
 public:
     static constexpr std::string_view kTypeName = "FarmManager";
 
@@ -19,3 +21,5 @@ template <>
 struct EnumNames<FarmManager::FarmType> {
     static constexpr std::array<std::string_view, 3> names = {"farmMeat", "smallMeatFarm", "purpleFragmentFarm"};
 };
+
+}  // namespace gameplay

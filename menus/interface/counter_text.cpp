@@ -4,6 +4,8 @@
 
 #include "engine/text/number_format.h"
 
+namespace gameplay {
+
 std::string CounterText::ConvertValue(double value, std::string_view F, std::string_view firstDecimal) {
     struct Step {
         float threshold;
@@ -21,3 +23,5 @@ std::string CounterText::ConvertValue(double value, std::string_view F, std::str
             return engine::NumberFormat::Format(value / step.divisor, F) + std::string(step.suffix);
     return engine::NumberFormat::Format(value, firstDecimal);
 }
+
+}  // namespace gameplay

@@ -6,7 +6,11 @@
 #include <string>
 #include <string_view>
 
+namespace gameplay {
+
 class CounterText {
 public:
     static std::string ConvertValue(double value, std::string_view F, std::string_view firstDecimal);
 };
+
+}  // namespace gameplay

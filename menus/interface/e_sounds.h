@@ -2,6 +2,8 @@
 // The sound vocabulary of the game.
 #include <cstdint>
 
+namespace gameplay {
+
 enum class eSounds : int32_t {
     LeftStep = 0,
     RightStep = 1,
@@ -20,3 +22,5 @@ enum class eSounds : int32_t {
     UnlockZone = 14,
     MenuClick = 15,
 };
+
+}  // namespace gameplay

@@ -1,5 +1,7 @@
 #include "menus/interface/notification_manager.h"
 
+namespace gameplay {
+
 void NotificationManager::ShowNoticationNoSpace() {
     lastNotification_ = "No Space";
     ++notificationCount_;
@@ -9,3 +11,5 @@ void NotificationManager::ShowNoticationCargoFull() {
     lastNotification_ = "Cargo full";
     ++notificationCount_;
 }
+
+}  // namespace gameplay

@@ -7,7 +7,9 @@
 
 #include "library/behaviour_singleton.h"
 
-class NotificationManager : public BehaviourSingleton<NotificationManager> {
+namespace gameplay {
+
+class NotificationManager : public studio::BehaviourSingleton<NotificationManager> {
 public:
     static constexpr std::string_view kTypeName = "NotificationManager";
 
@@ -33,3 +35,5 @@ private:
     int64_t notificationCount_ = 0;
     int64_t resetCount_ = 0;
 };
+
+}  // namespace gameplay

@@ -8,13 +8,15 @@
 #include "engine/ui/layout_element.h"
 #include "library/behaviour_extensions.h"
 
+namespace gameplay {
+
 bool ResourceObjectUI::isSpecialResource() const {
     return static_cast<int32_t>(resourceType) >= static_cast<int32_t>(ResourceType::whiteFragment) &&
            static_cast<int32_t>(resourceType) <= static_cast<int32_t>(ResourceType::brokenEggs);
 }
 
 void ResourceObjectUI::OnEnable() {
-    BehaviourExtensions::Invoke(this, [this] { Subscribe(); }, kSubscribeDelaySeconds);
+    studio::BehaviourExtensions::Invoke(this, [this] { Subscribe(); }, kSubscribeDelaySeconds);
     if (engine::SceneObject* button = ButtonAdd.Get())
         if (auto* click = button->GetComponent<engine::Button>())
             clickListener_ = click->OnClick().AddListener([this] { OpenIAPMenu(); });
@@ -65,3 +67,5 @@ void ResourceObjectUI::UpdateUI(ResourceType type) {
         if (forceHideAddButton) button->SetActive(false);
     }
 }
+
+}  // namespace gameplay

@@ -16,6 +16,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 
+namespace gameplay {
+
 class ResourceObjectUI : public engine::Component {
 public:
     static constexpr std::string_view kTypeName = "ResourceObjectUI";
@@ -49,3 +51,5 @@ private:
     engine::Subscription currencySubscription_;
     uint64_t clickListener_ = 0;
 };
+
+}  // namespace gameplay

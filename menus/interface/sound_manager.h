@@ -7,7 +7,9 @@
 #include "library/singleton.h"
 #include "menus/interface/e_sounds.h"
 
-class SoundManager : public HalvexSingleton::Singleton<SoundManager> {
+namespace gameplay {
+
+class SoundManager : public studio::HalvexSingleton::Singleton<SoundManager> {
 public:
     static constexpr std::string_view kTypeName = "SoundManager";
 
@@ -18,3 +20,5 @@ public:
 private:
     std::vector<eSounds> played_;
 };
+
+}  // namespace gameplay

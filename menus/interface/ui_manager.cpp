@@ -2,6 +2,8 @@
 
 #include "core/player/roll_range.h"
 
+namespace gameplay {
+
 void UIManager::ShowPopUpIAP_Pack(IAPManager::IAP_Type item, std::function<void()> /*onClick*/) {
     packPopUps_.push_back(item);
 }
@@ -13,3 +15,5 @@ void UIManager::ShowCancelRollingButton(bool show) {
     if (show) return;
     if (RollRange* roll = RollRange::Instance()) roll->CancelRollingUI(button);
 }
+
+}  // namespace gameplay

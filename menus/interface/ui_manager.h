@@ -17,7 +17,9 @@
 #include "menus/buildings/exchanger_resource.h"
 #include "menus/shop/iap_manager.h"
 
-class UIManager : public BehaviourSingleton<UIManager> {
+namespace gameplay {
+
+class UIManager : public studio::BehaviourSingleton<UIManager> {
 public:
     static constexpr std::string_view kTypeName = "UIManager";
 
@@ -64,3 +66,5 @@ private:
     std::vector<IAPManager::IAP_Type> packPopUps_;
     std::vector<MenuRequest> menuRequests_;
 };
+
+}  // namespace gameplay

@@ -11,6 +11,8 @@
 #include "core/economy/resource_type.h"
 #include "library/singleton.h"
 
+namespace gameplay {
+
 enum class QuestsTypes : int32_t {
     UpgradePlayer = 0,
     ExchangeResources = 1,
@@ -30,7 +32,7 @@ struct EnumNames<QuestsTypes> {
         "CollectResources", "LevelUp",        "UpgradeMiniBot", "UpgradeBlackMarket"};
 };
 
-class QuestManager : public HalvexSingleton::Singleton<QuestManager> {
+class QuestManager : public studio::HalvexSingleton::Singleton<QuestManager> {
 public:
     static constexpr std::string_view kTypeName = "QuestManager";
 
@@ -53,3 +55,5 @@ public:
 private:
     std::vector<Report> reports_;
 };
+
+}  // namespace gameplay

@@ -2,6 +2,8 @@
 
 #include "core/flow/game_manager.h"
 
+namespace gameplay {
+
 void CameraManager::LoadZoomCoeffSpeed() {
     GameManager* game = GameManager::Instance();
     if (!game) return;
@@ -9,3 +11,5 @@ void CameraManager::LoadZoomCoeffSpeed() {
     if (!playerData || !playerData->playerData.moveSpeed) return;
     zoomCoeffSpeed = -5.0f - static_cast<float>(playerData->playerData.moveSpeed->CurrentLevel() / 5);
 }
+
+}  // namespace gameplay

@@ -7,7 +7,9 @@
 #include "engine/core/scene_object.h"
 #include "library/singleton.h"
 
-class CameraManager : public HalvexSingleton::Singleton<CameraManager> {
+namespace gameplay {
+
+class CameraManager : public studio::HalvexSingleton::Singleton<CameraManager> {
 public:
     static constexpr std::string_view kTypeName = "CameraManager";
 
@@ -19,3 +21,5 @@ public:
     // -5 minus the move-speed upgrade level divided by 5 (whole division): levels 0-4 give -5, 5-9 give -6.
     void LoadZoomCoeffSpeed();
 };
+
+}  // namespace gameplay

@@ -1,8 +1,12 @@
 #include "menus/sequences/sequence_manager.h"
 
+namespace gameplay {
+
 bool SequenceManager::PlaySequence(const std::string& ChainName, engine::Transform* targetFocus,
                                    const std::string& Text) {
     requests_.push_back({ChainName, targetFocus ? &targetFocus->Owner() : nullptr, Text});
     isCurrentSeqenceFinished = false;
     return IsSequenceFinished();
 }
+
+}  // namespace gameplay

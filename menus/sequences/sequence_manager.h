@@ -9,7 +9,9 @@
 #include "engine/core/scene_object.h"
 #include "library/behaviour_singleton.h"
 
-class SequenceManager : public BehaviourSingleton<SequenceManager> {
+namespace gameplay {
+
+class SequenceManager : public studio::BehaviourSingleton<SequenceManager> {
 public:
     static constexpr std::string_view kTypeName = "SequenceManager";
 
@@ -33,3 +35,5 @@ public:
 private:
     std::vector<Request> requests_;
 };
+
+}  // namespace gameplay

@@ -1,5 +1,9 @@
 #include "menus/shop/iap_manager.h"
 
+namespace gameplay {
+
 void IAPManager::SetupPackOffer(IAP_Type packType, float timeLeft) {
     packOfferRequests_.push_back({packType, timeLeft});
 }
+
+}  // namespace gameplay

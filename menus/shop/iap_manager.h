@@ -9,7 +9,9 @@
 #include "core/design/enum_names.h"
 #include "library/behaviour_singleton.h"
 
-class IAPManager : public BehaviourSingleton<IAPManager> {
+namespace gameplay {
+
+class IAPManager : public studio::BehaviourSingleton<IAPManager> {
 public:
     static constexpr std::string_view kTypeName = "IAPManager";
 
@@ -53,3 +55,5 @@ struct EnumNames<IAPManager::IAP_Type> {
         "gemsPack2000",  "gemsPack4500",  "gemsPack10000", "oneTimeOffer", "skipit10",    "skipit300",
         "skipit1500",    "premiumOffer",  "starterPack",  "limitedPack"};
 };
+
+}  // namespace gameplay

@@ -16,6 +16,8 @@
 #include "engine/render/camera.h"
 #include "tests/support/game_fixture.h"
 
+using namespace gameplay;
+
 namespace game {
 namespace {
 

@@ -30,6 +30,9 @@
 #include "game/game_scenes.h"
 #include "tests/support/game_fixture.h"
 
+using namespace studio;
+using namespace gameplay;
+
 namespace game {
 namespace {
 

@@ -25,6 +25,9 @@
 #include "game/level_loader.h"
 #include "tests/support/game_fixture.h"
 
+using namespace studio;
+using namespace gameplay;
+
 namespace level {
 namespace {
 

@@ -11,6 +11,9 @@
 #include "engine/storage/json.h"
 #include "tests/support/game_fixture.h"
 
+using namespace studio;
+using namespace gameplay;
+
 namespace level {
 namespace {
 

@@ -14,6 +14,9 @@
 #include "game/level_data.h"
 #include "tests/support/game_fixture.h"
 
+using namespace studio;
+using namespace gameplay;
+
 namespace game {
 namespace {
 

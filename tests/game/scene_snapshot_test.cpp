@@ -12,6 +12,8 @@
 #include "engine/storage/json.h"
 #include "tests/support/game_fixture.h"
 
+using namespace gameplay;
+
 namespace game {
 namespace {
 

@@ -4,6 +4,8 @@
 
 #include "library/easing.h"
 
+using namespace studio;
+
 namespace {
 
 struct EaseCase {

@@ -12,6 +12,8 @@
 #include "library/transform_extensions.h"
 #include "tests/support/game_fixture.h"
 
+using namespace studio;
+
 using engine::SceneObject;
 using engine::Vector3;
 

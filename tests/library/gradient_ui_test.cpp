@@ -10,6 +10,8 @@
 #include "library/routine_host.h"
 #include "tests/library/tween_fixture.h"
 
+using namespace studio;
+
 using engine::Color;
 
 namespace {

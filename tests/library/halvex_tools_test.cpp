@@ -18,6 +18,8 @@
 #include "library/routine_host.h"
 #include "tests/library/tween_fixture.h"
 
+using namespace studio;
+
 using engine::Color;
 using engine::Quaternion;
 using engine::Vector2;

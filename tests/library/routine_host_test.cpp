@@ -6,6 +6,8 @@
 #include "library/routine_host.h"
 #include "tests/library/tween_fixture.h"
 
+using namespace studio;
+
 using engine::SceneObject;
 using engine::Vector3;
 

@@ -7,6 +7,8 @@
 #include "library/halvex_tools.h"
 #include "tests/library/tween_fixture.h"
 
+using namespace studio;
+
 using engine::Quaternion;
 using engine::Vector3;
 

@@ -8,6 +8,8 @@
 #include "library/singleton_asset.h"
 #include "tests/support/game_fixture.h"
 
+using namespace studio;
+
 using engine::SceneObject;
 
 namespace {

@@ -8,6 +8,8 @@
 #include "library/routine_host.h"
 #include "tests/library/tween_fixture.h"
 
+using namespace studio;
+
 using engine::Vector3;
 
 namespace {

@@ -40,7 +40,7 @@ protected:
             Eng().Templates().Register(name, {name}, [name] {
                 SceneObject* root = SceneObject::Create(name);
                 root->AddComponent<engine::LineRenderer>();
-                Silk* silk = root->AddComponent<Silk>();
+                gameplay::Silk* silk = root->AddComponent<gameplay::Silk>();
                 silk->silkMinHeight = 1;
                 silk->silkMaxHeight = 2;
                 return root;
@@ -62,28 +62,28 @@ protected:
             floor->GetTransform().SetLocalScale({20, 1, 20});
             floor->AddComponent<engine::NavMeshSurface>();
             SceneObject* spawnerObject = SceneObject::Create("Spawner");
-            spawner = spawnerObject->AddComponent<Spawner>();
+            spawner = spawnerObject->AddComponent<gameplay::Spawner>();
             for (const Vector3& point : creaturetest::kWaypoints) spawner->AddDestination(point);
 
-            toasts = SceneObject::Create("Toasts")->AddComponent<NotificationManager>();
-            ui = SceneObject::Create("UI")->AddComponent<UIManager>();
+            toasts = SceneObject::Create("Toasts")->AddComponent<gameplay::NotificationManager>();
+            ui = SceneObject::Create("UI")->AddComponent<gameplay::UIManager>();
             cancelButton = SceneObject::Create("CancelRolling")->AddComponent<engine::Button>();
             ui->cancelRollingButton = cancelButton;
             poolContainer = SceneObject::Create("CocoonPool");
 
             SceneObject* spider = SceneObject::Create("Player");
-            spider->SetTag(std::string(Tags::Player));
-            spider->SetLayer(Layers::Player);
+            spider->SetTag(std::string(gameplay::Tags::Player));
+            spider->SetLayer(gameplay::Layers::Player);
             spider->GetTransform().SetPosition(spiderAt);
             auto* body = spider->AddComponent<engine::Rigidbody>();
             body->SetIsKinematic(true);
             body->SetUseGravity(false);
             spiderAnimator = spider->AddComponent<engine::Animator>();
             legs = spider->AddComponent<engine::LegAnimator>();
-            player = spider->AddComponent<PlayerStates>();
-            catchRange = spider->AddComponent<CatchRange>();
-            catchRange->targetLayer = Layers::Mask(Layers::Enemy);
-            silk = spider->AddComponent<SilkController>();
+            player = spider->AddComponent<gameplay::PlayerStates>();
+            catchRange = spider->AddComponent<gameplay::CatchRange>();
+            catchRange->targetLayer = gameplay::Layers::Mask(gameplay::Layers::Enemy);
+            silk = spider->AddComponent<gameplay::SilkController>();
             silk->SilkPrefab = "Thread";
             silk->ExtraSilkPrefab = "ExtraThread";
             silk->CargoSilkPrefab = "CargoThread";
@@ -99,9 +99,9 @@ protected:
             sphere->SetRadius(0.8f);
             rollAnimator = rollObject->AddComponent<engine::Animator>();
             rollAnimator->SetEnabled(false);
-            roll = rollObject->AddComponent<RollRange>();
+            roll = rollObject->AddComponent<gameplay::RollRange>();
             roll->container = SceneObject::Create("Holder", rollObject);
-            ik = SceneObject::Create("Leg", rollObject)->AddComponent<IkOverrider>();
+            ik = SceneObject::Create("Leg", rollObject)->AddComponent<gameplay::IkOverrider>();
             ik->LegsAnim = legs;
             ik->LegIndex = {0, 1};
             ik->Target = roll->container;
@@ -124,7 +124,7 @@ protected:
 
     Vector3 SpiderAt() const { return Spider()->GetTransform().Position(); }
     // A creature `distance` metres east of the spider; the record weighs `weight` cargo.
-    EnemyController* SpawnNear(float distance, eEnnemy::EnemyBehavior behavior = eEnnemy::EnemyBehavior::Passive,
+    gameplay::EnemyController* SpawnNear(float distance, gameplay::eEnnemy::EnemyBehavior behavior = gameplay::eEnnemy::EnemyBehavior::Passive,
                                int32_t weight = 1) {
         auto record = Record(behavior);
         record->cargoWeight = weight;
@@ -139,20 +139,20 @@ protected:
     // Threads of a pool's kind that are active in the scene.
     static int ActiveThreads() {
         int count = 0;
-        for (Silk* thread : engine::FindObjectsOfType<Silk>()) count += thread->Owner()->ActiveInHierarchy() ? 1 : 0;
+        for (gameplay::Silk* thread : engine::FindObjectsOfType<gameplay::Silk>()) count += thread->Owner()->ActiveInHierarchy() ? 1 : 0;
         return count;
     }
 
-    NotificationManager* toasts = nullptr;
-    UIManager* ui = nullptr;
+    gameplay::NotificationManager* toasts = nullptr;
+    gameplay::UIManager* ui = nullptr;
     engine::Button* cancelButton = nullptr;
     SceneObject* poolContainer = nullptr;
     engine::Animator* spiderAnimator = nullptr;
     engine::LegAnimator* legs = nullptr;
-    SilkController* silk = nullptr;
+    gameplay::SilkController* silk = nullptr;
     engine::Animator* rollAnimator = nullptr;
-    RollRange* roll = nullptr;
-    IkOverrider* ik = nullptr;
+    gameplay::RollRange* roll = nullptr;
+    gameplay::IkOverrider* ik = nullptr;
 };
 
 }  // namespace catchtest

@@ -21,7 +21,7 @@
 
 namespace creaturetest {
 
-constexpr float kGround = Spawner::kGroundHeight;
+constexpr float kGround = gameplay::Spawner::kGroundHeight;
 // The floor covers -kFloorHalf..kFloorHalf in x and z.
 constexpr float kFloorHalf = 10.0f;
 
@@ -46,7 +46,7 @@ protected:
     CreatureScene() {
         Eng().AddSystem(std::make_unique<engine::NavigationSystem>());
         Eng().AddSystem(std::make_unique<engine::AnimationSystem>());
-        RegisterCreatureTemplates(Eng().Templates());
+        gameplay::RegisterCreatureTemplates(Eng().Templates());
     }
 
     void BuildLevel(Level level = {}) {
@@ -58,48 +58,48 @@ protected:
                 floor->AddComponent<engine::NavMeshSurface>();
             }
             engine::SceneObject* spawnerObject = engine::SceneObject::Create("Spawner");
-            spawner = spawnerObject->AddComponent<Spawner>();
+            spawner = spawnerObject->AddComponent<gameplay::Spawner>();
             if (level.waypoints)
                 for (const engine::Vector3& point : kWaypoints) spawner->AddDestination(point);
 
             engine::SceneObject* spider = engine::SceneObject::Create("Player");
             spider->SetTag("Player");
             spider->GetTransform().SetPosition(level.spider);
-            player = spider->AddComponent<PlayerStates>();
-            catchRange = spider->AddComponent<CatchRange>();
+            player = spider->AddComponent<gameplay::PlayerStates>();
+            catchRange = spider->AddComponent<gameplay::CatchRange>();
         });
         Frames(1);  // starts
         player->currentHealth = player->maxHealth = 100;
     }
 
     // A record of `behavior` dropping 4 Meat, with speeds that tell the states apart.
-    static std::shared_ptr<eEnnemy::EnemyPropertys> Record(eEnnemy::EnemyBehavior behavior) {
-        auto record = std::make_shared<eEnnemy::EnemyPropertys>();
+    static std::shared_ptr<gameplay::eEnnemy::EnemyPropertys> Record(gameplay::eEnnemy::EnemyBehavior behavior) {
+        auto record = std::make_shared<gameplay::eEnnemy::EnemyPropertys>();
         record->enemyBehavior = behavior;
         record->runSpeed = 4;
         record->followSpeed = 3.5f;
         record->catchedSpeed = 2.5f;
         record->attackDistance = 1.5f;
         record->attackDamage = 7;
-        record->resourcesToDrop = {{ResourceType::Meat, 4}};
+        record->resourcesToDrop = {{gameplay::ResourceType::Meat, 4}};
         return record;
     }
 
     // A creature of the template for `behavior`, at `at` under the spawner, initialised with `record`.
-    EnemyController* Spawn(eEnnemy::EnemyBehavior behavior, const engine::Vector3& at,
-                           std::shared_ptr<eEnnemy::EnemyPropertys> record = nullptr) {
+    gameplay::EnemyController* Spawn(gameplay::eEnnemy::EnemyBehavior behavior, const engine::Vector3& at,
+                           std::shared_ptr<gameplay::eEnnemy::EnemyPropertys> record = nullptr) {
         engine::SceneObject* object = Eng().Templates().Instantiate(
-            std::string(CreatureTemplateName(behavior)), at, engine::Quaternion::Identity(), &spawner->GetTransform());
-        auto* creature = object->GetComponent<EnemyController>();
+            std::string(gameplay::CreatureTemplateName(behavior)), at, engine::Quaternion::Identity(), &spawner->GetTransform());
+        auto* creature = object->GetComponent<gameplay::EnemyController>();
         creature->Initialize(record ? record : Record(behavior), spawner);
         return creature;
     }
 
     engine::SceneObject* Spider() const { return player->Owner(); }
 
-    Spawner* spawner = nullptr;
-    PlayerStates* player = nullptr;
-    CatchRange* catchRange = nullptr;
+    gameplay::Spawner* spawner = nullptr;
+    gameplay::PlayerStates* player = nullptr;
+    gameplay::CatchRange* catchRange = nullptr;
 };
 
 }  // namespace creaturetest

@@ -45,18 +45,18 @@ protected:
             counter->AddComponent<engine::RectTransform>();
             meatCounter = counter->AddComponent<engine::Text>();
 
-            ui = SceneObject::Create("UIManager")->AddComponent<UIManager>();
+            ui = SceneObject::Create("UIManager")->AddComponent<gameplay::UIManager>();
             ui->stockContainer = area;
             ui->fragmentButton = fragments;
-            notifications = SceneObject::Create("NotificationManager")->AddComponent<NotificationManager>();
+            notifications = SceneObject::Create("NotificationManager")->AddComponent<gameplay::NotificationManager>();
 
             SceneObject* stockObject = SceneObject::Create("Stock", hud);
-            stock = stockObject->AddComponent<StockManager>();
-            effect = stockObject->AddComponent<UICollectEffect>();
+            stock = stockObject->AddComponent<gameplay::StockManager>();
+            effect = stockObject->AddComponent<gameplay::UICollectEffect>();
             effect->imagePrefab = kIconTemplate;
             for (int i = 0; i < 3; ++i) {
                 SceneObject* slot = SceneObject::Create("Slot" + std::to_string(i), stockObject);
-                StockManager::StockResourceUI record;
+                gameplay::StockManager::StockResourceUI record;
                 record.stockObject = slot;
                 record.resourceIcon = SceneObject::Create("Icon", slot)->AddComponent<engine::Image>();
                 record.stockText = SceneObject::Create("Amount", slot)->AddComponent<engine::Text>();
@@ -65,12 +65,12 @@ protected:
             }
             if (extra) extra();
         });
-        m.resources->resources.push_back({ResourceType::Meat, meatCounter});
+        m.resources->resources.push_back({gameplay::ResourceType::Meat, meatCounter});
     }
 
-    double Wallet(ResourceType type) { return m.resources->AvailableAmount(type); }
+    double Wallet(gameplay::ResourceType type) { return m.resources->AvailableAmount(type); }
     // The wallet's increments of `type`, frame by frame, over `seconds`.
-    std::vector<double> Arrivals(ResourceType type, double seconds) {
+    std::vector<double> Arrivals(gameplay::ResourceType type, double seconds) {
         std::vector<double> arrivals;
         double last = Wallet(type);
         for (int frame = 0; frame < seconds * 60; ++frame) {
@@ -81,18 +81,18 @@ protected:
         }
         return arrivals;
     }
-    std::vector<QuestManager::Report> CollectReports() const {
-        std::vector<QuestManager::Report> reports;
-        for (const auto& report : QuestManager::Instance()->Reports())
-            if (report.Questtype == QuestsTypes::CollectResources) reports.push_back(report);
+    std::vector<gameplay::QuestManager::Report> CollectReports() const {
+        std::vector<gameplay::QuestManager::Report> reports;
+        for (const auto& report : gameplay::QuestManager::Instance()->Reports())
+            if (report.Questtype == gameplay::QuestsTypes::CollectResources) reports.push_back(report);
         return reports;
     }
 
     Managers m;
-    UIManager* ui = nullptr;
-    NotificationManager* notifications = nullptr;
-    StockManager* stock = nullptr;
-    UICollectEffect* effect = nullptr;
+    gameplay::UIManager* ui = nullptr;
+    gameplay::NotificationManager* notifications = nullptr;
+    gameplay::StockManager* stock = nullptr;
+    gameplay::UICollectEffect* effect = nullptr;
     engine::Text* meatCounter = nullptr;
 };
 

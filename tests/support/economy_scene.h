@@ -25,30 +25,30 @@ inline const std::filesystem::path kShippedContent =
 class EconomyScene : public testsupport::GameFixture {
 protected:
     struct Managers {
-        GameManager* game = nullptr;
-        DataManager* data = nullptr;
-        ResourcesManager* resources = nullptr;
-        LevelManager* levels = nullptr;
-        AreasManager* areas = nullptr;
+        gameplay::GameManager* game = nullptr;
+        gameplay::DataManager* data = nullptr;
+        gameplay::ResourcesManager* resources = nullptr;
+        gameplay::LevelManager* levels = nullptr;
+        gameplay::AreasManager* areas = nullptr;
     };
 
-    EconomyScene() { DesignDataLoader(kShippedContent).Register(Eng().Assets()); }
+    EconomyScene() { gameplay::DesignDataLoader(kShippedContent).Register(Eng().Assets()); }
 
     // Builds and loads a new scene (wakes run), then runs one frame (starts run). `extra` adds further objects;
     // `gameData` is set on the game manager (else it is the registry's). Without the data manager the game
     // asset is used as it is, with no save file restored into it.
-    Managers BuildManagers(std::function<void()> extra = {}, std::shared_ptr<GameData> gameData = nullptr,
+    Managers BuildManagers(std::function<void()> extra = {}, std::shared_ptr<gameplay::GameData> gameData = nullptr,
                            bool withDataManager = true) {
         Managers m;
         Build(
             [&] {
                 using engine::SceneObject;
-                m.game = SceneObject::Create("GameManager")->AddComponent<GameManager>();
+                m.game = SceneObject::Create("GameManager")->AddComponent<gameplay::GameManager>();
                 m.game->gameData = gameData;
-                if (withDataManager) m.data = SceneObject::Create("DataManager")->AddComponent<DataManager>();
-                m.resources = SceneObject::Create("ResourcesManager")->AddComponent<ResourcesManager>();
-                m.levels = SceneObject::Create("LevelManager")->AddComponent<LevelManager>();
-                m.areas = SceneObject::Create("AreasManager")->AddComponent<AreasManager>();
+                if (withDataManager) m.data = SceneObject::Create("DataManager")->AddComponent<gameplay::DataManager>();
+                m.resources = SceneObject::Create("ResourcesManager")->AddComponent<gameplay::ResourcesManager>();
+                m.levels = SceneObject::Create("LevelManager")->AddComponent<gameplay::LevelManager>();
+                m.areas = SceneObject::Create("AreasManager")->AddComponent<gameplay::AreasManager>();
                 if (extra) extra();
             },
             nextScene_++);
@@ -61,7 +61,7 @@ protected:
     void Restart() {
         ReopenPreferences();
         Eng().Assets().Clear();
-        DesignDataLoader(kShippedContent).Register(Eng().Assets());
+        gameplay::DesignDataLoader(kShippedContent).Register(Eng().Assets());
     }
 
     engine::FileStore Files() const { return engine::FileStore(engine::DataFolder(DataPath())); }

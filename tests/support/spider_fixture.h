@@ -41,8 +41,8 @@ protected:
     void Steps(int n) { Frames(n, kStep); }
 
     // The game manager with this fixture's data; call inside a scene builder.
-    GameManager* AddGameManager() {
-        auto* manager = engine::SceneObject::Create("GameManager")->AddComponent<GameManager>();
+    gameplay::GameManager* AddGameManager() {
+        auto* manager = engine::SceneObject::Create("GameManager")->AddComponent<gameplay::GameManager>();
         manager->gameData = gameData;
         manager->playerData = playerData;
         manager->bmData = bmData;
@@ -53,7 +53,7 @@ protected:
                                           const engine::Vector3& size,
                                           const engine::Quaternion& rotation = engine::Quaternion::Identity()) {
         engine::SceneObject* box = engine::SceneObject::Create(name);
-        box->SetLayer(Layers::Ground);
+        box->SetLayer(gameplay::Layers::Ground);
         box->GetTransform().SetPositionAndRotation(center, rotation);
         box->AddComponent<engine::BoxCollider>()->SetSize(size);
         return box;
@@ -63,7 +63,7 @@ protected:
                                          float length,
                                          const engine::Quaternion& rotation = engine::Quaternion::Identity()) {
         engine::SceneObject* plane = engine::SceneObject::Create(name);
-        plane->SetLayer(Layers::Ground);
+        plane->SetLayer(gameplay::Layers::Ground);
         plane->GetTransform().SetPositionAndRotation(center, rotation);
         const float x = width / 2, z = length / 2;
         plane->AddComponent<engine::MeshCollider>()->SetMesh({{-x, 0, -z}, {x, 0, -z}, {x, 0, z}, {-x, 0, z}},
@@ -74,12 +74,12 @@ protected:
     static engine::SceneObject* AddFloor(float zMin = -10, float zMax = 10) {
         return AddPlane("Floor", {0, 0, (zMin + zMax) / 2}, 20, zMax - zMin);
     }
-    static NewSpiderController* AddSpider(const engine::Vector3& position) {
+    static gameplay::NewSpiderController* AddSpider(const engine::Vector3& position) {
         engine::SceneObject* spider = engine::SceneObject::Create("Spider");
-        spider->SetLayer(Layers::Player);
+        spider->SetLayer(gameplay::Layers::Player);
         spider->GetTransform().SetPosition(position);
-        auto* controller = spider->AddComponent<NewSpiderController>();
-        controller->GroundMask = Layers::Mask(Layers::Ground);
+        auto* controller = spider->AddComponent<gameplay::NewSpiderController>();
+        controller->GroundMask = gameplay::Layers::Mask(gameplay::Layers::Ground);
         return controller;
     }
     static engine::Joystick* AddJoystick() {
@@ -87,9 +87,9 @@ protected:
     }
     engine::InputSystem& Keys() { return *Eng().GetSystem<engine::InputSystem>(); }
 
-    std::shared_ptr<GameData> gameData = std::make_shared<GameData>();
-    std::shared_ptr<PlayerData> playerData = std::make_shared<PlayerData>();
-    std::shared_ptr<BMData> bmData = std::make_shared<BMData>();
+    std::shared_ptr<gameplay::GameData> gameData = std::make_shared<gameplay::GameData>();
+    std::shared_ptr<gameplay::PlayerData> playerData = std::make_shared<gameplay::PlayerData>();
+    std::shared_ptr<gameplay::BMData> bmData = std::make_shared<gameplay::BMData>();
 };
 
 }  // namespace spidertest

@@ -11,6 +11,9 @@
 #include "engine/log/log.h"
 #include "tests/support/game_fixture.h"
 
+using namespace studio;
+using namespace gameplay;
+
 using eEnnemy::EnemyBehavior;
 using AreaType = AreasManager::AreaType;
 

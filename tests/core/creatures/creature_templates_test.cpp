@@ -17,6 +17,9 @@
 #include "engine/ui/canvas_group.h"
 #include "tests/support/creature_scene.h"
 
+using namespace studio;
+using namespace gameplay;
+
 using eEnnemy::EnemyBehavior;
 
 namespace creaturetest {

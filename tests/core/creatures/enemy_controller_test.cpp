@@ -19,6 +19,8 @@
 #include "engine/ui/canvas_group.h"
 #include "tests/support/creature_scene.h"
 
+using namespace gameplay;
+
 using eEnnemy::EnemyBehavior;
 using eEnnemy::EnemyState;
 using engine::Vector3;

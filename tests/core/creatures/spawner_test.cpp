@@ -9,6 +9,8 @@
 #include "engine/log/log.h"
 #include "tests/support/creature_scene.h"
 
+using namespace gameplay;
+
 using engine::Vector3;
 
 namespace creaturetest {

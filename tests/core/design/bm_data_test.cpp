@@ -8,6 +8,8 @@
 #include "engine/log/log.h"
 #include "tests/support/game_fixture.h"
 
+using namespace gameplay;
+
 namespace {
 
 class BMDataTest : public testsupport::GameFixture {

@@ -9,6 +9,8 @@
 #include "engine/log/log.h"
 #include "tests/support/game_fixture.h"
 
+using namespace gameplay;
+
 namespace {
 
 using DataFunctionsTest = testsupport::GameFixture;

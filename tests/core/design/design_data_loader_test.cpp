@@ -13,6 +13,9 @@
 #include "engine/log/log.h"
 #include "tests/support/game_fixture.h"
 
+using namespace studio;
+using namespace gameplay;
+
 namespace {
 
 const std::filesystem::path kShippedContent =

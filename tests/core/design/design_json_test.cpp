@@ -8,6 +8,9 @@
 #include "core/design/bm_data.h"
 #include "core/design/game_data.h"
 
+using namespace studio;
+using namespace gameplay;
+
 namespace {
 
 using design_json::Problems;

@@ -5,6 +5,8 @@
 #include "engine/log/log.h"
 #include "tests/support/game_fixture.h"
 
+using namespace gameplay;
+
 namespace {
 
 class FarmDataTest : public testsupport::GameFixture {

@@ -11,6 +11,8 @@
 #include "core/design/value_formula.h"
 #include "engine/log/log.h"
 
+using namespace gameplay;
+
 namespace {
 
 struct ValueCase {

@@ -5,6 +5,9 @@
 #include "engine/log/log.h"
 #include "tests/support/game_fixture.h"
 
+using namespace studio;
+using namespace gameplay;
+
 namespace {
 
 using GameDataTest = testsupport::GameFixture;

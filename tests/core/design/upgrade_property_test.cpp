@@ -8,6 +8,8 @@
 #include "core/design/mini_bot_data.h"
 #include "tests/support/game_fixture.h"
 
+using namespace gameplay;
+
 namespace {
 
 using UpgradeProperties = testsupport::GameFixture;

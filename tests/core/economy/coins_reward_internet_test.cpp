@@ -23,6 +23,9 @@
 #include "engine/storage/preferences.h"
 #include "tests/support/game_fixture.h"
 
+using namespace studio;
+using namespace gameplay;
+
 namespace {
 
 using namespace std::chrono_literals;

@@ -16,6 +16,9 @@
 #include "engine/storage/preferences.h"
 #include "tests/support/economy_scene.h"
 
+using namespace studio;
+using namespace gameplay;
+
 using engine::SceneObject;
 
 namespace {

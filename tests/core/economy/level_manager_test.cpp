@@ -8,6 +8,9 @@
 #include "core/world/area.h"
 #include "tests/support/economy_scene.h"
 
+using namespace studio;
+using namespace gameplay;
+
 using engine::SceneObject;
 using AreaType = AreasManager::AreaType;
 

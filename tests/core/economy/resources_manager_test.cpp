@@ -14,6 +14,9 @@
 #include "library/bounce_rest_scales.h"
 #include "tests/support/economy_scene.h"
 
+using namespace studio;
+using namespace gameplay;
+
 using engine::SceneObject;
 
 namespace {

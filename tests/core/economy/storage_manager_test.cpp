@@ -4,6 +4,9 @@
 
 #include "tests/support/game_fixture.h"
 
+using namespace studio;
+using namespace gameplay;
+
 namespace {
 
 using StorageManagerTest = testsupport::GameFixture;

@@ -10,6 +10,9 @@
 #include "engine/storage/files.h"
 #include "tests/support/game_fixture.h"
 
+using namespace studio;
+using namespace gameplay;
+
 using engine::SceneObject;
 
 namespace {

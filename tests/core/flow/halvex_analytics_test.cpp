@@ -8,6 +8,10 @@
 #include "kit/lm_core.h"
 #include "tests/support/game_fixture.h"
 
+using namespace studio;
+using namespace gameplay;
+using namespace kit;
+
 using engine::SceneObject;
 
 namespace {

@@ -8,6 +8,9 @@
 #include "engine/ui/image.h"
 #include "tests/support/catch_scene.h"
 
+using namespace studio;
+using namespace gameplay;
+
 using catchtest::SceneObject;
 using catchtest::Vector3;
 using eEnnemy::EnemyBehavior;

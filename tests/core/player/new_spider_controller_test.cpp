@@ -11,6 +11,9 @@
 #include "engine/render/camera.h"
 #include "tests/support/spider_fixture.h"
 
+using namespace studio;
+using namespace gameplay;
+
 using engine::SceneObject;
 using engine::Vector3;
 namespace mathf = engine::mathf;

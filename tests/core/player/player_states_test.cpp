@@ -25,6 +25,9 @@
 #include "menus/interface/ui_manager.h"
 #include "tests/support/spider_fixture.h"
 
+using namespace studio;
+using namespace gameplay;
+
 using engine::SceneObject;
 using engine::Vector3;
 using Pack = IAPManager::IAP_Type;

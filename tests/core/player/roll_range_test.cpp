@@ -11,6 +11,9 @@
 #include "engine/log/log.h"
 #include "tests/support/catch_scene.h"
 
+using namespace studio;
+using namespace gameplay;
+
 using catchtest::SceneObject;
 using catchtest::Vector3;
 using eEnnemy::EnemyState;

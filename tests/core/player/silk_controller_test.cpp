@@ -14,6 +14,9 @@
 #include "tests/support/catch_scene.h"
 #include "tests/support/spider_fixture.h"
 
+using namespace studio;
+using namespace gameplay;
+
 using catchtest::SceneObject;
 using catchtest::Vector3;
 

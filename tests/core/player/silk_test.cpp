@@ -6,6 +6,8 @@
 #include "engine/render/line_renderer.h"
 #include "tests/support/game_fixture.h"
 
+using namespace gameplay;
+
 using engine::SceneObject;
 using engine::Vector3;
 

@@ -12,6 +12,9 @@
 #include "engine/physics/sphere_collider.h"
 #include "tests/support/spider_fixture.h"
 
+using namespace studio;
+using namespace gameplay;
+
 namespace {
 
 class SpiderTemplateTest : public spidertest::SpiderFixture {};

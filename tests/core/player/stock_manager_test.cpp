@@ -4,6 +4,9 @@
 
 #include "tests/support/delivery_scene.h"
 
+using namespace studio;
+using namespace gameplay;
+
 namespace deliverytest {
 namespace {
 

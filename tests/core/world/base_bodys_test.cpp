@@ -10,6 +10,8 @@
 #include "engine/render/line_renderer.h"
 #include "tests/support/game_fixture.h"
 
+using namespace gameplay;
+
 namespace {
 
 constexpr const char* kThread = "BaseThread";

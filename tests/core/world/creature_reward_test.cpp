@@ -13,6 +13,9 @@
 #include "menus/ads/ads_manager.h"
 #include "tests/support/creature_scene.h"
 
+using namespace studio;
+using namespace gameplay;
+
 using eEnnemy::EnemyBehavior;
 using eEnnemy::EnemyState;
 using engine::Vector3;

@@ -8,6 +8,9 @@
 #include "engine/core/scene_query.h"
 #include "tests/support/delivery_scene.h"
 
+using namespace studio;
+using namespace gameplay;
+
 namespace deliverytest {
 namespace {
 

@@ -16,6 +16,9 @@
 #include "menus/ads/ads_manager.h"
 #include "tests/support/delivery_scene.h"
 
+using namespace studio;
+using namespace gameplay;
+
 namespace deliverytest {
 namespace {
 
