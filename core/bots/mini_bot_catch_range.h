@@ -1,6 +1,5 @@
 #pragma once
-// The catch sphere of a catcher mini-bot. For now it holds the creatures the bot is catching; the scan and the
-// decision come with the mini-bots.
+// The catch sphere of a catcher mini-bot. It holds the creatures the bot is catching; it scans for none.
 #include <string_view>
 #include <vector>
 

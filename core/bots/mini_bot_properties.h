@@ -1,6 +1,6 @@
 #pragma once
-// A mini-bot's cargo and carried stock. For now it only keeps the amounts the creatures' rewards give it and the
-// deliveries take from it; the bot's behaviour, its HUD slots and its delivery come with the mini-bots.
+// A mini-bot's cargo and carried stock: the amounts the creatures' rewards give it and the deliveries take from
+// it. The bot itself does not move, show its slots or deliver.
 #include <algorithm>
 #include <cstdint>
 #include <string_view>

@@ -1,6 +1,6 @@
 #pragma once
-// A mini-bot's silk: its threads and the cocoons it carries. For now it only takes the calls of the creatures'
-// rewards and of the base; the threads, cocoons and their delivery come with the mini-bots.
+// A mini-bot's silk: it takes the calls of the creatures' rewards and of the base and does nothing with them;
+// it draws no thread and carries no cocoon.
 #include <string_view>
 #include <vector>
 

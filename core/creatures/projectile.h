@@ -1,6 +1,6 @@
 #pragma once
-// The shot of a Ranged creature: a trigger volume carried by its rigid body. For now it holds its damage; the
-// hit on the spider comes with the scene props.
+// The shot of a Ranged creature: a trigger volume carried by its rigid body. It holds its damage; it does not
+// yet hit the spider.
 #include <string_view>
 
 #include "engine/core/component.h"

@@ -1,7 +1,7 @@
 #pragma once
-// Owner of the creatures of one spawn zone. For now it holds the zone's waypoints, its area index and its pool,
-// and answers the creatures' requests for walk and escape points; spawning, respawning and the all-killed
-// countdown come with the spawners.
+// Owner of the creatures of one spawn zone. It holds the zone's waypoints, its area index and its pool, and
+// answers the creatures' requests for walk and escape points. It neither spawns nor respawns creatures and runs
+// no all-killed countdown.
 //
 // Escape points are checked on the level's navigation mesh (NavigationSystem); a level without one has no
 // escape point to offer.

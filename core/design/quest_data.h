@@ -1,5 +1,5 @@
 #pragma once
-// The quest list asset. Its records come with the quest system; until then it holds nothing.
+// The quest list asset. It holds no quest.
 #include <string_view>
 
 #include "core/design/quest_data_serializable.h"

@@ -2,8 +2,7 @@
 
 namespace gameplay {
 
-// The quest list's record in the save file. The quest records themselves come with the quest system; until
-// then the record is empty.
+// The quest list's record in the save file; it holds no quest, so the record is empty.
 struct QuestDataSerializable {
     template <typename Visitor, typename Self>
     static void VisitFields(Visitor&, Self&) {}

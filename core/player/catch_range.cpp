@@ -40,11 +40,7 @@ bool PlayerUpgradeValue(std::shared_ptr<UpgradeProperty> PlayerUpgradeData::*fie
 }  // namespace
 
 void CatchRange::OnWake() {
-    if (instance_ && instance_.Get() != this) {
-        engine::SceneObject::Destroy(this);
-        return;
-    }
-    instance_ = this;
+    studio::UniqueInstance<CatchRange>::Register(*this);
 }
 
 void CatchRange::OnStart() {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "library/unique_instance.h"
 #include "engine/core/object.h"
 #include "engine/core/scene_object.h"
 #include "engine/physics/collider.h"
@@ -37,7 +38,7 @@ public:
     static constexpr float kRingFadeSeconds = 0.1f;
 
     // The registered instance; null when there is none.
-    static CatchRange* Instance() { return instance_.Get(); }
+    static CatchRange* Instance() { return studio::UniqueInstance<CatchRange>::Get(); }
 
     uint32_t targetLayer = ~0u;  // layers scanned
     // Creatures being caught by the player.
@@ -90,7 +91,6 @@ private:
 
     uint64_t ringSerial_ = 0;  // the latest ring tween; earlier completions are ignored
 
-    static inline engine::Ref<CatchRange> instance_;
 };
 
 }  // namespace gameplay

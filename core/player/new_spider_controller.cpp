@@ -122,11 +122,7 @@ void NewSpiderController::Cast(SpiderRaycaster& caster, int k, const Vector3& or
 // --- life cycle ----------------------------------------------------------------------------------------------
 
 void NewSpiderController::OnWake() {
-    if (instance_ && instance_.Get() != this) {
-        engine::SceneObject::Destroy(this);
-        return;
-    }
-    instance_ = this;
+    studio::UniqueInstance<NewSpiderController>::Register(*this);
 }
 
 void NewSpiderController::OnStart() {

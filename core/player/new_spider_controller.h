@@ -17,6 +17,7 @@
 #include "engine/animation/animation_event_receiver.h"
 #include "engine/animation/leg_animator.h"
 #include "engine/core/component.h"
+#include "library/unique_instance.h"
 #include "engine/core/object.h"
 #include "engine/math/quaternion.h"
 #include "engine/math/vector2.h"
@@ -74,7 +75,7 @@ public:
     };
 
     // The registered controller; null when there is none.
-    static NewSpiderController* Instance() { return instance_.Get(); }
+    static NewSpiderController* Instance() { return studio::UniqueInstance<NewSpiderController>::Get(); }
 
     // Scene references. ToRotate defaults to this object at start; the joystick is found in the scenes when
     // unset.
@@ -166,7 +167,6 @@ private:
     engine::Vector3 SumNormals();
     engine::Vector3 GroundedOffsetTarget() const;
 
-    static inline engine::Ref<NewSpiderController> instance_;
 };
 
 }  // namespace gameplay

@@ -86,11 +86,7 @@ void PresentPack(IAPManager::IAP_Type pack) {
 // --- life cycle ----------------------------------------------------------------------------------------------
 
 void PlayerStates::OnWake() {
-    if (instance_ && instance_.Get() != this) {
-        engine::SceneObject::Destroy(this);
-        return;
-    }
-    instance_ = this;
+    studio::UniqueInstance<PlayerStates>::Register(*this);
 }
 
 void PlayerStates::OnStart() {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "library/unique_instance.h"
 #include "engine/core/event.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
@@ -30,7 +31,7 @@ public:
     static constexpr std::string_view kTypeName = "PlayerStates";
 
     // The registered instance; null when there is none.
-    static PlayerStates* Instance() { return instance_.Get(); }
+    static PlayerStates* Instance() { return studio::UniqueInstance<PlayerStates>::Get(); }
 
     float currentHealth = 0;
     float maxHealth = 100;
@@ -110,7 +111,6 @@ private:
     float savedMoveThreshold_ = 0;
     bool thresholdSaved_ = false;
 
-    static inline engine::Ref<PlayerStates> instance_;
 };
 
 }  // namespace gameplay

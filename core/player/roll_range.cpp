@@ -20,11 +20,7 @@
 namespace gameplay {
 
 void RollRange::OnWake() {
-    if (instance_ && instance_.Get() != this) {
-        engine::SceneObject::Destroy(this);
-        return;
-    }
-    instance_ = this;
+    studio::UniqueInstance<RollRange>::Register(*this);
 }
 
 void RollRange::OnStart() { coefValue = 1; }

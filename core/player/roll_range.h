@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "library/unique_instance.h"
 #include "engine/core/object.h"
 #include "engine/core/scene_object.h"
 
@@ -32,7 +33,7 @@ public:
     static constexpr std::string_view kSphereOnInvoke = "EnableSphere";
 
     // The registered instance; null when there is none.
-    static RollRange* Instance() { return instance_.Get(); }
+    static RollRange* Instance() { return studio::UniqueInstance<RollRange>::Get(); }
 
     engine::Ref<EnemyController> Target;  // the creature being rolled
     std::vector<engine::Ref<IkOverrider>> IkLegs;
@@ -62,7 +63,6 @@ private:
     void OnCancelClicked();
     void SetAnimatorEnabled(bool enabled);
 
-    static inline engine::Ref<RollRange> instance_;
 };
 
 }  // namespace gameplay

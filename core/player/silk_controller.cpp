@@ -88,11 +88,7 @@ private:
 };
 
 void SilkController::OnWake() {
-    if (instance_ && instance_.Get() != this) {
-        engine::SceneObject::Destroy(this);
-        return;
-    }
-    instance_ = this;
+    studio::UniqueInstance<SilkController>::Register(*this);
 }
 
 void SilkController::OnStart() { ChangeCatchingSpeed(); }

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "library/unique_instance.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 #include "engine/core/scene_object.h"
@@ -55,7 +56,7 @@ public:
     };
 
     // The registered instance; null when there is none.
-    static SilkController* Instance() { return instance_.Get(); }
+    static SilkController* Instance() { return studio::UniqueInstance<SilkController>::Get(); }
 
     // Templates of the three kinds of thread and of the cocoon (a rigid body with a spring joint).
     std::string SilkPrefab;
@@ -156,7 +157,6 @@ private:
     int runningDeliveries_ = 0;
     std::vector<engine::Ref<engine::SceneObject>> delivering_;
 
-    static inline engine::Ref<SilkController> instance_;
 };
 
 }  // namespace gameplay

@@ -1,7 +1,6 @@
 #pragma once
-// The look of a creature: which skin objects and which effect object are shown. For now it keeps the skin
-// table and hides or shows the current skin for off-screen culling; choosing a skin, the body types and the
-// effects come with the spawners.
+// The look of a creature: which skin objects and which effect object are shown. It keeps the skin table and
+// hides or shows the current skin for off-screen culling; it does not choose a skin, a body type or an effect.
 #include <string_view>
 #include <vector>
 

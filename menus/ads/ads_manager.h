@@ -1,12 +1,14 @@
 #pragma once
-// Rewarded ads and what they grant. For now it holds the power-up factors and keeps the power-up spawns and
-// gift-chest checks asked for; the ads, the gift chest and the power-ups come with the ads.
+// Rewarded ads and what they grant, as far as they go: it holds the power-up factors (which stay at 1) and
+// notes the last power-up spawn and the number of spawns and gift-chest checks asked for; it shows no ad, chest
+// or pick-up.
 #include <cstdint>
 #include <string_view>
 #include <vector>
 
 #include "engine/math/vector3.h"
 #include "library/behaviour_singleton.h"
+#include "library/request_record.h"
 
 namespace gameplay {
 
@@ -25,15 +27,15 @@ public:
     };
 
     // May drop a power-up pick-up where a creature died.
-    void SpawnPowerUp(const engine::Vector3& position, bool isRolling) { spawns_.push_back({position, isRolling}); }
+    void SpawnPowerUp(const engine::Vector3& position, bool isRolling) { spawns_.Add({position, isRolling}); }
     // May offer the gift chest.
     void ShowGift() { ++giftChecks_; }
 
-    const std::vector<PowerUpSpawn>& PowerUpSpawns() const { return spawns_; }
+    const studio::RequestRecord<PowerUpSpawn>& PowerUpSpawns() const { return spawns_; }
     int64_t GiftChecks() const { return giftChecks_; }
 
 private:
-    std::vector<PowerUpSpawn> spawns_;
+    studio::RequestRecord<PowerUpSpawn> spawns_;
     int64_t giftChecks_ = 0;
 };
 

@@ -1,6 +1,6 @@
 #pragma once
-// One farm building. For now it only declares the farm types by which the game manager hands out the farm
-// assets; the building's behaviour is still to come.
+// One farm building. It only declares the farm types by which the game manager hands out the farm assets; it
+// produces nothing.
 #include <array>
 #include <cstdint>
 #include <string_view>

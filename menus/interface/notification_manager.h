@@ -1,6 +1,6 @@
 #pragma once
-// The toasts. For now it keeps the text of the last toast asked for and how many were asked; showing them
-// (one at a time, timed) comes with the interface.
+// The toasts as far as they go: it keeps the text of the last toast asked for and how many were asked; it
+// shows none.
 #include <cstdint>
 #include <string>
 #include <string_view>

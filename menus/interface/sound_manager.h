@@ -1,9 +1,10 @@
 #pragma once
-// The game's sound effects. For now it keeps the sounds asked for; the clips, the volume per sound and the
-// on/off setting come with the feedback settings.
+// The game's sound effects as far as they go: it notes the last sound asked for and how many were; it plays
+// nothing.
 #include <string_view>
 #include <vector>
 
+#include "library/request_record.h"
 #include "library/singleton.h"
 #include "menus/interface/e_sounds.h"
 
@@ -13,12 +14,11 @@ class SoundManager : public studio::HalvexSingleton::Singleton<SoundManager> {
 public:
     static constexpr std::string_view kTypeName = "SoundManager";
 
-    void PlaySoundFX(eSounds i_Sound) { played_.push_back(i_Sound); }
-    // Every sound asked for, oldest first.
-    const std::vector<eSounds>& Played() const { return played_; }
+    void PlaySoundFX(eSounds i_Sound) { played_.Add(i_Sound); }
+    const studio::RequestRecord<eSounds>& Played() const { return played_; }
 
 private:
-    std::vector<eSounds> played_;
+    studio::RequestRecord<eSounds> played_;
 };
 
 }  // namespace gameplay

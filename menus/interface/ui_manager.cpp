@@ -5,7 +5,7 @@
 namespace gameplay {
 
 void UIManager::ShowPopUpIAP_Pack(IAPManager::IAP_Type item, std::function<void()> /*onClick*/) {
-    packPopUps_.push_back(item);
+    packPopUps_.Add(item);
 }
 
 void UIManager::ShowCancelRollingButton(bool show) {

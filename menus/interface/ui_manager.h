@@ -1,7 +1,7 @@
 #pragma once
-// The interface manager. For now it takes the requests for the pack-offer popup and for the building menus,
-// holds the HUD objects other parts read and owns the game's number format; the menus, popups and their
-// animations come with the interface.
+// The interface manager as far as it goes: it notes the last requests for the pack-offer popup and for the
+// building menus (and how many came), shows and hides the cancel-rolling button, holds the HUD objects other
+// parts read and owns the game's number format. It opens no menu or popup.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -13,6 +13,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
+#include "library/request_record.h"
 #include "library/behaviour_singleton.h"
 #include "menus/buildings/exchanger_resource.h"
 #include "menus/shop/iap_manager.h"
@@ -40,16 +41,15 @@ public:
         std::string menu;
         bool activeSelf = false;
     };
-    void ActivateFarmMenu(bool activeSelf, FarmManager* /*farmManager*/) { menuRequests_.push_back({"FarmMenu", activeSelf}); }
-    void ActivateBMMenu(bool activeSelf) { menuRequests_.push_back({"BMMenu", activeSelf}); }
-    void ActivateMRMenu(bool activeSelf) { menuRequests_.push_back({"MiniBotMenu", activeSelf}); }
+    void ActivateFarmMenu(bool activeSelf, FarmManager* /*farmManager*/) { menuRequests_.Add({"FarmMenu", activeSelf}); }
+    void ActivateBMMenu(bool activeSelf) { menuRequests_.Add({"BMMenu", activeSelf}); }
+    void ActivateMRMenu(bool activeSelf) { menuRequests_.Add({"MiniBotMenu", activeSelf}); }
     void ActivateExchangerMenu(bool activeSelf, const std::vector<ExchangerResource>& /*exchangerToActivate*/) {
-        menuRequests_.push_back({"ExchangerMenu", activeSelf});
+        menuRequests_.Add({"ExchangerMenu", activeSelf});
     }
-    void ActivateQuestMenu(bool activeSelf) { menuRequests_.push_back({"QuestMenu", activeSelf}); }
-    void ActivatePlayerUpgrade(bool activeSelf) { menuRequests_.push_back({"UpgradeShop", activeSelf}); }
-    // Every menu request, oldest first.
-    const std::vector<MenuRequest>& MenuRequests() const { return menuRequests_; }
+    void ActivateQuestMenu(bool activeSelf) { menuRequests_.Add({"QuestMenu", activeSelf}); }
+    void ActivatePlayerUpgrade(bool activeSelf) { menuRequests_.Add({"UpgradeShop", activeSelf}); }
+    const studio::RequestRecord<MenuRequest>& MenuRequests() const { return menuRequests_; }
 
     // The button that lets go of a close-rolled creature, and whether it is shown.
     engine::Ref<engine::Button> cancelRollingButton;
@@ -57,14 +57,13 @@ public:
     // Shows or hides the cancel-rolling button; hiding it also tells the roll range, which drops its listeners.
     void ShowCancelRollingButton(bool show);
 
-    // Opens the pack-offer popup for `item`; `onClick` is not used.
+    // Notes that the pack-offer popup for `item` was asked for; `onClick` is not used.
     void ShowPopUpIAP_Pack(IAPManager::IAP_Type item, std::function<void()> onClick);
-    // The offers whose popup was asked for, oldest first.
-    const std::vector<IAPManager::IAP_Type>& PackPopUps() const { return packPopUps_; }
+    const studio::RequestRecord<IAPManager::IAP_Type>& PackPopUps() const { return packPopUps_; }
 
 private:
-    std::vector<IAPManager::IAP_Type> packPopUps_;
-    std::vector<MenuRequest> menuRequests_;
+    studio::RequestRecord<IAPManager::IAP_Type> packPopUps_;
+    studio::RequestRecord<MenuRequest> menuRequests_;
 };
 
 }  // namespace gameplay

@@ -1,7 +1,9 @@
 #pragma once
-// The entry point of quest progress. For now it keeps the progress reports it is sent; the quest chain, its
-// panels and its rewards come with the quests.
+// The entry point of quest progress. It counts the progress reports it is sent, per kind and currency filter,
+// and keeps the last one; no quest advances.
 #include <array>
+#include <map>
+#include <utility>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -9,6 +11,7 @@
 
 #include "core/design/enum_names.h"
 #include "core/economy/resource_type.h"
+#include "library/request_record.h"
 #include "library/singleton.h"
 
 namespace gameplay {
@@ -47,13 +50,38 @@ public:
     };
 
     void UpdateQuest(QuestsTypes Questtype, int32_t amount, Filters filters = {}) {
-        reports_.push_back({Questtype, amount, filters});
+        Totals& totals = totals_[{Questtype, filters.resourceType}];
+        ++totals.count;
+        totals.amount += amount;
+        reports_.Add({Questtype, amount, filters});
     }
-    // Every report received, oldest first.
-    const std::vector<Report>& Reports() const { return reports_; }
+    const studio::RequestRecord<Report>& Reports() const { return reports_; }
+    // How many reports of `kind` came with the currency filter `resourceType` (none: without one), and the sum of
+    // their amounts.
+    int64_t ReportCount(QuestsTypes kind, std::optional<ResourceType> resourceType = {}) const {
+        auto it = totals_.find({kind, resourceType});
+        return it == totals_.end() ? 0 : it->second.count;
+    }
+    int64_t ReportedAmount(QuestsTypes kind, std::optional<ResourceType> resourceType = {}) const {
+        auto it = totals_.find({kind, resourceType});
+        return it == totals_.end() ? 0 : it->second.amount;
+    }
+    // All reports of `kind`, whatever their filter.
+    int64_t ReportCountOfKind(QuestsTypes kind) const {
+        int64_t count = 0;
+        for (const auto& [key, totals] : totals_)
+            if (key.first == kind) count += totals.count;
+        return count;
+    }
 
 private:
-    std::vector<Report> reports_;
+    struct Totals {
+        int64_t count = 0;
+        int64_t amount = 0;
+    };
+    studio::RequestRecord<Report> reports_;
+    // Keyed by the enumerations' values: at most one entry per kind and currency.
+    std::map<std::pair<QuestsTypes, std::optional<ResourceType>>, Totals> totals_;
 };
 
 }  // namespace gameplay

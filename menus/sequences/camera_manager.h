@@ -1,6 +1,6 @@
 #pragma once
-// The camera rig. For now it holds the rig's root and the extra zoom while steering, which follows the
-// spider's move-speed upgrade level; following, presets, zoom tweens and shakes come with the rig.
+// The camera rig. It holds the rig's root and the extra zoom while steering, which follows the spider's
+// move-speed upgrade level; it does not follow, move to presets, zoom or shake.
 #include <string_view>
 
 #include "engine/core/object.h"

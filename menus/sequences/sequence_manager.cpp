@@ -4,7 +4,7 @@ namespace gameplay {
 
 bool SequenceManager::PlaySequence(const std::string& ChainName, engine::Transform* targetFocus,
                                    const std::string& Text) {
-    requests_.push_back({ChainName, targetFocus ? &targetFocus->Owner() : nullptr, Text});
+    requests_.Add({ChainName, targetFocus ? &targetFocus->Owner() : nullptr, Text});
     isCurrentSeqenceFinished = false;
     return IsSequenceFinished();
 }

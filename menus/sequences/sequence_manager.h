@@ -1,6 +1,6 @@
 #pragma once
-// Scripted camera-and-caption chains. For now it takes the requests and keeps the finished flag that callers
-// poll; the chains themselves come with the sequences.
+// Scripted camera-and-caption chains as far as they go: it notes the last chain asked for (and how many were)
+// and keeps the finished flag that callers poll, which no chain ever sets, since none plays.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,6 +8,7 @@
 #include "engine/core/object.h"
 #include "engine/core/scene_object.h"
 #include "library/behaviour_singleton.h"
+#include "library/request_record.h"
 
 namespace gameplay {
 
@@ -29,11 +30,10 @@ public:
     bool PlaySequence(const std::string& ChainName, engine::Transform* targetFocus, const std::string& Text);
     bool IsSequenceFinished() const { return isCurrentSeqenceFinished; }
 
-    // Every chain asked for, oldest first.
-    const std::vector<Request>& Requests() const { return requests_; }
+    const studio::RequestRecord<Request>& Requests() const { return requests_; }
 
 private:
-    std::vector<Request> requests_;
+    studio::RequestRecord<Request> requests_;
 };
 
 }  // namespace gameplay

@@ -3,7 +3,7 @@
 namespace gameplay {
 
 void IAPManager::SetupPackOffer(IAP_Type packType, float timeLeft) {
-    packOfferRequests_.push_back({packType, timeLeft});
+    packOfferRequests_.Add({packType, timeLeft});
 }
 
 }  // namespace gameplay

@@ -1,6 +1,6 @@
 #pragma once
-// The shop's offers. For now it only takes the countdown requests of the timed pack offers; the offer records,
-// their grants and timers come with the shop.
+// The shop's offers as far as they go: it names the offers and notes the last countdown request of the timed
+// pack offers (and how many came); no offer is granted and no countdown runs.
 #include <array>
 #include <cstdint>
 #include <string_view>
@@ -8,6 +8,7 @@
 
 #include "core/design/enum_names.h"
 #include "library/behaviour_singleton.h"
+#include "library/request_record.h"
 
 namespace gameplay {
 
@@ -39,13 +40,12 @@ public:
         float timeLeft = 0;
     };
 
-    // (Re)starts the countdown of a timed offer with `timeLeft` seconds.
+    // Notes that the countdown of a timed offer was asked to (re)start with `timeLeft` seconds.
     void SetupPackOffer(IAP_Type packType, float timeLeft);
-    // Every countdown request, oldest first.
-    const std::vector<PackOfferRequest>& PackOfferRequests() const { return packOfferRequests_; }
+    const studio::RequestRecord<PackOfferRequest>& PackOfferRequests() const { return packOfferRequests_; }
 
 private:
-    std::vector<PackOfferRequest> packOfferRequests_;
+    studio::RequestRecord<PackOfferRequest> packOfferRequests_;
 };
 
 template <>

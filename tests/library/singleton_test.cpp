@@ -6,6 +6,7 @@
 #include "library/behaviour_singleton.h"
 #include "library/singleton.h"
 #include "library/singleton_asset.h"
+#include "library/unique_instance.h"
 #include "tests/support/game_fixture.h"
 
 using namespace studio;
@@ -30,6 +31,14 @@ public:
 
 protected:
     void OnAwakeEvent() override { ++awakeEvents; }
+};
+
+class Part : public engine::Component {
+public:
+    static constexpr std::string_view kTypeName = "Part";
+
+protected:
+    void OnWake() override { UniqueInstance<Part>::Register(*this); }
 };
 
 struct Settings {
@@ -137,6 +146,26 @@ TEST_F(Singletons, SingletonAssetChoosesTheFirstAndComplainsOnce) {
     EXPECT_EQ(SingletonAsset<Settings>::Instance()->id, 1);
     EXPECT_EQ(capture->Messages(),
               std::vector<std::string>{"[SingletonAsset] You have more than 1 object of type - Settings. Choosing first."});
+}
+
+TEST_F(Singletons, AUniqueInstanceKeepsTheFirstAndALaterDuplicateRemovesOnlyItself) {
+    Part* first = nullptr;
+    Part* second = nullptr;
+    Build([&] {
+        first = SceneObject::Create("first")->AddComponent<Part>();
+        second = SceneObject::Create("second")->AddComponent<Part>();
+    });
+    const engine::Ref<Part> duplicate = second;
+    EXPECT_EQ(UniqueInstance<Part>::Get(), first);
+    Frames(1);
+    EXPECT_FALSE(duplicate);
+    EXPECT_NE(engine::FindObject("second"), nullptr);  // its object stays
+
+    SceneObject::Destroy(first->Owner());
+    Frames(1);
+    EXPECT_EQ(UniqueInstance<Part>::Get(), nullptr);
+    Part* third = SceneObject::Create("third")->AddComponent<Part>();
+    EXPECT_EQ(UniqueInstance<Part>::Get(), third);
 }
 
 }  // namespace

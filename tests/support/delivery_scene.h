@@ -81,11 +81,9 @@ protected:
         }
         return arrivals;
     }
-    std::vector<gameplay::QuestManager::Report> CollectReports() const {
-        std::vector<gameplay::QuestManager::Report> reports;
-        for (const auto& report : gameplay::QuestManager::Instance()->Reports())
-            if (report.Questtype == gameplay::QuestsTypes::CollectResources) reports.push_back(report);
-        return reports;
+    // How many collected-resources reports the quests were sent.
+    int64_t CollectReports() const {
+        return gameplay::QuestManager::Instance()->ReportCountOfKind(gameplay::QuestsTypes::CollectResources);
     }
 
     Managers m;

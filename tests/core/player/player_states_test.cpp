@@ -229,10 +229,10 @@ TEST_F(PlayerStatesTest, DeathWaitsForTheSequenceThenRespawnsWithFullHealth) {
     EXPECT_EQ(HealthText(), "HP (0/100)");
     EXPECT_EQ(stick->MoveThreshold, 0.0f);
     EXPECT_FALSE(controller->canMove);
-    ASSERT_EQ(sequences->Requests().size(), 1u);
-    EXPECT_EQ(sequences->Requests()[0].chainName, "Death");
-    EXPECT_EQ(sequences->Requests()[0].text, "Eaten!");
-    EXPECT_EQ(sequences->Requests()[0].targetFocus.Get(), states->Owner());
+    ASSERT_EQ(sequences->Requests().Count(), 1);
+    EXPECT_EQ(sequences->Requests().Last()->chainName, "Death");
+    EXPECT_EQ(sequences->Requests().Last()->text, "Eaten!");
+    EXPECT_EQ(sequences->Requests().Last()->targetFocus.Get(), states->Owner());
     EXPECT_EQ(engine::Haptics::Count(engine::HapticPreset::Failure), 1u);
     EXPECT_EQ(states->currentCargo, 0.0f);
     EXPECT_TRUE(stock->stockResources.empty());
@@ -263,20 +263,22 @@ TEST_F(PlayerStatesTest, DeathWaitsForTheSequenceThenRespawnsWithFullHealth) {
     Frames(9, kFrame);
     EXPECT_EQ(Prefs().GetInt("firstDeath"), 1);
     EXPECT_EQ(Prefs().GetInt("deathNumber"), 1);
-    EXPECT_TRUE(ui->PackPopUps().empty());
+    EXPECT_TRUE(ui->PackPopUps().Empty());
 }
 
 TEST_F(PlayerStatesTest, DeathOffersComeEveryLevelPlusOneDeaths) {
     gameData->SetCurrentLevel(2);
     BuildPlayer();
-    std::vector<size_t> offersAfterDeath;
+    std::vector<int64_t> offersAfterDeath;
+    std::vector<Pack> offers;
     for (int death = 1; death <= 7; ++death) {
         DieAndRespawn();
-        offersAfterDeath.push_back(ui->PackPopUps().size());
+        if (ui->PackPopUps().Count() > static_cast<int64_t>(offers.size())) offers.push_back(*ui->PackPopUps().Last());
+        offersAfterDeath.push_back(ui->PackPopUps().Count());
     }
     // The stored count is 3 at the 4th death and 6 at the 7th.
-    EXPECT_EQ(offersAfterDeath, (std::vector<size_t>{0, 0, 0, 1, 1, 1, 2}));
-    EXPECT_EQ(ui->PackPopUps(), (std::vector<Pack>{Pack::starterPack, Pack::limitedPack}));
+    EXPECT_EQ(offersAfterDeath, (std::vector<int64_t>{0, 0, 0, 1, 1, 1, 2}));
+    EXPECT_EQ(offers, (std::vector<Pack>{Pack::starterPack, Pack::limitedPack}));
     EXPECT_EQ(Prefs().GetInt("deathNumber"), 7);
 }
 
@@ -284,24 +286,34 @@ TEST_F(PlayerStatesTest, PackOffersGoInOrderAndUnforcedOnesWaitForTheTimer) {
     BuildPlayer();
     Prefs().SetFloat("limitedPackTimeLeft", 42);
 
-    states->ShowIAPPack(false);  // too soon after start
-    EXPECT_TRUE(ui->PackPopUps().empty());
+    std::vector<Pack> offers;
+    auto offer = [&](bool forced) {
+        const int64_t before = ui->PackPopUps().Count();
+        states->ShowIAPPack(forced);
+        if (ui->PackPopUps().Count() > before) offers.push_back(*ui->PackPopUps().Last());
+    };
+    offer(false);  // too soon after start
+    EXPECT_TRUE(ui->PackPopUps().Empty());
     Frames(970, kFrame);
-    states->ShowIAPPack(false);
-    states->ShowIAPPack(false);  // twice within 120 s: one offer
-    ASSERT_EQ(ui->PackPopUps().size(), 1u);
-    states->ShowIAPPack(true);
-    states->ShowIAPPack(true);
-    EXPECT_EQ(ui->PackPopUps(), (std::vector<Pack>{Pack::starterPack, Pack::limitedPack, Pack::premiumOffer}));
-    ASSERT_EQ(shop->PackOfferRequests().size(), 3u);
-    EXPECT_EQ(shop->PackOfferRequests()[1].packType, Pack::limitedPack);
-    EXPECT_EQ(shop->PackOfferRequests()[1].timeLeft, 42.0f);
+    offer(false);
+    offer(false);  // twice within 120 s: one offer
+    ASSERT_EQ(ui->PackPopUps().Count(), 1);
+    offer(true);
+    ASSERT_EQ(shop->PackOfferRequests().Count(), 2);
+    EXPECT_EQ(shop->PackOfferRequests().Last()->packType, Pack::limitedPack);
+    EXPECT_EQ(shop->PackOfferRequests().Last()->timeLeft, 42.0f);
+    offer(true);
+    EXPECT_EQ(offers, (std::vector<Pack>{Pack::starterPack, Pack::limitedPack, Pack::premiumOffer}));
+    EXPECT_EQ(shop->PackOfferRequests().Count(), 3);
     for (const char* key : {"Pack_ShowstarterPack", "Pack_ShowlimitedPack", "Pack_ShowpremiumOffer"})
         EXPECT_EQ(Prefs().GetInt(key), 1) << key;
 
     // Once all three were shown, any of them.
-    for (int i = 0; i < 30; ++i) states->ShowIAPPack(true);
-    std::vector<Pack> later(ui->PackPopUps().begin() + 3, ui->PackPopUps().end());
+    std::vector<Pack> later;
+    for (int i = 0; i < 30; ++i) {
+        states->ShowIAPPack(true);
+        later.push_back(*ui->PackPopUps().Last());
+    }
     for (Pack pack : {Pack::starterPack, Pack::limitedPack, Pack::premiumOffer})
         EXPECT_NE(std::find(later.begin(), later.end(), pack), later.end()) << EnumName(pack);
 }

@@ -103,7 +103,7 @@ TEST_F(CreatureRewards, TheSpiderIsPaidOncePerCurrencyDropAndTheCreatureRecycled
     EXPECT_EQ(stock->StockAvailable(ResourceType::Teeth), 2);
     EXPECT_EQ(stock->StockAvailable(ResourceType::Xp), 0);
     EXPECT_FLOAT_EQ(player->currentCargo - cargoBefore, 2);  // once per currency drop
-    EXPECT_EQ(ads->PowerUpSpawns().size(), 2u);
+    EXPECT_EQ(ads->PowerUpSpawns().Count(), 2);
     EXPECT_EQ(c->enemyPropertyController.Get()->xpGiven, 6);
     EXPECT_EQ(XpShown(), "+6exp");
     // No catcher listed it: it goes back to its spawner all the same.

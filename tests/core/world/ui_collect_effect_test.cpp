@@ -47,14 +47,14 @@ TEST_F(Delivery, QuestProgressIsReportedOncePerCurrencyWhenTheDeliveryStarts) {
     stock->AddToStock(ResourceType::Meat, 14);
     stock->AddToStock(ResourceType::Teeth, 3);
     stock->GainAllStock();
-    const auto reports = CollectReports();
-    ASSERT_EQ(reports.size(), 2u);
-    EXPECT_EQ(reports[0].amount, 14);
-    EXPECT_EQ(reports[0].filters.resourceType, ResourceType::Meat);
-    EXPECT_EQ(reports[1].amount, 3);
-    EXPECT_EQ(reports[1].filters.resourceType, ResourceType::Teeth);
+    const QuestManager* quests = QuestManager::Instance();
+    EXPECT_EQ(CollectReports(), 2);
+    EXPECT_EQ(quests->ReportCount(QuestsTypes::CollectResources, ResourceType::Meat), 1);
+    EXPECT_EQ(quests->ReportedAmount(QuestsTypes::CollectResources, ResourceType::Meat), 14);
+    EXPECT_EQ(quests->ReportCount(QuestsTypes::CollectResources, ResourceType::Teeth), 1);
+    EXPECT_EQ(quests->ReportedAmount(QuestsTypes::CollectResources, ResourceType::Teeth), 3);
     Frames(60);
-    EXPECT_EQ(CollectReports().size(), 2u);
+    EXPECT_EQ(CollectReports(), 2);
 }
 
 // A second delivery while the icons of the first still fly (the spider leaving and re-entering the base, or
@@ -71,7 +71,7 @@ TEST_F(Delivery, AStockIsPaidOnceWhateverNumberOfDeliveriesStart) {
         EXPECT_EQ(Wallet(ResourceType::Meat) - before, 14);
         EXPECT_TRUE(stock->stockResources.empty());
     }
-    EXPECT_EQ(CollectReports().size(), 3u);
+    EXPECT_EQ(CollectReports(), 3);
 }
 
 TEST_F(Delivery, SharesInFlightAreCreditedWhenTheEffectGoesAway) {
@@ -88,7 +88,7 @@ TEST_F(Delivery, XpEndsTheWalkAndABotDeliversFromItsOwnStock) {
     stock->stockResources.push_back({ResourceType::Xp, 5, {}});
     stock->AddToStock(ResourceType::Meat, 4);
     stock->GainAllStock();
-    EXPECT_TRUE(CollectReports().empty());
+    EXPECT_EQ(CollectReports(), 0);
     EXPECT_EQ(stock->StockAvailable(ResourceType::Meat), 4);
 
     engine::SceneObject* bot = engine::SceneObject::Create("Bot");

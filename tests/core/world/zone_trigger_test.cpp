@@ -111,9 +111,9 @@ TEST_F(Zones, TheButtonOpensTheMenuOnlyWhileTheSpiderIsIn) {
     button->OnClick().Invoke();
     Move(kAway);
     button->OnClick().Invoke();
-    ASSERT_EQ(ui->MenuRequests().size(), 1u);
-    EXPECT_EQ(ui->MenuRequests()[0].menu, "BMMenu");
-    EXPECT_TRUE(ui->MenuRequests()[0].activeSelf);
+    ASSERT_EQ(ui->MenuRequests().Count(), 1);
+    EXPECT_EQ(ui->MenuRequests().Last()->menu, "BMMenu");
+    EXPECT_TRUE(ui->MenuRequests().Last()->activeSelf);
 
     engine::LogCapture capture;
     Move(kInside);
@@ -142,7 +142,7 @@ TEST_F(Zones, TheBaseDeliversResetsToastsAndShowsTheFirstVisitButtonsOnce) {
     Frames(60);
     EXPECT_EQ(Wallet(ResourceType::Meat) - before, 14);
     EXPECT_FALSE(ui_upgrade->ActiveSelf());  // later visits leave the buttons alone
-    EXPECT_EQ(CollectReports().size(), 1u);
+    EXPECT_EQ(CollectReports(), 1);
 }
 
 TEST_F(Zones, TheBaseHealsWhileTheSpiderStaysUntilHealthIsFull) {
