@@ -4,35 +4,11 @@
 
 #include "core/design/design_data_defaults.h"
 #include "core/design/design_data_validator.h"
-#include "core/design/design_json.h"
-#include "engine/log/log.h"
-#include "engine/storage/data_folder.h"
-#include "engine/storage/files.h"
-#include "engine/storage/json.h"
+#include "engine/storage/record_file.h"
 
 namespace gameplay {
 
 namespace {
-
-// Enough to say what is wrong without flooding the log.
-constexpr std::size_t kProblemsShown = 5;
-
-std::optional<std::string> ReadContentFile(const std::filesystem::path& root, std::string_view resourcePath) {
-    const std::filesystem::path file = root / (std::string(resourcePath) + ".json");
-    const engine::FileStore store{engine::DataFolder(file.parent_path())};
-    return store.ReadText(file.filename().string());
-}
-
-std::string Describe(const std::vector<std::string>& problems) {
-    std::string text;
-    for (std::size_t i = 0; i < problems.size() && i < kProblemsShown; ++i) {
-        if (i > 0) text += "; ";
-        text += problems[i];
-    }
-    if (problems.size() > kProblemsShown)
-        text += "; and " + std::to_string(problems.size() - kProblemsShown) + " more";
-    return text;
-}
 
 template <typename T>
 void RegisterBoth(engine::AssetRegistry& registry, std::string_view path, std::function<std::shared_ptr<T>()> load) {
@@ -45,27 +21,10 @@ void RegisterBoth(engine::AssetRegistry& registry, std::string_view path, std::f
 template <typename T, typename Check>
 std::shared_ptr<T> DesignDataLoader::Load(std::string_view resourcePath, T defaults, Check check) const {
     const std::string file = std::string(resourcePath) + ".json";
-    const std::string fallback = ". Using the built-in defaults of " + std::string(T::kTypeName) + ".";
-
-    const std::optional<std::string> text = ReadContentFile(contentRoot_, resourcePath);
-    if (!text) {
-        engine::Log::Error("Design data file " + file + " not found" + fallback);
-        return std::make_shared<T>(std::move(defaults));
-    }
-    const std::optional<engine::Json> json = engine::ParseJson(*text);
-    if (!json) {
-        engine::Log::Error("Design data file " + file + " is not valid JSON" + fallback);
-        return std::make_shared<T>(std::move(defaults));
-    }
-    auto asset = std::make_shared<T>();
-    design_json::Problems problems;
-    design_json::ReadRecord(*json, "", *asset, problems);
-    if (problems.list.empty()) check(*asset, problems);
-    if (!problems.list.empty()) {
-        engine::Log::Error("Design data file " + file + " is invalid (" + Describe(problems.list) + ")" + fallback);
-        return std::make_shared<T>(std::move(defaults));
-    }
-    return asset;
+    const engine::RecordFile recordFile(contentRoot_ / file, file, "Design data",
+                                        ". Using the built-in defaults of " + std::string(T::kTypeName) + ".");
+    std::optional<T> asset = recordFile.Load<T>(check);
+    return std::make_shared<T>(asset ? std::move(*asset) : std::move(defaults));
 }
 
 std::string_view DesignDataLoader::FarmPath(FarmManager::FarmType type) {
@@ -84,7 +43,7 @@ namespace {
 
 template <typename T>
 auto Validated() {
-    return [](const T& asset, design_json::Problems& problems) { DesignDataValidator::Validate(asset, problems); };
+    return [](const T& asset, engine::record_json::Problems& problems) { DesignDataValidator::Validate(asset, problems); };
 }
 
 }  // namespace
@@ -107,7 +66,7 @@ std::shared_ptr<FarmData> DesignDataLoader::LoadFarmData(FarmManager::FarmType t
 
 std::shared_ptr<MiniBotData> DesignDataLoader::LoadMiniBotData(MiniBotType type) const {
     return Load(MiniBotPath(type), DesignDataDefaults::MiniBot(type),
-                [type](const MiniBotData& asset, design_json::Problems& problems) {
+                [type](const MiniBotData& asset, engine::record_json::Problems& problems) {
                     DesignDataValidator::Validate(asset, type, problems);
                 });
 }

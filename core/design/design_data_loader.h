@@ -6,9 +6,9 @@
 // Register() adds a loader for every path, so an asset is read on its first lookup; the same file also backs a
 // second, independent copy under "defaults/" + path (the pristine default the save system restores from).
 //
-// A file is read strictly (see design_json.h) and then checked by DesignDataValidator. A missing, unreadable,
-// malformed or invalid file never stops the game: one error line names the file and what is wrong, and the
-// asset is built from DesignDataDefaults instead.
+// A file is read as every record file is (engine/storage/record_file.h) and checked by DesignDataValidator. A
+// missing, unreadable, malformed or invalid file never stops the game: one error line names the file and what
+// is wrong, and the asset is built from DesignDataDefaults instead.
 #include <filesystem>
 #include <memory>
 #include <string>

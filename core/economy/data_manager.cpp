@@ -5,31 +5,19 @@
 #include "core/design/design_assets.h"
 #include "core/design/design_data_defaults.h"
 #include "core/design/design_data_loader.h"
-#include "core/design/design_json.h"
 #include "core/flow/game_manager.h"
-#include "core/economy/save_json.h"
 #include "engine/core/scene_query.h"
 #include "engine/log/log.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/files.h"
 #include "engine/storage/json.h"
 #include "engine/storage/preferences.h"
+#include "engine/storage/record_file.h"
+#include "engine/storage/record_json.h"
 
 namespace gameplay {
 
 namespace {
-
-constexpr std::size_t kProblemsShown = 5;
-
-std::string Describe(const std::vector<std::string>& problems) {
-    std::string text;
-    for (std::size_t i = 0; i < problems.size() && i < kProblemsShown; ++i) {
-        if (i > 0) text += "; ";
-        text += problems[i];
-    }
-    if (problems.size() > kProblemsShown) text += "; and " + std::to_string(problems.size() - kProblemsShown) + " more";
-    return text;
-}
 
 engine::FileStore SaveFolder() { return engine::FileStore(engine::DataFolder::Current()); }
 
@@ -39,11 +27,11 @@ void Restore(T& current, const T& defaults) {
 }
 
 // What the game cannot play with even when it reads: the level code needs one experience level at least.
-void Check(const GameDataSerializable& record, const std::string& path, design_json::Problems& problems) {
+void Check(const GameDataSerializable& record, const std::string& path, engine::record_json::Problems& problems) {
     if (record.levels.empty()) problems.Add(path + ".levels", "needs at least one experience level");
 }
 template <typename Record>
-void Check(const Record&, const std::string&, design_json::Problems&) {}
+void Check(const Record&, const std::string&, engine::record_json::Problems&) {}
 
 template <typename Asset, typename MakeDefault>
 void ResolveCurrent(std::shared_ptr<Asset>& field, std::string_view path, MakeDefault makeDefault) {
@@ -172,13 +160,14 @@ void DataManager::LoadData() {
             Restore(current, defaults);
             return;
         }
-        Record read;
-        design_json::Problems problems;
-        design_json::ReadRecord(*member, std::string(name), read, problems);
-        if (problems.list.empty()) Check(read, std::string(name), problems);
+        engine::record_json::Problems problems;
+        auto check = [name](const Record& read, engine::record_json::Problems& found) {
+            Check(read, std::string(name), found);
+        };
+        Record read = engine::RecordFile::ReadChecked<Record>(*member, std::string(name), check, problems);
         if (!problems.list.empty()) {
             engine::Log::Error("Save file " + file + " holds an invalid " + std::string(name) + " (" +
-                               Describe(problems.list) + "). Using its default data.");
+                               engine::RecordFile::Summary(problems.list) + "). Using its default data.");
             damaged = true;
             Restore(current, defaults);
             return;
@@ -240,7 +229,7 @@ void DataManager::FillRecords() {
 std::string DataManager::SaveFileText() {
     ResolveAssets();
     FillRecords();
-    return engine::DumpJsonPretty(save_json::WriteRecord(allData));
+    return engine::DumpJsonPretty(engine::record_json::WriteRecord(allData, engine::record_json::kSaveForm));
 }
 
 bool DataManager::SaveAllDataToJson() {

@@ -136,7 +136,7 @@ TEST_F(DesignDataLoading, AnInvalidAssetNamesItsFirstProblemsAndCountsTheRest) {
 }
 
 TEST_F(DesignDataLoading, BuiltInDefaultsMeetTheirOwnRules) {
-    design_json::Problems problems;
+    engine::record_json::Problems problems;
     DesignDataValidator::Validate(DesignDataDefaults::Game(), problems);
     DesignDataValidator::Validate(DesignDataDefaults::Player(), problems);
     DesignDataValidator::Validate(DesignDataDefaults::BlackMarket(), problems);
