@@ -1,5 +1,5 @@
 #pragma once
-// The level as data: the records of content/level/*.json, read field by field through design_json (each
+// The level as data: the records of content/level/*.json, read field by field through record_json (each
 // record names its members in VisitFields, in file order). LevelLoader reads and checks them; LevelBuilder
 // turns them into scene objects.
 //

@@ -3,62 +3,53 @@
 #include <cmath>
 #include <set>
 
-#include "core/design/design_json.h"
-#include "engine/log/log.h"
-#include "engine/storage/data_folder.h"
-#include "engine/storage/files.h"
-#include "engine/storage/json.h"
+#include "engine/storage/record_file.h"
+#include "engine/storage/record_json.h"
 
 namespace level {
 namespace {
 
-using gameplay::design_json::Problems;
+using engine::record_json::Problems;
 
-// Enough to say what is wrong without flooding the log.
-constexpr std::size_t kProblemsShown = 5;
 // Creature points are written with two or three decimals; this absorbs their float rounding.
 constexpr float kHeightTolerance = 1e-3f;
 constexpr std::string_view kFallbackNote = ". Using the built-in fallback level.";
 
-std::string Describe(const std::vector<std::string>& problems) {
-    std::string text;
-    for (std::size_t i = 0; i < problems.size() && i < kProblemsShown; ++i) {
-        if (i > 0) text += "; ";
-        text += problems[i];
-    }
-    if (problems.size() > kProblemsShown) text += "; and " + std::to_string(problems.size() - kProblemsShown) + " more";
-    return text;
+engine::RecordFile LevelFile(const std::filesystem::path& file, std::string_view name) {
+    return engine::RecordFile(file, std::string(name), "Level", std::string(kFallbackNote));
 }
 
-std::string At(const std::string& path, std::string_view member) { return gameplay::design_json::Member(path, member); }
+void CheckLevel(const LevelData& level, Problems& problems) { problems.list = LevelLoader::Validate(level); }
+
+std::string At(const std::string& path, std::string_view member) { return engine::record_json::Member(path, member); }
 
 std::string Index(const std::string& path, std::size_t i) { return path + "[" + std::to_string(i) + "]"; }
 
 bool Finite(const engine::Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
-void CheckPosition(const engine::Vector3& v, const std::string& path, gameplay::design_json::Problems& problems) {
+void CheckPosition(const engine::Vector3& v, const std::string& path, Problems& problems) {
     if (!Finite(v)) problems.Add(path, "needs x, y and z");
 }
 
-void CheckSize(const engine::Vector3& v, const std::string& path, gameplay::design_json::Problems& problems) {
+void CheckSize(const engine::Vector3& v, const std::string& path, Problems& problems) {
     if (!Finite(v)) problems.Add(path, "needs x, y and z");
     else if (!(v.x > 0 && v.y > 0 && v.z > 0)) problems.Add(path, "must be positive on every axis");
 }
 
 // Object names become path segments ("Level/Areas/area1/Spawner0").
-void CheckName(const std::string& name, const std::string& path, std::set<std::string>& seen, gameplay::design_json::Problems& problems) {
+void CheckName(const std::string& name, const std::string& path, std::set<std::string>& seen, Problems& problems) {
     const std::string at = At(path, "name");
     if (name.empty()) problems.Add(at, "is missing");
     else if (name.find('/') != std::string::npos) problems.Add(at, "\"" + name + "\" must not contain '/'");
     else if (!seen.insert(name).second) problems.Add(at, "\"" + name + "\" is used twice");
 }
 
-void CheckZone(const Zone& zone, const std::string& path, gameplay::design_json::Problems& problems) {
+void CheckZone(const Zone& zone, const std::string& path, Problems& problems) {
     CheckPosition(zone.center, At(path, "center"), problems);
     CheckSize(zone.size, At(path, "size"), problems);
 }
 
-bool CheckRect(const Rect& rect, const std::string& path, gameplay::design_json::Problems& problems) {
+bool CheckRect(const Rect& rect, const std::string& path, Problems& problems) {
     const float values[] = {rect.minX, rect.minZ, rect.maxX, rect.maxZ};
     for (const float value : values) {
         if (!std::isfinite(value)) {
@@ -79,14 +70,14 @@ bool Inside(const Rect& inner, const Rect& outer) {
 }
 
 // Points of a list, each written in full; at least `minimum` of them.
-void CheckPoints(const std::vector<Point>& points, std::size_t minimum, const std::string& path, gameplay::design_json::Problems& problems) {
+void CheckPoints(const std::vector<Point>& points, std::size_t minimum, const std::string& path, Problems& problems) {
     if (points.size() < minimum) problems.Add(path, "needs at least " + std::to_string(minimum) + " points");
     for (std::size_t i = 0; i < points.size(); ++i) CheckPosition(points[i], Index(path, i), problems);
 }
 
 // Creature points: on the ground, inside `rect` (when it is valid).
 void CheckCreaturePoints(const std::vector<Point>& points, const Rect* rect, std::string_view where,
-                         const std::string& path, gameplay::design_json::Problems& problems) {
+                         const std::string& path, Problems& problems) {
     CheckPoints(points, 1, path, problems);
     for (std::size_t i = 0; i < points.size(); ++i) {
         const Point& p = points[i];
@@ -98,7 +89,7 @@ void CheckCreaturePoints(const std::vector<Point>& points, const Rect* rect, std
 }
 
 void CheckSpawner(const level::Spawner& spawner, const Rect* areaBounds, const std::string& path,
-                  std::set<std::string>& names, gameplay::design_json::Problems& problems) {
+                  std::set<std::string>& names, Problems& problems) {
     CheckName(spawner.name, path, names, problems);
     const bool zoneOk = CheckRect(spawner.zone, At(path, "zone"), problems);
     if (zoneOk && areaBounds && !Inside(spawner.zone, *areaBounds))
@@ -114,7 +105,7 @@ void CheckSpawner(const level::Spawner& spawner, const Rect* areaBounds, const s
 }
 
 void CheckArea(const Area& area, const std::string& path, std::set<gameplay::AreasManager::AreaType>& types,
-               std::set<std::string>& spawnerNames, gameplay::design_json::Problems& problems) {
+               std::set<std::string>& spawnerNames, Problems& problems) {
     const std::string_view typeName = gameplay::EnumName(area.areaType);
     if (typeName.empty()) problems.Add(At(path, "areaType"), "is missing");
     else if (!types.insert(area.areaType).second)
@@ -137,7 +128,7 @@ void CheckArea(const Area& area, const std::string& path, std::set<gameplay::Are
 }  // namespace
 
 std::vector<std::string> LevelLoader::Validate(const LevelData& level) {
-    gameplay::design_json::Problems problems;
+    Problems problems;
     if (level.name.empty()) problems.Add("name", "is missing");
 
     CheckPosition(level.playerStart.position, "playerStart.position", problems);
@@ -188,33 +179,11 @@ std::vector<std::string> LevelLoader::Validate(const LevelData& level) {
 }
 
 std::optional<LevelData> LevelLoader::Parse(std::string_view text, std::string_view source) {
-    const std::string file(source);
-    const std::optional<engine::Json> json = engine::ParseJson(text);
-    if (!json) {
-        engine::Log::Error("Level file " + file + " is not valid JSON" + std::string(kFallbackNote));
-        return std::nullopt;
-    }
-    LevelData level;
-    gameplay::design_json::Problems problems;
-    gameplay::design_json::ReadRecord(*json, "", level, problems);
-    std::vector<std::string> list = std::move(problems.list);
-    if (list.empty()) list = Validate(level);
-    if (!list.empty()) {
-        engine::Log::Error("Level file " + file + " is invalid (" + Describe(list) + ")" + std::string(kFallbackNote));
-        return std::nullopt;
-    }
-    return level;
+    return LevelFile({}, source).Parse<LevelData>(text, CheckLevel);
 }
 
 std::optional<LevelData> LevelLoader::LoadFile(const std::filesystem::path& file) {
-    const engine::FileStore store{engine::DataFolder(file.parent_path())};
-    const std::optional<std::string> text =
-        file.has_filename() ? store.ReadText(file.filename().string()) : std::nullopt;
-    if (!text) {
-        engine::Log::Error("Level file " + file.string() + " not found" + std::string(kFallbackNote));
-        return std::nullopt;
-    }
-    return Parse(*text, file.string());
+    return LevelFile(file, file.string()).Load<LevelData>(CheckLevel);
 }
 
 LevelData LevelLoader::LoadOrFallback(const std::filesystem::path& file) {

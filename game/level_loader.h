@@ -1,7 +1,7 @@
 #pragma once
 // Reads a level file (content/level/*.json) strictly and checks it before anything is built from it.
 //
-// Reading goes through design_json: a member of the wrong type, an unknown member or an unknown kind is a
+// Reading goes through record_json: a member of the wrong type, an unknown member or an unknown kind is a
 // problem. The checks then require every member a record needs, positive sizes, names that are unique and
 // usable in object paths, at least one floor, a base with its zone, drop points and eggs, areas with valid
 // bounds and distinct types, and creature points at kGroundHeight inside their zone (spawn points and

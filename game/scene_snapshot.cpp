@@ -1,6 +1,6 @@
 #include "game/scene_snapshot.h"
 
-#include "core/design/design_json.h"
+#include "engine/storage/record_json.h"
 #include "core/creatures/enemy_controller.h"
 #include "core/world/layers.h"
 #include "core/player/new_spider_controller.h"
@@ -15,7 +15,7 @@
 namespace game {
 namespace {
 
-engine::Json Position(const engine::SceneObject& object) { return gameplay::design_json::Write(object.GetTransform().Position()); }
+engine::Json Position(const engine::SceneObject& object) { return engine::record_json::Write(object.GetTransform().Position()); }
 
 engine::Json Objects() {
     engine::Json objects = engine::Json::array();
@@ -40,8 +40,8 @@ engine::Json Spider() {
     const auto* controller = spider->GetComponent<gameplay::NewSpiderController>();
     entry["grounded"] = controller ? engine::Json(controller->isGrounded) : engine::Json();
     const auto* state = spider->GetComponent<gameplay::PlayerStates>();
-    entry["health"] = state ? gameplay::design_json::Write(state->currentHealth) : engine::Json();
-    entry["cargo"] = state ? gameplay::design_json::Write(state->currentCargo) : engine::Json();
+    entry["health"] = state ? engine::record_json::Write(state->currentHealth) : engine::Json();
+    entry["cargo"] = state ? engine::record_json::Write(state->currentCargo) : engine::Json();
     return entry;
 }
 
@@ -50,8 +50,8 @@ engine::Json Creatures() {
     for (const gameplay::EnemyController* creature : engine::FindObjectsOfType<gameplay::EnemyController>()) {
         engine::Json entry = engine::Json::object();
         entry["path"] = creature->Owner()->Path();
-        entry["state"] = gameplay::design_json::Write(creature->currentState);
-        entry["health"] = gameplay::design_json::Write(creature->currentHealth);
+        entry["state"] = engine::record_json::Write(creature->currentState);
+        entry["health"] = engine::record_json::Write(creature->currentHealth);
         creatures.push_back(std::move(entry));
     }
     return creatures;

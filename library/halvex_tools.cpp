@@ -258,10 +258,10 @@ RoutineHandle HalvexTools::BounceMultiply(Transform& target, float multiplier1, 
 }
 
 RoutineHandle HalvexTools::BounceMultiply(Transform& target, float multiplier1, float multiplier2, float duration1,
-                                          float duration2, float delay, EaseMethod _easeMethod,
+                                          float duration2, Delay delay, EaseMethod _easeMethod,
                                           Callback onComplete) {
     const Vector3 rest = RestScale(target);
-    studio::Bounce action(target, rest * multiplier1, rest * multiplier2, duration1, duration2, delay,
+    studio::Bounce action(target, rest * multiplier1, rest * multiplier2, duration1, duration2, delay.seconds,
                     std::move(_easeMethod), std::move(onComplete));
     return Start(action);
 }
@@ -281,10 +281,10 @@ RoutineHandle HalvexTools::BounceMultiplyFrom0(Transform& target, float multipli
 }
 
 RoutineHandle HalvexTools::BounceMultiplyFrom0(Transform& target, float multiplier1, float multiplier2,
-                                               float duration1, float duration2, float delay,
+                                               float duration1, float duration2, Delay delay,
                                                EaseMethod _easeMethod, Callback onComplete) {
     const Vector3 rest = RestScale(target);
-    studio::Bounce action(target, rest * multiplier1, rest * multiplier2, duration1, duration2, delay,
+    studio::Bounce action(target, rest * multiplier1, rest * multiplier2, duration1, duration2, delay.seconds,
                     std::move(_easeMethod), std::move(onComplete), true);
     return Start(action);
 }
@@ -350,10 +350,10 @@ RoutineHandle HalvexTools::EulerUI(Transform& target, float endValue, float dura
     return Start(action);
 }
 
-RoutineHandle HalvexTools::EulerUI(Transform& target, float startValue, float endValue, float duration, float delay,
+RoutineHandle HalvexTools::EulerUI(Transform& target, float startValue, float endValue, float duration, Delay delay,
                                    EaseMethod _easeMethod, Callback onComplete) {
     if (!InterfaceElementOf(target)) return {};
-    RotationUI action(target, endValue, duration, delay, std::move(_easeMethod), std::move(onComplete));
+    RotationUI action(target, endValue, duration, delay.seconds, std::move(_easeMethod), std::move(onComplete));
     action.startValue = Quaternion::Euler(0, 0, startValue);
     return Start(action);
 }

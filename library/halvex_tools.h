@@ -7,6 +7,9 @@
 //
 // Shared tail of the entries: `delay` (scaled seconds before the first step), then the ease function (linear
 // when none), then the completion callback; position entries take an optional cubic path before the ease.
+// Where a shorter form with a delay and an ease sits beside a longer form with one more real, the longer
+// form takes its delay as a Delay, which `{}` cannot build: `{}` in the ease's place then always means
+// "no ease" and picks the shorter form.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -34,6 +37,12 @@ public:
     using EaseMethod = HalvexOperation::EaseMethod;
     using Callback = std::function<void()>;
     using Curve = std::optional<BezierCurve>;
+
+    // Scaled seconds, from any real; deliberately without a default constructor (see above).
+    struct Delay {
+        constexpr Delay(float seconds) : seconds(seconds) {}
+        float seconds;
+    };
 
     // The refusals: no layout rectangle; no image (nor sprite renderer nor text where those do); no mesh renderer.
     static constexpr std::string_view kNotAnInterfaceElement = "Le composant n'est pas un élément d'UI";
@@ -119,7 +128,7 @@ public:
                                                 float duration2, float delay, EaseMethod _easeMethod,
                                                 Callback onComplete = {});
     static engine::RoutineHandle BounceMultiply(engine::Transform& target, float multiplier1, float multiplier2,
-                                                float duration1, float duration2, float delay = 0,
+                                                float duration1, float duration2, Delay delay = 0,
                                                 EaseMethod _easeMethod = {}, Callback onComplete = {});
     // From zero scale; an inactive object stays inactive. Overloads as for BounceMultiply.
     static engine::RoutineHandle BounceMultiplyFrom0(engine::Transform& target, float multiplier1, float duration1,
@@ -129,7 +138,7 @@ public:
                                                      Callback onComplete = {});
     static engine::RoutineHandle BounceMultiplyFrom0(engine::Transform& target, float multiplier1,
                                                      float multiplier2, float duration1, float duration2,
-                                                     float delay = 0, EaseMethod _easeMethod = {},
+                                                     Delay delay = 0, EaseMethod _easeMethod = {},
                                                      Callback onComplete = {});
     // The scale the bounce entries return a node to (see above).
     static engine::Vector3 RestScale(const engine::Transform& target);
@@ -162,7 +171,7 @@ public:
     static engine::RoutineHandle EulerUI(engine::Transform& target, float endValue, float duration, float delay,
                                          EaseMethod _easeMethod, Callback onComplete = {});
     static engine::RoutineHandle EulerUI(engine::Transform& target, float startValue, float endValue, float duration,
-                                         float delay = 0, EaseMethod _easeMethod = {}, Callback onComplete = {});
+                                         Delay delay = 0, EaseMethod _easeMethod = {}, Callback onComplete = {});
     static engine::RoutineHandle EulerAddUI(engine::Transform& target, float endValue, float duration,
                                             float delay = 0, EaseMethod _easeMethod = {}, Callback onComplete = {});
     // Fill from 0 to 1, or from `startValue` to `endValue`.

@@ -5,10 +5,7 @@
 #include <optional>
 #include <utility>
 
-#include "engine/log/log.h"
-#include "engine/storage/data_folder.h"
-#include "engine/storage/files.h"
-#include "engine/storage/json.h"
+#include "engine/storage/record_file.h"
 
 namespace gameplay {
 
@@ -16,34 +13,28 @@ namespace {
 
 using eEnnemy::EnemyBehavior;
 using AreaType = AreasManager::AreaType;
+using engine::record_json::Problems;
 
-// Enough to say what is wrong without flooding the log.
-constexpr std::size_t kProblemsShown = 5;
-
-std::string Describe(const std::vector<std::string>& problems) {
-    std::string text;
-    for (std::size_t i = 0; i < problems.size() && i < kProblemsShown; ++i) {
-        if (i > 0) text += "; ";
-        text += problems[i];
-    }
-    if (problems.size() > kProblemsShown)
-        text += "; and " + std::to_string(problems.size() - kProblemsShown) + " more";
-    return text;
+engine::RecordFile CatalogFile(std::filesystem::path file, std::string_view name) {
+    return engine::RecordFile(std::move(file), std::string(name), "Design data",
+                              ". Using the built-in defaults of " + std::string(CreatureCatalog::kTypeName) + ".");
 }
 
-std::string Fallback() { return ". Using the built-in defaults of " + std::string(CreatureCatalog::kTypeName) + "."; }
+std::shared_ptr<CreatureCatalog> OrDefaults(std::optional<CreatureCatalog> catalog) {
+    return std::make_shared<CreatureCatalog>(catalog ? std::move(*catalog) : CreatureCatalog::Defaults());
+}
 
-void RequireAbove(float value, float limit, const std::string& path, design_json::Problems& problems) {
+void RequireAbove(float value, float limit, const std::string& path, Problems& problems) {
     if (!(value > limit) || !std::isfinite(value)) problems.Add(path, "must be above " + std::to_string(int(limit)));
 }
 
-void RequireAtLeast(float value, float limit, const std::string& path, design_json::Problems& problems) {
+void RequireAtLeast(float value, float limit, const std::string& path, Problems& problems) {
     if (!(value >= limit) || !std::isfinite(value))
         problems.Add(path, "must be at least " + std::to_string(int(limit)));
 }
 
-void ValidateRecord(const eEnnemy::EnemyPropertys& record, const std::string& path, design_json::Problems& problems) {
-    using design_json::Member;
+void ValidateRecord(const eEnnemy::EnemyPropertys& record, const std::string& path, Problems& problems) {
+    using engine::record_json::Member;
     RequireAtLeast(record.xpGiven, 0, Member(path, "xpGiven"), problems);
     RequireAbove(record.runSpeed, 0, Member(path, "runSpeed"), problems);
     RequireAbove(record.followSpeed, 0, Member(path, "followSpeed"), problems);
@@ -84,7 +75,7 @@ CreatureCatalog CreatureCatalog::Defaults() {
     return catalog;
 }
 
-void CreatureCatalog::Validate(const CreatureCatalog& catalog, design_json::Problems& problems) {
+void CreatureCatalog::Validate(const CreatureCatalog& catalog, Problems& problems) {
     std::map<std::pair<EnemyBehavior, AreaType>, std::size_t> seen;
     for (std::size_t i = 0; i < catalog.creatures.size(); ++i) {
         const CreatureCatalogEntry& entry = catalog.creatures[i];
@@ -110,33 +101,12 @@ void CreatureCatalog::Validate(const CreatureCatalog& catalog, design_json::Prob
 }
 
 std::shared_ptr<CreatureCatalog> CreatureCatalog::Parse(std::string_view text, std::string_view source) {
-    const std::optional<engine::Json> json = engine::ParseJson(text);
-    if (!json) {
-        engine::Log::Error("Design data file " + std::string(source) + " is not valid JSON" + Fallback());
-        return std::make_shared<CreatureCatalog>(Defaults());
-    }
-    auto catalog = std::make_shared<CreatureCatalog>();
-    design_json::Problems problems;
-    design_json::ReadRecord(*json, "", *catalog, problems);
-    if (problems.list.empty()) Validate(*catalog, problems);
-    if (!problems.list.empty()) {
-        engine::Log::Error("Design data file " + std::string(source) + " is invalid (" + Describe(problems.list) +
-                           ")" + Fallback());
-        return std::make_shared<CreatureCatalog>(Defaults());
-    }
-    return catalog;
+    return OrDefaults(CatalogFile({}, source).Parse<CreatureCatalog>(text, Validate));
 }
 
 std::shared_ptr<CreatureCatalog> CreatureCatalog::Load(const std::filesystem::path& contentRoot) {
     const std::string fileName = std::string(kResourcePath) + ".json";
-    const std::filesystem::path file = contentRoot / fileName;
-    const engine::FileStore store{engine::DataFolder(file.parent_path())};
-    const std::optional<std::string> text = store.ReadText(file.filename().string());
-    if (!text) {
-        engine::Log::Error("Design data file " + fileName + " not found" + Fallback());
-        return std::make_shared<CreatureCatalog>(Defaults());
-    }
-    return Parse(*text, fileName);
+    return OrDefaults(CatalogFile(contentRoot / fileName, fileName).Load<CreatureCatalog>(Validate));
 }
 
 void CreatureCatalog::Register(engine::AssetRegistry& registry, const std::filesystem::path& contentRoot) {

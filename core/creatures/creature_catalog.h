@@ -5,9 +5,9 @@
 //   {"creatures": [{"area": "area1", "record": {"xpGiven": 4, ..., "enemyBehavior": "Ranged", ...}}, ...]}
 //
 // A spawner takes the record of its creatures' behaviour in its area (Find) and shares it with every creature
-// it spawns. Reading is strict (design_json.h) and then checked by Validate; a missing, malformed or invalid
-// file never stops the game: one error line names the file and what is wrong, and the catalog is built from
-// Defaults() instead.
+// it spawns. The file is read as every record file is (engine/storage/record_file.h), checked by Validate; a
+// missing, malformed or invalid file never stops the game: one error line names the file and what is wrong,
+// and the catalog is built from Defaults() instead.
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "core/world/areas_manager.h"
-#include "core/design/design_json.h"
+#include "engine/storage/record_json.h"
 #include "core/creatures/e_ennemy.h"
 #include "engine/core/asset_registry.h"
 
@@ -55,7 +55,7 @@ public:
     // Exactly one record per behaviour and area; each with positive speeds and health, a cargo weight of at
     // least 1, no negative attack values or experience, and at least one drop that pays a currency, every drop
     // amount positive.
-    static void Validate(const CreatureCatalog& catalog, design_json::Problems& problems);
+    static void Validate(const CreatureCatalog& catalog, engine::record_json::Problems& problems);
 
     template <typename Visitor, typename Self>
     static void VisitFields(Visitor& v, Self& self) {

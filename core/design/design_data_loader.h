@@ -1,14 +1,14 @@
 #pragma once
 // Loads the design data assets from their JSON files under the content root and registers them in the
-// engine's asset registry.
+// engine's asset registry: every asset of the record kinds (record_kinds.h).
 //
 // Each asset has a resource path ("data/game_data") naming the file "<content root>/data/game_data.json".
 // Register() adds a loader for every path, so an asset is read on its first lookup; the same file also backs a
 // second, independent copy under "defaults/" + path (the pristine default the save system restores from).
 //
-// A file is read strictly (see design_json.h) and then checked by DesignDataValidator. A missing, unreadable,
-// malformed or invalid file never stops the game: one error line names the file and what is wrong, and the
-// asset is built from DesignDataDefaults instead.
+// A file is read as every record file is (engine/storage/record_file.h) and checked by its kind's rules
+// (DesignDataValidator). A missing, unreadable, malformed or invalid file never stops the game: one error line
+// names the file and what is wrong, and the asset is built from DesignDataDefaults instead.
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -61,8 +61,9 @@ public:
     const std::filesystem::path& ContentRoot() const { return contentRoot_; }
 
 private:
-    template <typename T, typename Check>
-    std::shared_ptr<T> Load(std::string_view resourcePath, T defaults, Check check) const;
+    // The asset of the record kind at `resourcePath`; never null.
+    template <typename Asset>
+    std::shared_ptr<Asset> LoadAt(std::string_view resourcePath) const;
 
     std::filesystem::path contentRoot_;
 };

@@ -8,7 +8,7 @@ namespace gameplay {
 
 namespace {
 
-using design_json::Problems;
+using engine::record_json::Problems;
 
 std::string Number(int64_t value) { return std::to_string(value); }
 

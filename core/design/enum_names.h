@@ -1,46 +1,29 @@
 #pragma once
-// Names of the design enumerations, as written in design data files and in preference keys.
-// Each enumeration header specialises EnumNames<E> with the names of the values 0, 1, 2 ... in order.
-#include <array>
-#include <cstdint>
-#include <optional>
-#include <string_view>
-#include <type_traits>
+// Names of the game's enumerations, as written in design data files and in preference keys.
+// Each enumeration header specialises gameplay::EnumNames<E> with the names of the values 0, 1, 2 ... in order;
+// those names are the engine's names of the enumeration (engine/storage/enum_names.h), so the record reader and
+// writer use them too.
+#include "engine/storage/enum_names.h"
 
 namespace gameplay {
 
 template <typename E>
 struct EnumNames;
 
+}  // namespace gameplay
+
 template <typename E>
-concept NamedEnum = std::is_enum_v<E> && requires { EnumNames<E>::names.size(); };
+    requires std::is_enum_v<E> && requires { gameplay::EnumNames<E>::names.size(); }
+struct engine::EnumNames<E> : gameplay::EnumNames<E> {};
 
-// The value's name; empty for a value outside the enumeration.
-template <NamedEnum E>
-constexpr std::string_view EnumName(E value) {
-    const auto index = static_cast<std::int64_t>(value);
-    const auto& names = EnumNames<E>::names;
-    if (index < 0 || index >= static_cast<std::int64_t>(names.size())) return {};
-    return names[static_cast<std::size_t>(index)];
-}
+namespace gameplay {
 
-template <NamedEnum E>
-constexpr std::optional<E> EnumFromName(std::string_view name) {
-    const auto& names = EnumNames<E>::names;
-    for (std::size_t i = 0; i < names.size(); ++i)
-        if (names[i] == name) return static_cast<E>(i);
-    return std::nullopt;
-}
+template <typename E>
+concept NamedEnum = engine::NamedEnum<E>;
 
-template <NamedEnum E>
-constexpr std::optional<E> EnumFromIndex(std::int64_t index) {
-    if (index < 0 || index >= static_cast<std::int64_t>(EnumNames<E>::names.size())) return std::nullopt;
-    return static_cast<E>(index);
-}
-
-template <NamedEnum E>
-constexpr std::size_t EnumCount() {
-    return EnumNames<E>::names.size();
-}
+using engine::EnumCount;
+using engine::EnumFromIndex;
+using engine::EnumFromName;
+using engine::EnumName;
 
 }  // namespace gameplay

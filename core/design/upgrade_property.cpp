@@ -1,20 +1,27 @@
 #include "core/design/upgrade_property.h"
 
 #include <cstdio>
-#include <random>
 
 #include "core/design/formula_calculator.h"
 #include "core/design/seeded_preference.h"
+#include "engine/math/random.h"
 #include "engine/storage/preferences.h"
 
 namespace gameplay {
 
 namespace {
 
+// Identifiers draw from a stream of their own, seeded like every other, so that a run repeats exactly and
+// building design data never shifts the draws the game itself makes.
+engine::Random& IdentifierSource() {
+    static engine::Random source;
+    return source;
+}
+
 std::string NewGuid() {
-    static std::mt19937_64 generator{std::random_device{}()};
-    const uint64_t high = generator();
-    const uint64_t low = generator();
+    engine::Random& source = IdentifierSource();
+    const uint64_t high = source.NextUInt64();
+    const uint64_t low = source.NextUInt64();
     // Version 4 (random), variant 1.
     const uint64_t h = (high & 0xFFFFFFFFFFFF0FFFull) | 0x0000000000004000ull;
     const uint64_t l = (low & 0x3FFFFFFFFFFFFFFFull) | 0x8000000000000000ull;
@@ -38,6 +45,8 @@ std::string LevelKey(MarketType market, const std::string& title, std::string_vi
 }  // namespace
 
 UpgradeProperty::UpgradeProperty() : uniqueID(NewGuid()) {}
+
+void UpgradeProperty::SeedIdentifiers(uint32_t seed) { IdentifierSource().Seed(seed); }
 
 std::string UpgradeProperty::CurrentLevelKey() const { return LevelKey(MarketType, Title, "CurrentLevel"); }
 

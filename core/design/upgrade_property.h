@@ -25,7 +25,7 @@ public:
     std::string Title;
     std::string icon;
     int32_t currentlvl = 0;
-    // A new random GUID per construction; nothing reads it.
+    // A new GUID per construction, from the identifiers' own seedable random stream; nothing reads it.
     std::string uniqueID;
     int32_t maxlvl = 0;
 
@@ -55,6 +55,9 @@ public:
     std::vector<SpecialLevelRequirement> specialLevels;
 
     UpgradeProperty();
+
+    // Restarts the identifiers' stream: the properties built afterwards get the same identifiers again.
+    static void SeedIdentifiers(uint32_t seed);
 
     std::string CurrentLevelKey() const;
     std::string MaxLevelKey() const;

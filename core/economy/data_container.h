@@ -1,5 +1,6 @@
 #pragma once
-// The root of the save file "data.json": one record per design data asset, in this order.
+// The records of the save file "data.json": one per design data asset. Which member of the file holds which
+// record, and their order, are the record kinds' (core/design/record_kinds.h).
 #include "core/design/bm_data_serializable.h"
 #include "core/design/farm_data_serializable.h"
 #include "core/design/game_data_serializable.h"
@@ -21,20 +22,6 @@ struct DataContainer {
     gameplay::PlayerUpgradeDataSerializable PlayerUpgradeDataSerializable;
     gameplay::ResourcesDataSerializable ResourcesDataSerializable;
     gameplay::QuestDataSerializable QuestDataSerializable;
-
-    template <typename Visitor, typename Self>
-    static void VisitFields(Visitor& v, Self& self) {
-        v("GameDataSerializable", self.GameDataSerializable);
-        v("MiniBotCatcherDataSerializable", self.MiniBotCatcherDataSerializable);
-        v("MiniBotDeliverDataSerializable", self.MiniBotDeliverDataSerializable);
-        v("FarmDataSerializable", self.FarmDataSerializable);
-        v("SmallMeatFarmDataSerializable", self.SmallMeatFarmDataSerializable);
-        v("PurpleFragmentFarmDataSerializable", self.PurpleFragmentFarmDataSerializable);
-        v("BMDataSerializable", self.BMDataSerializable);
-        v("PlayerUpgradeDataSerializable", self.PlayerUpgradeDataSerializable);
-        v("ResourcesDataSerializable", self.ResourcesDataSerializable);
-        v("QuestDataSerializable", self.QuestDataSerializable);
-    }
 };
 
 }  // namespace gameplay

@@ -3,33 +3,19 @@
 #include <optional>
 
 #include "core/design/design_assets.h"
-#include "core/design/design_data_defaults.h"
-#include "core/design/design_data_loader.h"
-#include "core/design/design_json.h"
-#include "core/flow/game_manager.h"
-#include "core/economy/save_json.h"
+#include "core/design/record_kinds.h"
 #include "engine/core/scene_query.h"
 #include "engine/log/log.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/files.h"
 #include "engine/storage/json.h"
 #include "engine/storage/preferences.h"
+#include "engine/storage/record_file.h"
+#include "engine/storage/record_json.h"
 
 namespace gameplay {
 
 namespace {
-
-constexpr std::size_t kProblemsShown = 5;
-
-std::string Describe(const std::vector<std::string>& problems) {
-    std::string text;
-    for (std::size_t i = 0; i < problems.size() && i < kProblemsShown; ++i) {
-        if (i > 0) text += "; ";
-        text += problems[i];
-    }
-    if (problems.size() > kProblemsShown) text += "; and " + std::to_string(problems.size() - kProblemsShown) + " more";
-    return text;
-}
 
 engine::FileStore SaveFolder() { return engine::FileStore(engine::DataFolder::Current()); }
 
@@ -38,24 +24,9 @@ void Restore(T& current, const T& defaults) {
     current.Deserialize(defaults.Serialize());
 }
 
-// What the game cannot play with even when it reads: the level code needs one experience level at least.
-void Check(const GameDataSerializable& record, const std::string& path, design_json::Problems& problems) {
-    if (record.levels.empty()) problems.Add(path + ".levels", "needs at least one experience level");
-}
-template <typename Record>
-void Check(const Record&, const std::string&, design_json::Problems&) {}
-
-template <typename Asset, typename MakeDefault>
-void ResolveCurrent(std::shared_ptr<Asset>& field, std::string_view path, MakeDefault makeDefault) {
+template <typename Asset>
+void ResolveAt(std::shared_ptr<Asset>& field, const std::string& path, Asset (*makeDefault)()) {
     if (!field) field = DesignAssets::Resolve<Asset>(DataManager::kTypeName, path, makeDefault);
-}
-
-template <typename Asset, typename MakeDefault>
-void ResolveDefault(std::shared_ptr<Asset>& field, std::string_view path, MakeDefault makeDefault) {
-    if (!field)
-        field = DesignAssets::Resolve<Asset>(DataManager::kTypeName,
-                                             std::string(DesignDataLoader::kDefaultsPrefix) + std::string(path),
-                                             makeDefault);
 }
 
 }  // namespace
@@ -83,55 +54,25 @@ void DataManager::SeedUpgradeLevelKeys() const {
 }
 
 bool DataManager::AssetsResolved() const {
-    const auto allSet = [](const auto&... assets) { return (static_cast<bool>(assets) && ...); };
-    return allSet(CurrentGameData, DefaultGameData, CurrentMiniBotCatcherData, DefaultMiniBotCatcherData,
-                  CurrentMiniBotDeliverData, DefaultMiniBotDeliverData, CurrentFarmData, DefaultFarmData,
-                  CurrentSmallMeatFarmData, DefaultSmallMeatFarmData, CurrentPurpleFragmentFarmData,
-                  DefaultPurpleFragmentFarmData, CurrentBMData, DefaultBMData, CurrentPlayerData, DefaultPlayerData,
-                  CurrentResourcesData, DefaultResourcesData, CurrentQuestData, DefaultQuestData);
+    bool resolved = true;
+    ForEachRecordKind([&](const auto& kind) { resolved = resolved && this->*kind.current && this->*kind.defaults; });
+    return resolved;
 }
 
 void DataManager::ResolveAssets() {
     if (AssetsResolved()) return;
-    using FarmType = FarmManager::FarmType;
     if (GameManager* game = engine::FindObjectOfType<GameManager>()) {
-        if (!CurrentGameData) CurrentGameData = game->GetGameData();
-        if (!CurrentMiniBotCatcherData) CurrentMiniBotCatcherData = game->GetMiniBotCatcherData();
-        if (!CurrentMiniBotDeliverData) CurrentMiniBotDeliverData = game->GetMiniBotDeliverData();
-        if (!CurrentFarmData) CurrentFarmData = game->GetFarmData(FarmType::farmMeat);
-        if (!CurrentSmallMeatFarmData) CurrentSmallMeatFarmData = game->GetFarmData(FarmType::smallMeatFarm);
-        if (!CurrentPurpleFragmentFarmData)
-            CurrentPurpleFragmentFarmData = game->GetFarmData(FarmType::purpleFragmentFarm);
-        if (!CurrentBMData) CurrentBMData = game->GetBMData();
-        if (!CurrentPlayerData) CurrentPlayerData = game->GetPlayerData();
+        ForEachRecordKind([&](const auto& kind) {
+            if (kind.fromGameManager && !(this->*kind.current)) this->*kind.current = kind.fromGameManager(*game);
+        });
     }
-    const auto catcher = [] { return DesignDataDefaults::MiniBot(MiniBotType::Catcher); };
-    const auto deliver = [] { return DesignDataDefaults::MiniBot(MiniBotType::Deliver); };
-    const auto farm = [] { return DesignDataDefaults::Farm(FarmType::farmMeat); };
-    const auto smallMeat = [] { return DesignDataDefaults::Farm(FarmType::smallMeatFarm); };
-    const auto purple = [] { return DesignDataDefaults::Farm(FarmType::purpleFragmentFarm); };
-
-    ResolveCurrent(CurrentGameData, DesignDataLoader::kGameDataPath, DesignDataDefaults::Game);
-    ResolveCurrent(CurrentMiniBotCatcherData, DesignDataLoader::kMiniBotCatcherDataPath, catcher);
-    ResolveCurrent(CurrentMiniBotDeliverData, DesignDataLoader::kMiniBotDeliverDataPath, deliver);
-    ResolveCurrent(CurrentFarmData, DesignDataLoader::kFarmDataPath, farm);
-    ResolveCurrent(CurrentSmallMeatFarmData, DesignDataLoader::kSmallMeatFarmPath, smallMeat);
-    ResolveCurrent(CurrentPurpleFragmentFarmData, DesignDataLoader::kPurpleFragmentFarmPath, purple);
-    ResolveCurrent(CurrentBMData, DesignDataLoader::kBMDataPath, DesignDataDefaults::BlackMarket);
-    ResolveCurrent(CurrentPlayerData, DesignDataLoader::kPlayerDataPath, DesignDataDefaults::Player);
-    ResolveCurrent(CurrentResourcesData, DesignDataLoader::kResourcesDataPath, DesignDataDefaults::Resources);
-    ResolveCurrent(CurrentQuestData, DesignDataLoader::kQuestDataPath, DesignDataDefaults::Quests);
-
-    ResolveDefault(DefaultGameData, DesignDataLoader::kGameDataPath, DesignDataDefaults::Game);
-    ResolveDefault(DefaultMiniBotCatcherData, DesignDataLoader::kMiniBotCatcherDataPath, catcher);
-    ResolveDefault(DefaultMiniBotDeliverData, DesignDataLoader::kMiniBotDeliverDataPath, deliver);
-    ResolveDefault(DefaultFarmData, DesignDataLoader::kFarmDataPath, farm);
-    ResolveDefault(DefaultSmallMeatFarmData, DesignDataLoader::kSmallMeatFarmPath, smallMeat);
-    ResolveDefault(DefaultPurpleFragmentFarmData, DesignDataLoader::kPurpleFragmentFarmPath, purple);
-    ResolveDefault(DefaultBMData, DesignDataLoader::kBMDataPath, DesignDataDefaults::BlackMarket);
-    ResolveDefault(DefaultPlayerData, DesignDataLoader::kPlayerDataPath, DesignDataDefaults::Player);
-    ResolveDefault(DefaultResourcesData, DesignDataLoader::kResourcesDataPath, DesignDataDefaults::Resources);
-    ResolveDefault(DefaultQuestData, DesignDataLoader::kQuestDataPath, DesignDataDefaults::Quests);
+    ForEachRecordKind([&](const auto& kind) {
+        ResolveAt(this->*kind.current, std::string(kind.resourcePath), kind.makeDefault);
+    });
+    ForEachRecordKind([&](const auto& kind) {
+        const std::string path = std::string(DesignDataLoader::kDefaultsPrefix) + std::string(kind.resourcePath);
+        ResolveAt(this->*kind.defaults, path, kind.makeDefault);
+    });
 }
 
 std::string DataManager::GetSaveFilePath() const {
@@ -164,44 +105,33 @@ void DataManager::LoadData() {
     }
 
     bool damaged = false;
-    auto restore = [&](std::string_view name, auto& record, auto& current, const auto& defaults) {
-        using Record = std::remove_reference_t<decltype(record)>;
-        const auto member = json->find(std::string(name));
+    ForEachRecordKind([&](const auto& kind) {
+        using Record = typename std::decay_t<decltype(kind)>::RecordType;
+        const std::string name(kind.saveKey);
+        auto& current = *(this->*kind.current);
+        const auto& defaults = *(this->*kind.defaults);
+        const auto member = json->find(name);
         if (member == json->end()) {
-            engine::Log::Warning("Save file " + file + " has no " + std::string(name) + ". Using its default data.");
+            engine::Log::Warning("Save file " + file + " has no " + name + ". Using its default data.");
             Restore(current, defaults);
             return;
         }
-        Record read;
-        design_json::Problems problems;
-        design_json::ReadRecord(*member, std::string(name), read, problems);
-        if (problems.list.empty()) Check(read, std::string(name), problems);
+        engine::record_json::Problems problems;
+        auto check = [&](const Record& record, engine::record_json::Problems& found) {
+            if (kind.checkSaved) kind.checkSaved(record, name, found);
+        };
+        Record read = engine::RecordFile::ReadChecked<Record>(*member, name, check, problems);
         if (!problems.list.empty()) {
-            engine::Log::Error("Save file " + file + " holds an invalid " + std::string(name) + " (" +
-                               Describe(problems.list) + "). Using its default data.");
+            engine::Log::Error("Save file " + file + " holds an invalid " + name + " (" +
+                               engine::RecordFile::Summary(problems.list) + "). Using its default data.");
             damaged = true;
             Restore(current, defaults);
             return;
         }
+        Record& record = allData.*kind.saved;
         record = std::move(read);
         current.Deserialize(record);
-    };
-    restore("GameDataSerializable", allData.GameDataSerializable, *CurrentGameData, *DefaultGameData);
-    restore("MiniBotCatcherDataSerializable", allData.MiniBotCatcherDataSerializable, *CurrentMiniBotCatcherData,
-            *DefaultMiniBotCatcherData);
-    restore("MiniBotDeliverDataSerializable", allData.MiniBotDeliverDataSerializable, *CurrentMiniBotDeliverData,
-            *DefaultMiniBotDeliverData);
-    restore("FarmDataSerializable", allData.FarmDataSerializable, *CurrentFarmData, *DefaultFarmData);
-    restore("SmallMeatFarmDataSerializable", allData.SmallMeatFarmDataSerializable, *CurrentSmallMeatFarmData,
-            *DefaultSmallMeatFarmData);
-    restore("PurpleFragmentFarmDataSerializable", allData.PurpleFragmentFarmDataSerializable,
-            *CurrentPurpleFragmentFarmData, *DefaultPurpleFragmentFarmData);
-    restore("BMDataSerializable", allData.BMDataSerializable, *CurrentBMData, *DefaultBMData);
-    restore("PlayerUpgradeDataSerializable", allData.PlayerUpgradeDataSerializable, *CurrentPlayerData,
-            *DefaultPlayerData);
-    restore("ResourcesDataSerializable", allData.ResourcesDataSerializable, *CurrentResourcesData,
-            *DefaultResourcesData);
-    restore("QuestDataSerializable", allData.QuestDataSerializable, *CurrentQuestData, *DefaultQuestData);
+    });
 
     if (damaged) {
         if (const std::optional<std::string> aside = store.SetAside(saveFileName))
@@ -212,35 +142,22 @@ void DataManager::LoadData() {
 
 void DataManager::LoadDefaultData() {
     ResolveAssets();
-    Restore(*CurrentGameData, *DefaultGameData);
-    Restore(*CurrentMiniBotCatcherData, *DefaultMiniBotCatcherData);
-    Restore(*CurrentMiniBotDeliverData, *DefaultMiniBotDeliverData);
-    Restore(*CurrentFarmData, *DefaultFarmData);
-    Restore(*CurrentSmallMeatFarmData, *DefaultSmallMeatFarmData);
-    Restore(*CurrentPurpleFragmentFarmData, *DefaultPurpleFragmentFarmData);
-    Restore(*CurrentBMData, *DefaultBMData);
-    Restore(*CurrentPlayerData, *DefaultPlayerData);
-    Restore(*CurrentResourcesData, *DefaultResourcesData);
-    Restore(*CurrentQuestData, *DefaultQuestData);
+    ForEachRecordKind([&](const auto& kind) { Restore(*(this->*kind.current), *(this->*kind.defaults)); });
 }
 
 void DataManager::FillRecords() {
-    allData.GameDataSerializable = CurrentGameData->Serialize();
-    allData.MiniBotCatcherDataSerializable = CurrentMiniBotCatcherData->Serialize();
-    allData.MiniBotDeliverDataSerializable = CurrentMiniBotDeliverData->Serialize();
-    allData.FarmDataSerializable = CurrentFarmData->Serialize();
-    allData.SmallMeatFarmDataSerializable = CurrentSmallMeatFarmData->Serialize();
-    allData.PurpleFragmentFarmDataSerializable = CurrentPurpleFragmentFarmData->Serialize();
-    allData.BMDataSerializable = CurrentBMData->Serialize();
-    allData.PlayerUpgradeDataSerializable = CurrentPlayerData->Serialize();
-    allData.ResourcesDataSerializable = CurrentResourcesData->Serialize();
-    allData.QuestDataSerializable = CurrentQuestData->Serialize();
+    ForEachRecordKind([&](const auto& kind) { allData.*kind.saved = (this->*kind.current)->Serialize(); });
 }
 
 std::string DataManager::SaveFileText() {
     ResolveAssets();
     FillRecords();
-    return engine::DumpJsonPretty(save_json::WriteRecord(allData));
+    engine::Json file = engine::Json::object();
+    ForEachRecordKind([&](const auto& kind) {
+        using engine::record_json::kSaveForm;
+        file[std::string(kind.saveKey)] = engine::record_json::WriteRecord(allData.*kind.saved, kSaveForm);
+    });
+    return engine::DumpJsonPretty(file);
 }
 
 bool DataManager::SaveAllDataToJson() {

@@ -2,6 +2,7 @@
 // Owner of the save file "data.json" in the data folder, of the "current" design data assets the game plays
 // with and of a pristine "default" copy of each.
 //
+// Its records and assets are those of the record kinds (core/design/record_kinds.h), handled in their order.
 // When it wakes it loads the file once: each of the file's ten records restores its current asset (which
 // fields a record restores is each asset's Deserialize); with no file, the current assets take the defaults'
 // restored fields. The file is rewritten whole, pretty-printed, by SaveAllDataToJson: on every pause or resume

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -168,6 +169,27 @@ TEST_F(Tools, InterfaceEntriesMoveTurnAndFillTheElement) {
     EXPECT_EQ(rect->AnchoredPosition(), Vector2(11, 22));
     EXPECT_LT(Quaternion::Angle(Node().LocalRotation(), Quaternion::Euler(0, 0, 90)), 0.01f);
     EXPECT_EQ(image->FillAmount(), 1.0f);
+}
+
+// `{}` in the ease's place means "no ease", never the real of a longer form: the delay is kept.
+TEST_F(Tools, ADelayFollowedByBracesDelaysTheShortBounceAndInterfaceTurn) {
+    engine::SceneObject* dial = engine::SceneObject::Create("dial");
+    dial->AddComponent<engine::RectTransform>();
+
+    HalvexTools::BounceMultiply(Node(), 1.5f, 0.04f, 0.04f, 0.1f, {});
+    HalvexTools::EulerUI(dial->GetTransform(), 90, 0.04f, 0.1f, {});
+    Step(4);
+    EXPECT_EQ(Node().LocalScale(), Vector3::One()) << "the bounce started before its delay";
+    EXPECT_EQ(dial->GetTransform().LocalRotation(), Quaternion::Identity()) << "the turn started before its delay";
+
+    float largest = 1.0f;
+    for (int i = 0; i < 10; ++i) {
+        Step();
+        largest = std::max(largest, Node().LocalScale().x);
+    }
+    EXPECT_NEAR(largest, 1.5f, 1e-5f);
+    EXPECT_EQ(Node().LocalScale(), Vector3::One());
+    EXPECT_LT(Quaternion::Angle(dial->GetTransform().LocalRotation(), Quaternion::Euler(0, 0, 90)), 0.01f);
 }
 
 }  // namespace

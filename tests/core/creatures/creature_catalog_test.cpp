@@ -49,7 +49,7 @@ TEST(CreatureCatalog, ShippedRecordsCoverEveryBehaviourInEveryAreaAndDropCurrenc
 
 TEST(CreatureCatalog, BadFileIsReportedAndReplacedByDefaults) {
     // A good file to spoil: the defaults, written out.
-    const engine::Json good = design_json::WriteRecord(CreatureCatalog::Defaults());
+    const engine::Json good = engine::record_json::WriteRecord(CreatureCatalog::Defaults());
     const auto spoiled = [&good](const std::function<void(engine::Json&)>& spoil) {
         engine::Json json = good;
         spoil(json);
@@ -95,7 +95,7 @@ TEST(CreatureCatalog, BadFileIsReportedAndReplacedByDefaults) {
         engine::LogCapture capture;
         const auto catalog = CreatureCatalog::Load(content.Path());
         EXPECT_EQ(capture->Messages(engine::LogLevel::Error), std::vector<std::string>{test.error});
-        EXPECT_EQ(design_json::WriteRecord(*catalog), good);
+        EXPECT_EQ(engine::record_json::WriteRecord(*catalog), good);
     }
 }
 

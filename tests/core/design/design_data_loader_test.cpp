@@ -10,6 +10,7 @@
 
 #include "core/design/design_data_defaults.h"
 #include "core/design/design_data_validator.h"
+#include "core/design/record_kinds.h"
 #include "engine/log/log.h"
 #include "tests/support/game_fixture.h"
 
@@ -136,17 +137,11 @@ TEST_F(DesignDataLoading, AnInvalidAssetNamesItsFirstProblemsAndCountsTheRest) {
 }
 
 TEST_F(DesignDataLoading, BuiltInDefaultsMeetTheirOwnRules) {
-    design_json::Problems problems;
-    DesignDataValidator::Validate(DesignDataDefaults::Game(), problems);
-    DesignDataValidator::Validate(DesignDataDefaults::Player(), problems);
-    DesignDataValidator::Validate(DesignDataDefaults::BlackMarket(), problems);
-    for (auto type : {FarmManager::FarmType::farmMeat, FarmManager::FarmType::smallMeatFarm,
-                      FarmManager::FarmType::purpleFragmentFarm})
-        DesignDataValidator::Validate(DesignDataDefaults::Farm(type), problems);
-    for (auto type : {MiniBotType::Catcher, MiniBotType::Deliver})
-        DesignDataValidator::Validate(DesignDataDefaults::MiniBot(type), type, problems);
-    DesignDataValidator::Validate(DesignDataDefaults::Resources(), problems);
-    EXPECT_EQ(problems.list, std::vector<std::string>{});
+    ForEachRecordKind([](const auto& kind) {
+        engine::record_json::Problems problems;
+        kind.validate(kind.makeDefault(), problems);
+        EXPECT_EQ(problems.list, std::vector<std::string>{}) << kind.resourcePath;
+    });
 }
 
 }  // namespace

@@ -90,12 +90,18 @@ TEST_F(UpgradeProperties, ValueAndPriceFollowTheLiveLevel) {
     EXPECT_EQ(market.AllCurrentValues(), (std::vector<float>{0, 2, 9}));
 }
 
-TEST_F(UpgradeProperties, EachPropertyGetsItsOwnIdentifier) {
+TEST_F(UpgradeProperties, EachPropertyGetsItsOwnIdentifierAndTheSameSeedRepeatsThem) {
+    UpgradeProperty::SeedIdentifiers(7);
     const UpgradeProperty a;
     const UpgradeProperty b;
     EXPECT_EQ(a.uniqueID.size(), 36u);
     EXPECT_EQ(a.uniqueID[8], '-');
+    EXPECT_EQ(a.uniqueID[14], '4');
     EXPECT_NE(a.uniqueID, b.uniqueID);
+
+    UpgradeProperty::SeedIdentifiers(7);
+    EXPECT_EQ(UpgradeProperty().uniqueID, a.uniqueID);
+    EXPECT_EQ(UpgradeProperty().uniqueID, b.uniqueID);
 }
 
 }  // namespace

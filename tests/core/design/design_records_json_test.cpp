@@ -1,4 +1,4 @@
-#include "core/design/design_json.h"
+#include "engine/storage/record_json.h"
 
 #include <gtest/gtest.h>
 
@@ -13,15 +13,15 @@ using namespace gameplay;
 
 namespace {
 
-using design_json::Problems;
+using engine::record_json::Problems;
 
 std::vector<std::string> ReadProblems(const std::string& text, BMUpgradeProperty& out) {
     Problems problems;
-    design_json::ReadRecord(*engine::ParseJson(text), "p", out, problems);
+    engine::record_json::ReadRecord(*engine::ParseJson(text), "p", out, problems);
     return problems.list;
 }
 
-TEST(DesignJson, ReadsFieldsStrictly) {
+TEST(DesignRecordsJson, ReadsFieldsStrictly) {
     struct Case {
         std::string json;
         std::vector<std::string> problems;
@@ -59,7 +59,7 @@ TEST(DesignJson, ReadsFieldsStrictly) {
     EXPECT_FALSE(property.additionalValueFormulas[0].startLevel0);
 }
 
-TEST(DesignJson, WritesWhatItReads) {
+TEST(DesignRecordsJson, WritesWhatItReads) {
     GameData data;
     data.respawnZone = {1.5f, -0.77f, 3};
     data.areas = {{AreasManager::AreaType::area2, true, 3}};
@@ -67,19 +67,19 @@ TEST(DesignJson, WritesWhatItReads) {
     tint->color = {0.1f, 0.2f, 0.3f, 1};
     tint->price = 5000000000;
     data.colors = {tint};
-    const engine::Json json = design_json::WriteRecord(data);
+    const engine::Json json = engine::record_json::WriteRecord(data);
     EXPECT_EQ(json["respawnZone"]["y"], -0.77);  // a float is written from its own shortest form
     EXPECT_EQ(json["areas"][0]["areaType"], "area2");
 
     GameData back;
     Problems problems;
-    design_json::ReadRecord(json, "", back, problems);
+    engine::record_json::ReadRecord(json, "", back, problems);
     EXPECT_TRUE(problems.list.empty());
     EXPECT_EQ(back.respawnZone, data.respawnZone);
     EXPECT_EQ(back.areas[0].areaType, AreasManager::AreaType::area2);
     EXPECT_EQ(back.colors[0]->color, tint->color);
     EXPECT_EQ(back.colors[0]->price, 5000000000);
-    EXPECT_EQ(design_json::WriteRecord(back), json);
+    EXPECT_EQ(engine::record_json::WriteRecord(back), json);
 }
 
 }  // namespace

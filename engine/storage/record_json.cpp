@@ -1,18 +1,18 @@
-#include "core/design/design_json.h"
+#include "engine/storage/record_json.h"
 
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
 
-namespace gameplay {
+namespace engine {
 
-namespace design_json {
+namespace record_json {
 
 namespace {
 
 // Whole numbers may be written as 12 or 12.0; anything else is not a whole number.
-bool ReadWhole(const engine::Json& json, int64_t min, int64_t max, int64_t& out) {
+bool ReadWhole(const Json& json, int64_t min, int64_t max, int64_t& out) {
     if (json.is_number_unsigned()) {
         const uint64_t value = json.get<uint64_t>();
         if (value > static_cast<uint64_t>(max)) return false;
@@ -39,7 +39,7 @@ bool ReadWhole(const engine::Json& json, int64_t min, int64_t max, int64_t& out)
 }
 
 template <typename Int>
-void ReadInt(const engine::Json& json, const std::string& path, Int& out, Problems& problems) {
+void ReadInt(const Json& json, const std::string& path, Int& out, Problems& problems) {
     if (!json.is_number()) {
         problems.Add(path, "expected a whole number");
         return;
@@ -53,7 +53,7 @@ void ReadInt(const engine::Json& json, const std::string& path, Int& out, Proble
 }
 
 template <typename Real>
-void ReadReal(const engine::Json& json, const std::string& path, Real& out, Problems& problems) {
+void ReadReal(const Json& json, const std::string& path, Real& out, Problems& problems) {
     if (!json.is_number()) {
         problems.Add(path, "expected a number");
         return;
@@ -67,7 +67,7 @@ void ReadReal(const engine::Json& json, const std::string& path, Real& out, Prob
 }
 
 struct Vector3Fields {
-    engine::Vector3& v;
+    Vector3& v;
     template <typename Visitor, typename Self>
     static void VisitFields(Visitor& visitor, Self& self) {
         visitor("x", self.v.x);
@@ -77,7 +77,7 @@ struct Vector3Fields {
 };
 
 struct ColorFields {
-    engine::Color& c;
+    Color& c;
     template <typename Visitor, typename Self>
     static void VisitFields(Visitor& visitor, Self& self) {
         visitor("r", self.c.r);
@@ -89,7 +89,7 @@ struct ColorFields {
 
 }  // namespace
 
-void Read(const engine::Json& json, const std::string& path, bool& out, Problems& problems) {
+void Read(const Json& json, const std::string& path, bool& out, Problems& problems) {
     if (!json.is_boolean()) {
         problems.Add(path, "expected true or false");
         return;
@@ -97,23 +97,23 @@ void Read(const engine::Json& json, const std::string& path, bool& out, Problems
     out = json.get<bool>();
 }
 
-void Read(const engine::Json& json, const std::string& path, int32_t& out, Problems& problems) {
+void Read(const Json& json, const std::string& path, int32_t& out, Problems& problems) {
     ReadInt(json, path, out, problems);
 }
 
-void Read(const engine::Json& json, const std::string& path, int64_t& out, Problems& problems) {
+void Read(const Json& json, const std::string& path, int64_t& out, Problems& problems) {
     ReadInt(json, path, out, problems);
 }
 
-void Read(const engine::Json& json, const std::string& path, float& out, Problems& problems) {
+void Read(const Json& json, const std::string& path, float& out, Problems& problems) {
     ReadReal(json, path, out, problems);
 }
 
-void Read(const engine::Json& json, const std::string& path, double& out, Problems& problems) {
+void Read(const Json& json, const std::string& path, double& out, Problems& problems) {
     ReadReal(json, path, out, problems);
 }
 
-void Read(const engine::Json& json, const std::string& path, std::string& out, Problems& problems) {
+void Read(const Json& json, const std::string& path, std::string& out, Problems& problems) {
     if (!json.is_string()) {
         problems.Add(path, "expected a text");
         return;
@@ -121,42 +121,42 @@ void Read(const engine::Json& json, const std::string& path, std::string& out, P
     out = json.get<std::string>();
 }
 
-void Read(const engine::Json& json, const std::string& path, engine::Vector3& out, Problems& problems) {
-    engine::Vector3 value = out;
+void Read(const Json& json, const std::string& path, Vector3& out, Problems& problems) {
+    Vector3 value = out;
     Vector3Fields fields{value};
     ReadRecord(json, path, fields, problems);
     out = value;
 }
 
-void Read(const engine::Json& json, const std::string& path, engine::Color& out, Problems& problems) {
-    engine::Color value = out;
+void Read(const Json& json, const std::string& path, Color& out, Problems& problems) {
+    Color value = out;
     ColorFields fields{value};
     ReadRecord(json, path, fields, problems);
     out = value;
 }
 
-engine::Json Write(bool value) { return value; }
-engine::Json Write(int32_t value) { return value; }
-engine::Json Write(int64_t value) { return value; }
+Json Write(bool value) { return value; }
+Json Write(int32_t value) { return value; }
+Json Write(int64_t value) { return value; }
 
-engine::Json Write(float value) {
+Json Write(float value) {
     if (!std::isfinite(value)) return static_cast<double>(value);
     char text[32];
     const auto result = std::to_chars(text, text + sizeof text, value);
     return std::strtod(std::string(text, result.ptr).c_str(), nullptr);
 }
 
-engine::Json Write(double value) { return value; }
-engine::Json Write(const std::string& value) { return value; }
+Json Write(double value) { return value; }
+Json Write(const std::string& value) { return value; }
 
-engine::Json Write(const engine::Vector3& value) {
-    return engine::Json{{"x", Write(value.x)}, {"y", Write(value.y)}, {"z", Write(value.z)}};
+Json Write(const Vector3& value) {
+    return Json{{"x", Write(value.x)}, {"y", Write(value.y)}, {"z", Write(value.z)}};
 }
 
-engine::Json Write(const engine::Color& value) {
-    return engine::Json{{"r", Write(value.r)}, {"g", Write(value.g)}, {"b", Write(value.b)}, {"a", Write(value.a)}};
+Json Write(const Color& value) {
+    return Json{{"r", Write(value.r)}, {"g", Write(value.g)}, {"b", Write(value.b)}, {"a", Write(value.a)}};
 }
 
-}  // namespace design_json
+}  // namespace record_json
 
-}  // namespace gameplay
+}  // namespace engine
