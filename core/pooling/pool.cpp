@@ -50,6 +50,19 @@ bool Pool::Contains(const engine::SceneObject* object) const {
                                  [object](const ItemPool& item) { return item.ItemObject.Get() == object; });
 }
 
+bool Pool::IsFree(const engine::SceneObject* object) const {
+    return object && std::any_of(ObjectsInPool.begin(), ObjectsInPool.end(), [object](const ItemPool& item) {
+        return item.Free && item.ItemObject.Get() == object;
+    });
+}
+
+std::vector<engine::SceneObject*> Pool::FreeObjects() const {
+    std::vector<engine::SceneObject*> objects;
+    for (const ItemPool& item : ObjectsInPool)
+        if (engine::SceneObject* object = item.ItemObject.Get(); object && item.Free) objects.push_back(object);
+    return objects;
+}
+
 std::size_t Pool::FreeCount() const {
     return static_cast<std::size_t>(std::count_if(ObjectsInPool.begin(), ObjectsInPool.end(), [](const ItemPool& item) {
         return item.Free && item.ItemObject.Get();

@@ -39,7 +39,11 @@ public:
     void BackToPool(const engine::SceneObject* object);
 
     bool Contains(const engine::SceneObject* object) const;
+    // Whether the object is one of the pool's and free.
+    bool IsFree(const engine::SceneObject* object) const;
     std::size_t FreeCount() const;
+    // The live free objects, in insertion order.
+    std::vector<engine::SceneObject*> FreeObjects() const;
     // The live objects of the pool, in insertion order.
     std::vector<engine::SceneObject*> Objects() const;
 
