@@ -3,6 +3,7 @@
 // random element drawn from the engine's generator, an in-place shuffle, and a one-line text form for logs.
 //
 // An empty input has no random element: RandomElement logs an error and returns nothing.
+#include <algorithm>
 #include <cstddef>
 #include <functional>
 #include <limits>

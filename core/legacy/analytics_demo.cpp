@@ -5,6 +5,7 @@
 
 #include "core/flow/halvex_analytics.h"
 #include "engine/storage/preferences.h"
+#include "engine/ui/button.h"
 
 namespace gameplay {
 
@@ -13,6 +14,18 @@ void AnalyticsDemo::OnStart() {
     if (!prefs.HasKey(kLevelKey)) prefs.SetInt(kLevelKey, 1);
     level = prefs.GetInt(kLevelKey, 1);
     RefreshLevel();
+    const engine::Ref<AnalyticsDemo> self = this;
+    auto bind = [&self](const engine::Ref<engine::SceneObject>& object, void (*action)(AnalyticsDemo&)) {
+        engine::SceneObject* target = object.Get();
+        engine::Button* button = target ? target->GetComponent<engine::Button>() : nullptr;
+        if (!button) return;
+        button->OnClick().AddListener([self, action] {
+            if (AnalyticsDemo* demo = self.Get()) action(*demo);
+        });
+    };
+    bind(StartButton, [](AnalyticsDemo& demo) { demo.StartGame(); });
+    bind(WinButton, [](AnalyticsDemo& demo) { demo.FinishGame(true); });
+    bind(FailButton, [](AnalyticsDemo& demo) { demo.FinishGame(false); });
 }
 
 void AnalyticsDemo::StartGame() { HalvexAnalytics::OnLevelStart(); }

@@ -1,5 +1,6 @@
 #pragma once
-// A demo panel for the analytics level events: its buttons start a level and finish it won or lost; a win
+// A demo panel for the analytics level events: its buttons (bound at start) start a level and finish it won or
+// lost; a win
 // raises the level kept in the integer key "level" (1 when missing) and shows it as "Level <n>".
 #include <cstdint>
 #include <string_view>

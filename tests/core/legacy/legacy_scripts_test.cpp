@@ -21,6 +21,8 @@
 #include "engine/math/perlin_noise.h"
 #include "engine/storage/files.h"
 #include "engine/storage/json.h"
+#include "engine/ui/button.h"
+#include "engine/ui/click_dispatcher.h"
 #include "engine/ui/text.h"
 #include "menus/interface/ui_manager.h"
 #include "tests/support/game_fixture.h"
@@ -148,15 +150,24 @@ TEST_F(LegacyScripts, TheAnalyticsDemoCountsWonLevels) {
         demo = SceneObject::Create("Demo")->AddComponent<AnalyticsDemo>();
         label = SceneObject::Create("LevelText")->AddComponent<engine::Text>();
         demo->LevelText = label;
+        for (auto [name, slot] : {std::pair{"Start", &demo->StartButton}, std::pair{"Win", &demo->WinButton},
+                                  std::pair{"Fail", &demo->FailButton}}) {
+            SceneObject* button = SceneObject::Create(name);
+            button->AddComponent<engine::Button>();
+            *slot = button;
+        }
     });
+    auto click = [](const engine::Ref<SceneObject>& button) {
+        engine::ClickDispatcher::Click(*button->GetComponent<engine::Button>());
+    };
     Frames(1);
     EXPECT_EQ(Prefs().GetInt("level"), 1);
     EXPECT_EQ(label->GetText(), "Level 1");
     engine::LogCapture log;
-    demo->StartGame();
-    demo->FinishGame(false);
+    click(demo->StartButton);
+    click(demo->FailButton);
     EXPECT_EQ(label->GetText(), "Level 1");
-    demo->FinishGame(true);
+    click(demo->WinButton);
     EXPECT_EQ(Prefs().GetInt("level"), 2);
     EXPECT_EQ(label->GetText(), "Level 2");
     EXPECT_TRUE(log->ContainsPrefix("Fail! Level : "));
