@@ -54,16 +54,6 @@ void Forget(std::vector<engine::Ref<engine::SceneObject>>& list, const engine::S
     std::erase_if(list, [object](const auto& o) { return o.Get() == object; });
 }
 
-// The last live object of a pool, removed from it; null when the pool holds none.
-engine::SceneObject* TakeLast(std::vector<engine::Ref<engine::SceneObject>>& pool) {
-    while (!pool.empty()) {
-        engine::SceneObject* object = pool.back().Get();
-        pool.pop_back();
-        if (object) return object;
-    }
-    return nullptr;
-}
-
 engine::SceneObject* ObjectOf(Silk* silk) { return silk ? silk->Owner() : nullptr; }
 
 }  // namespace
@@ -175,10 +165,11 @@ void SilkController::CancelAllSilks() {
 void SilkController::FinishCovering(engine::Transform& target) {
     engine::SceneObject* creature = &target.Owner();
     if (cargoCovers.size() < kMaxCargoCovers) {
-        engine::SceneObject* cover = TakeLast(availableCargoCoverPool);
-        if (!cover && !silkCoverPrefab.empty())
-            cover = engine::Engine::Current().Templates().Instantiate(silkCoverPrefab, target.Position(),
-                                                                       engine::Quaternion::Identity());
+        engine::SceneObject* cover = availableCargoCoverPool.GetFromPool([this, &target]() -> engine::SceneObject* {
+            if (silkCoverPrefab.empty()) return nullptr;
+            return engine::Engine::Current().Templates().Instantiate(silkCoverPrefab, target.Position(),
+                                                                     engine::Quaternion::Identity());
+        });
         if (cover) {
             SetUpCover(*cover);
             RequestSilk(cover->GetTransform(), SilkResolution, growSpeed, *this, cover->GetTransform(), false, true);
@@ -393,7 +384,7 @@ Silk* SilkController::CargoSilkOf(const engine::Transform& cover) const {
 
 // --- pools ---------------------------------------------------------------------------------------------------
 
-std::vector<engine::Ref<engine::SceneObject>>& SilkController::PoolOf(bool isExtraSilk, bool isCargoSilk) {
+Pool& SilkController::PoolOf(bool isExtraSilk, bool isCargoSilk) {
     if (isExtraSilk) return availablextraSilkPool;
     if (isCargoSilk) return availableCargoSilkPool;
     return availableSilkPool;
@@ -407,15 +398,15 @@ const std::string& SilkController::TemplateOf(bool isExtraSilk, bool isCargoSilk
 
 void SilkController::RecycleSilk(engine::SceneObject* silk, bool isExtraSilk, bool isCargoSilk) {
     if (!silk) return;
-    std::vector<engine::Ref<engine::SceneObject>>& pool = PoolOf(isExtraSilk, isCargoSilk);
-    if (Holds(pool, silk)) return;  // already idle
-    pool.emplace_back(silk);
+    Pool& pool = PoolOf(isExtraSilk, isCargoSilk);
+    if (!pool.Contains(silk) || pool.IsFree(silk)) return;  // not a thread of this kind, or already idle
+    pool.BackToPool(silk);
     silk->SetActive(false);
 }
 
 void SilkController::RecycleCargoCover(engine::SceneObject* cover) {
-    if (!cover || Holds(availableCargoCoverPool, cover)) return;
-    availableCargoCoverPool.emplace_back(cover);
+    if (!availableCargoCoverPool.Contains(cover) || availableCargoCoverPool.IsFree(cover)) return;
+    availableCargoCoverPool.BackToPool(cover);
     if (engine::SceneObject* container = coverPoolContainer.Get()) cover->GetTransform().SetParent(&container->GetTransform());
     cover->SetActive(false);
 }
@@ -425,17 +416,16 @@ Silk* SilkController::RequestSilk(engine::Transform& target, int resolution, flo
                                   bool isCargoSilk) {
     engine::SceneObject* spinnerObject = controller.silkSpawner.Get();
     engine::Transform& spinneret = spinnerObject ? spinnerObject->GetTransform() : controller.GetTransform();
-    engine::SceneObject* object = TakeLast(PoolOf(isExtraSilk, isCargoSilk));
-    if (!object) {
-        const std::string& name = TemplateOf(isExtraSilk, isCargoSilk);
+    const std::string& name = TemplateOf(isExtraSilk, isCargoSilk);
+    engine::SceneObject* object = PoolOf(isExtraSilk, isCargoSilk).GetFromPool([&name, &spinneret]() -> engine::SceneObject* {
         engine::TemplateRegistry& templates = engine::Engine::Current().Templates();
         if (name.empty() || !templates.Has(name)) {
             engine::Log::Error("SilkController: no thread template named \"" + name + "\"; no thread is drawn.");
             return nullptr;
         }
-        object = templates.Instantiate(name, spinneret.Position(), engine::Quaternion::Identity());
-        if (!object) return nullptr;
-    }
+        return templates.Instantiate(name, spinneret.Position(), engine::Quaternion::Identity());
+    });
+    if (!object) return nullptr;
     object->SetActive(true);
     Silk* silk = object->GetComponent<Silk>();
     if (!silk) {

@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/pooling/pool.h"
 #include "engine/core/component.h"
 #include "library/unique_instance.h"
 #include "engine/core/object.h"
@@ -64,11 +65,11 @@ public:
     std::string CargoSilkPrefab;
     std::string silkCoverPrefab;
 
-    // Idle objects.
-    std::vector<engine::Ref<engine::SceneObject>> availableSilkPool;
-    std::vector<engine::Ref<engine::SceneObject>> availablextraSilkPool;
-    std::vector<engine::Ref<engine::SceneObject>> availableCargoSilkPool;
-    std::vector<engine::Ref<engine::SceneObject>> availableCargoCoverPool;
+    // Every thread and cocoon made so far, idle ones free.
+    Pool availableSilkPool{std::vector<engine::SceneObject*>{}};
+    Pool availablextraSilkPool{std::vector<engine::SceneObject*>{}};
+    Pool availableCargoSilkPool{std::vector<engine::SceneObject*>{}};
+    Pool availableCargoCoverPool{std::vector<engine::SceneObject*>{}};
 
     // Main thread per creature, extra threads per creature, thread per hanging cocoon (keyed by the cocoon).
     std::vector<SilkEntry> silkDictionary;
@@ -141,7 +142,7 @@ private:
     engine::Routine CoverArc(engine::Ref<engine::SceneObject> cover, engine::Ref<engine::SceneObject> dropPoint,
                              engine::Vector3 endEuler, engine::Ref<BaseBodys> baseBody);
 
-    std::vector<engine::Ref<engine::SceneObject>>& PoolOf(bool isExtraSilk, bool isCargoSilk);
+    Pool& PoolOf(bool isExtraSilk, bool isCargoSilk);
     const std::string& TemplateOf(bool isExtraSilk, bool isCargoSilk) const;
     // Pools the target's main and extra threads and forgets them.
     void WithdrawThreads(const engine::SceneObject* target);

@@ -31,4 +31,24 @@ float Input::GetAxis(std::string_view name) {
     return input ? input->Axis(name) : 0.0f;
 }
 
+bool Input::GetPointer() {
+    const InputSystem* input = InputSystem::Find();
+    return input && input->Pointer().Held();
+}
+
+bool Input::GetPointerDown() {
+    const InputSystem* input = InputSystem::Find();
+    return input && input->Pointer().WentDown();
+}
+
+bool Input::GetPointerUp() {
+    const InputSystem* input = InputSystem::Find();
+    return input && input->Pointer().WentUp();
+}
+
+Vector2 Input::PointerPosition() {
+    const InputSystem* input = InputSystem::Find();
+    return input ? input->Pointer().Position() : Vector2{0, 0};
+}
+
 }  // namespace engine

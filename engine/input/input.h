@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/input/key_code.h"
+#include "engine/math/vector2.h"
 
 namespace engine {
 
@@ -18,6 +19,11 @@ public:
     static bool GetKeyUp(KeyCode key);
     // "Horizontal" or "Vertical", from -1 to 1, no smoothing.
     static float GetAxis(std::string_view name);
+    // The primary pointer: held, pressed or released in this frame, and its position in screen pixels.
+    static bool GetPointer();
+    static bool GetPointerDown();
+    static bool GetPointerUp();
+    static Vector2 PointerPosition();
 };
 
 }  // namespace engine

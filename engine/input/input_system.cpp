@@ -56,6 +56,16 @@ void InputSystem::OnInput() {
     std::vector<KeyEvent> keys;
     keys.swap(pendingKeys_);
     for (const KeyEvent& k : keys) keyboard_.Apply(k.key, k.down);
+    pointer_.BeginFrame();
+    std::vector<PointerEvent> pointer;
+    pointer.swap(pendingPointer_);
+    for (const PointerEvent& p : pointer) {
+        switch (p.kind) {
+            case PointerEvent::Kind::Press: pointer_.Press(p.position); break;
+            case PointerEvent::Kind::Move: pointer_.Move(p.position); break;
+            case PointerEvent::Kind::Release: pointer_.Release(); break;
+        }
+    }
     if (engine) PlayDueEvents(engine->Time().unscaledTime);
     DeliverHeldAxes();
     DeliverClicks(engine ? engine->Time().frameCount : 0);

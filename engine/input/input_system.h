@@ -21,6 +21,7 @@
 #include "engine/core/engine_system.h"
 #include "engine/input/input_timeline.h"
 #include "engine/input/keyboard_state.h"
+#include "engine/input/pointer_state.h"
 
 namespace engine {
 
@@ -43,6 +44,10 @@ public:
     void PressKey(KeyCode key) { pendingKeys_.push_back({key, true}); }
     void ReleaseKey(KeyCode key) { pendingKeys_.push_back({key, false}); }
     void QueueClick(std::string path) { pendingClicks_.push_back(std::move(path)); }
+    // The primary pointer, in screen pixels; applied in the next input phase, in the order queued.
+    void PressPointer(Vector2 position) { pendingPointer_.push_back({PointerEvent::Kind::Press, position}); }
+    void MovePointer(Vector2 position) { pendingPointer_.push_back({PointerEvent::Kind::Move, position}); }
+    void ReleasePointer() { pendingPointer_.push_back({PointerEvent::Kind::Release, {}}); }
     void SetClickHandler(ClickHandler handler) { clickHandler_ = std::move(handler); }
     const std::vector<ClickRecord>& Clicks() const { return clicks_; }
 
@@ -52,6 +57,7 @@ public:
     bool IsPlaying() const { return nextEvent_ < timeline_.Events().size(); }
 
     const KeyboardState& Keyboard() const { return keyboard_; }
+    const PointerState& Pointer() const { return pointer_; }
     // "Horizontal" (A / LeftArrow -1, D / RightArrow +1) and "Vertical" (S / DownArrow -1, W / UpArrow +1),
     // from -1 to 1. Any other name reads 0 and is reported once.
     float Axis(std::string_view name);
@@ -67,7 +73,13 @@ private:
     void PlayDueEvents(double unscaledTime);
     void DeliverClicks(uint64_t frame);
 
+    struct PointerEvent {
+        enum class Kind { Press, Move, Release } kind;
+        Vector2 position;
+    };
     KeyboardState keyboard_;
+    PointerState pointer_;
+    std::vector<PointerEvent> pendingPointer_;
     std::vector<KeyEvent> pendingKeys_;
     std::vector<std::string> pendingClicks_;
     ClickHandler clickHandler_;

@@ -9,6 +9,11 @@ void ConstantForce::SetForce(const Vector3& force) {
     Refresh();
 }
 
+void ConstantForce::SetRelativeForce(const Vector3& force) {
+    relativeForce_ = force;
+    Refresh();
+}
+
 void ConstantForce::OnEnable() { Refresh(); }
 
 void ConstantForce::OnDisable() { Refresh(); }

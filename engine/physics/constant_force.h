@@ -1,6 +1,7 @@
 #pragma once
-// A world-space force pushed on the Rigidbody of the same object in every physics step while this component is
-// enabled on an active object. Several of them on one object add up. Without a Rigidbody it does nothing.
+// A world-space force, and a force in the body's own frame, pushed on the Rigidbody of the same object in every
+// physics step while this component is enabled on an active object. Several of them on one object add up.
+// Without a Rigidbody it does nothing.
 #include <string_view>
 
 #include "engine/core/component.h"
@@ -14,6 +15,9 @@ public:
 
     Vector3 Force() const { return force_; }
     void SetForce(const Vector3& force);
+    // Turns with the body: applied along the body's axes as they are at each step.
+    Vector3 RelativeForce() const { return relativeForce_; }
+    void SetRelativeForce(const Vector3& force);
 
 protected:
     void OnEnable() override;
@@ -23,6 +27,7 @@ private:
     void Refresh();
 
     Vector3 force_{0, 0, 0};
+    Vector3 relativeForce_{0, 0, 0};
 };
 
 }  // namespace engine

@@ -122,6 +122,9 @@ const std::vector<TriggerEvent>& PhysicsWorld::Step(float dt) {
             body->dampingStep = dt;
         }
         if (!body->constantForce.isZero()) body->rigidBody->applyCentralForce(body->constantForce);
+        if (!body->constantRelativeForce.isZero())
+            body->rigidBody->applyCentralForce(body->rigidBody->getWorldTransform().getBasis() *
+                                               body->constantRelativeForce);
     }
     // Without bodies nothing in the dynamics world moves or touches anything: the step is only the triggers'.
     if (!world.bodies.empty()) {
@@ -526,6 +529,18 @@ void PhysicsWorld::SetConstantForce(BodyId id, const Vector3& force) {
 Vector3 PhysicsWorld::ConstantForce(BodyId id) const {
     const BodyRecord* body = state_->FindBody(id, "ConstantForce");
     return body ? ToVector3(body->constantForce) : Vector3{};
+}
+
+void PhysicsWorld::SetConstantRelativeForce(BodyId id, const Vector3& force) {
+    BodyRecord* body = state_->FindBody(id, "SetConstantRelativeForce");
+    if (!body) return;
+    if (!IsFinite(force)) return ReportBadValue("SetConstantRelativeForce", "the force must be finite");
+    body->constantRelativeForce = ToBullet(force);
+}
+
+Vector3 PhysicsWorld::ConstantRelativeForce(BodyId id) const {
+    const BodyRecord* body = state_->FindBody(id, "ConstantRelativeForce");
+    return body ? ToVector3(body->constantRelativeForce) : Vector3{};
 }
 
 // --- Spring joints ---

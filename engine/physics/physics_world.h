@@ -120,6 +120,9 @@ public:
     // Applied in every step until changed.
     void SetConstantForce(BodyId id, const Vector3& force);
     Vector3 ConstantForce(BodyId id) const;
+    // In the body's own frame, turned with the body at each step.
+    void SetConstantRelativeForce(BodyId id, const Vector3& force);
+    Vector3 ConstantRelativeForce(BodyId id) const;
 
     // --- Spring joints ---
     // Removed with either of its bodies.

@@ -129,10 +129,14 @@ void Rigidbody::RefreshConstantForce() {
     PhysicsWorld* world = JoinedWorld();
     if (!world) return;
     Vector3 total{0, 0, 0};
+    Vector3 relative{0, 0, 0};
     for (ConstantForce* force : Owner()->GetComponents<ConstantForce>()) {
-        if (force->IsActiveAndEnabled()) total += force->Force();
+        if (!force->IsActiveAndEnabled()) continue;
+        total += force->Force();
+        relative += force->RelativeForce();
     }
     world->SetConstantForce(id_, total);
+    world->SetConstantRelativeForce(id_, relative);
 }
 
 void Rigidbody::OnEnable() {

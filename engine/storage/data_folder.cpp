@@ -62,6 +62,11 @@ std::optional<std::filesystem::path> DataFolder::Resolve(std::string_view name) 
     return path_ / name;
 }
 
+bool DataFolder::Exists() const {
+    std::error_code error;
+    return !path_.empty() && std::filesystem::is_directory(path_, error);
+}
+
 bool DataFolder::Create() const {
     if (path_.empty()) {
         Log::Error("DataFolder: no data folder is set");

@@ -34,6 +34,8 @@ public:
 
     // Creates the folder and its parents if needed. Logs an error and returns false on failure.
     bool Create() const;
+    // Whether the folder exists as a directory (false when no folder is set).
+    bool Exists() const;
 
     // The app's data folder. Empty until the app sets it at start-up (usually to DefaultPath).
     static DataFolder& Current();

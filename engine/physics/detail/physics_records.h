@@ -48,6 +48,7 @@ struct BodyRecord {
     float angularDrag = 0.05f;
     FreezeRotation freezeRotation;
     btVector3 constantForce{0, 0, 0};
+    btVector3 constantRelativeForce{0, 0, 0};  // in the body's frame
     float dampingStep = 0.0f;  // the step length Bullet's damping was last worked out for; 0: to be redone
     btCompoundShape compound{true, 0};
     std::unique_ptr<btRigidBody> rigidBody;

@@ -133,8 +133,8 @@ TEST_F(CatchRangeTest, CreatureLeavingTheSphereIsReleasedAndItsThreadsPooled) {
     EXPECT_FALSE(creature->rollOnCatch);
     EXPECT_EQ(creature->currentState, EnemyState::Escaping);
     EXPECT_EQ(ActiveThreads(), 0);
-    EXPECT_EQ(silk->availableSilkPool.size(), 1u);
-    EXPECT_EQ(silk->availablextraSilkPool.size(), 2u);
+    EXPECT_EQ(silk->availableSilkPool.FreeCount(), 1u);
+    EXPECT_EQ(silk->availablextraSilkPool.FreeCount(), 2u);
     EXPECT_FALSE(spiderAnimator->GetBool(SilkController::kIsShooting));
 }
 

@@ -156,15 +156,15 @@ TEST_F(SilkControllerTest, DeathDuringADeliveryPoolsEachCocoonOnce) {
     Steps(15);  // the first is in flight, the last not yet sent
     silk->DestroyAllCargo();
     Steps(60);
-    const auto& pool = silk->availableCargoCoverPool;
+    const std::vector<SceneObject*> pool = silk->availableCargoCoverPool.FreeObjects();
     EXPECT_EQ(pool.size(), 3u);
-    EXPECT_EQ(std::set<SceneObject*>({pool[0].Get(), pool[1].Get(), pool[2].Get()}).size(), 3u);
+    EXPECT_EQ(std::set<SceneObject*>(pool.begin(), pool.end()).size(), 3u);
     for (const auto& cover : pool) EXPECT_FALSE(cover->ActiveInHierarchy());
     EXPECT_TRUE(silk->cargoCovers.empty());
 
     // The next catches take the pooled cocoons back, each once.
     HangCocoons(3);
-    EXPECT_TRUE(pool.empty());
+    EXPECT_EQ(silk->availableCargoCoverPool.FreeCount(), 0u);
 }
 
 TEST_F(SilkControllerTest, CancellingAllThreadsLeavesNoneActive) {

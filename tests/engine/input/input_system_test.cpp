@@ -144,3 +144,26 @@ TEST(InputFacade, ReadsFreeKeysAndZeroAxesWithoutAnInputSystem) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(InputSystemTest, ThePointerHoldsBetweenItsPressAndReleaseWithOneFrameEdges) {
+    input_.PressPointer({10, 20});
+    engine_.RunFrame(0.02);
+    EXPECT_TRUE(Input::GetPointer());
+    EXPECT_TRUE(Input::GetPointerDown());
+    EXPECT_EQ(Input::PointerPosition(), (engine::Vector2{10, 20}));
+    input_.MovePointer({15, 25});
+    engine_.RunFrame(0.02);
+    EXPECT_TRUE(Input::GetPointer());
+    EXPECT_FALSE(Input::GetPointerDown());
+    EXPECT_EQ(Input::PointerPosition(), (engine::Vector2{15, 25}));
+    input_.ReleasePointer();
+    engine_.RunFrame(0.02);
+    EXPECT_FALSE(Input::GetPointer());
+    EXPECT_TRUE(Input::GetPointerUp());
+    engine_.RunFrame(0.02);
+    EXPECT_FALSE(Input::GetPointerUp());
+}
+
+}  // namespace

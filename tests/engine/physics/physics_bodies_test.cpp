@@ -165,3 +165,17 @@ TEST_F(PhysicsBodies, AutoConfiguredSpringKeepsTheDistanceToItsConnectedBody) {
 }
 
 }  // namespace
+
+TEST_F(PhysicsBodies, ARelativeConstantForcePushesAlongTheBodysOwnAxes) {
+    SceneObject* turned = nullptr;
+    Build([&] {
+        turned = Ball("turned", {0, 5, 0});
+        turned->GetTransform().SetRotation(Quaternion::Euler(0, 0, 90));  // its up axis points along -x
+        AddBody(turned)->SetUseGravity(false);
+        turned->AddComponent<ConstantForce>()->SetRelativeForce({0, 4, 0});
+    });
+    Steps(25);  // half a second at 4 units/s^2: about 0.5 units
+    const Vector3 position = turned->GetTransform().Position();
+    EXPECT_NEAR(position.x, -0.5f, 0.05f);
+    EXPECT_NEAR(position.y, 5.0f, 1e-3f);
+}

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/log/log.h"
+#include "tests/support/temp_folder.h"
 
 using engine::DataFolder;
 using engine::LogCapture;
@@ -79,4 +80,13 @@ TEST(DataFolder, RefusesNamesThatEscapeTheFolder) {
 TEST(DataFolder, RelativePathIsFixedWhenSet) {
     DataFolder folder("saves");
     EXPECT_EQ(folder.Path(), std::filesystem::current_path() / "saves");
+}
+
+TEST(DataFolder, ExistsOnlyOnceCreated) {
+    testsupport::TempFolder temp;
+    const DataFolder folder(temp.Path() / "nested" / "saves");
+    EXPECT_FALSE(folder.Exists());
+    ASSERT_TRUE(folder.Create());
+    EXPECT_TRUE(folder.Exists());
+    EXPECT_FALSE(DataFolder().Exists());
 }

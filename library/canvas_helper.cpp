@@ -1,0 +1,143 @@
+#include "library/canvas_helper.h"
+
+#include <algorithm>
+
+#include "engine/core/scene_object.h"
+#include "engine/core/transform.h"
+#include "engine/log/log.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+
+namespace studio {
+namespace {
+
+engine::Vector2 SizeOf(const engine::RectTransform& rect) {
+    const engine::Rect r = rect.Rect();
+    return {r.width, r.height};
+}
+
+engine::Vector2 ScreenSafeAreaSize() {
+    const engine::Rect& area = engine::Screen::Current().safeArea;
+    return {area.width, area.height};
+}
+
+bool IsLandscape(engine::ScreenOrientation o) {
+    return o == engine::ScreenOrientation::LandscapeLeft || o == engine::ScreenOrientation::LandscapeRight;
+}
+
+}  // namespace
+
+void CanvasHelper::ResetShared() {
+    onOrientationChange.Clear();
+    onResolutionChange.Clear();
+    isLandscape = false;
+    helpers.clear();
+    screenChangeVarsInitialized = false;
+    lastOrientation = engine::ScreenOrientation::Portrait;
+    lastResolution = {0, 0};
+    lastSafeArea = {0, 0};
+}
+
+void CanvasHelper::PruneHelpers() {
+    std::erase_if(helpers, [](const engine::Ref<CanvasHelper>& h) { return !h.Get(); });
+}
+
+engine::Vector2 CanvasHelper::GetCanvasSize() {
+    PruneHelpers();
+    if (helpers.empty()) return {0, 0};
+    const engine::RectTransform* rect = helpers.front()->rectTransform.Get();
+    return rect ? SizeOf(*rect) : engine::Vector2{0, 0};
+}
+
+engine::Vector2 CanvasHelper::GetSafeAreaSize() {
+    PruneHelpers();
+    for (const auto& helper : helpers)
+        if (const engine::RectTransform* safe = helper->safeAreaTransform.Get()) return SizeOf(*safe);
+    return GetCanvasSize();
+}
+
+void CanvasHelper::OnWake() {
+    const bool known = std::any_of(helpers.begin(), helpers.end(), [this](const auto& h) { return h.Get() == this; });
+    if (!known) helpers.emplace_back(this);
+    canvas = GetComponent<engine::Canvas>();
+    rectTransform = GetComponent<engine::RectTransform>();
+    safeAreaTransform = nullptr;
+    engine::Transform& node = GetTransform();
+    for (int i = 0; i < node.ChildCount(); ++i) {
+        engine::SceneObject& child = node.GetChild(i)->Owner();
+        if (child.Name() == kSafeAreaName) {
+            safeAreaTransform = child.GetComponent<engine::RectTransform>();
+            break;
+        }
+    }
+    if (!screenChangeVarsInitialized) {
+        const engine::Screen& screen = engine::Screen::Current();
+        lastOrientation = screen.orientation;
+        lastResolution = {static_cast<float>(screen.width), static_cast<float>(screen.height)};
+        lastSafeArea = ScreenSafeAreaSize();
+        screenChangeVarsInitialized = true;
+    }
+}
+
+void CanvasHelper::OnDestroy() {
+    std::erase_if(helpers, [this](const engine::Ref<CanvasHelper>& h) { return !h.Get() || h.Get() == this; });
+}
+
+void CanvasHelper::ApplySafeArea() {
+    engine::RectTransform* safe = safeAreaTransform.Get();
+    engine::Canvas* own = canvas.Get();
+    if (!safe || !own) return;
+    const engine::Vector2 pixels = own->PixelSize();
+    if (pixels.x <= 0 || pixels.y <= 0) {
+        if (!reportedEmptyCanvas_)
+            engine::Log::Error("CanvasHelper: the canvas of " + Owner()->Name() +
+                               " has no pixel area; its safe area is left as it is.");
+        reportedEmptyCanvas_ = true;
+        return;
+    }
+    reportedEmptyCanvas_ = false;
+    const engine::Rect& area = engine::Screen::Current().safeArea;
+    safe->SetAnchorMin({area.x / pixels.x, area.y / pixels.y});
+    safe->SetAnchorMax({(area.x + area.width) / pixels.x, (area.y + area.height) / pixels.y});
+}
+
+void CanvasHelper::OnFrame() {
+    PruneHelpers();
+    if (helpers.empty() || helpers.front().Get() != this) return;
+    const engine::Screen& screen = engine::Screen::Current();
+    if (screen.isMobile) {
+        if (screen.orientation != lastOrientation) OrientationChanged();
+        if ((ScreenSafeAreaSize() - lastSafeArea).SqrMagnitude() >= 1e-10f) SafeAreaChanged();
+    } else if (static_cast<float>(screen.width) != lastResolution.x ||
+               static_cast<float>(screen.height) != lastResolution.y) {
+        ResolutionChanged();
+    }
+}
+
+void CanvasHelper::OrientationChanged() {
+    const engine::Screen& screen = engine::Screen::Current();
+    lastOrientation = screen.orientation;
+    lastResolution = {static_cast<float>(screen.width), static_cast<float>(screen.height)};
+    isLandscape = IsLandscape(screen.orientation);
+    onOrientationChange.Raise();
+}
+
+void CanvasHelper::SafeAreaChanged() {
+    const engine::Vector2 size = ScreenSafeAreaSize();
+    if ((size - lastSafeArea).SqrMagnitude() < 1e-10f) return;
+    lastSafeArea = size;
+    const std::vector<engine::Ref<CanvasHelper>> snapshot = helpers;
+    for (const auto& helper : snapshot)
+        if (CanvasHelper* h = helper.Get()) h->ApplySafeArea();
+}
+
+void CanvasHelper::ResolutionChanged() {
+    const engine::Screen& screen = engine::Screen::Current();
+    const engine::Vector2 now{static_cast<float>(screen.width), static_cast<float>(screen.height)};
+    if (now.x == lastResolution.x && now.y == lastResolution.y) return;
+    lastResolution = now;
+    isLandscape = now.x > now.y;
+    onResolutionChange.Raise();
+}
+
+}  // namespace studio

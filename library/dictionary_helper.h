@@ -1,0 +1,8 @@
+#pragma once
+
+namespace studio {
+
+// The home of dictionary helpers; it holds none yet.
+class DictionaryHelper {};
+
+}  // namespace studio
