@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/input/key_code.h"
+#include "engine/math/vector3.h"
 
 namespace engine {
 
@@ -18,6 +19,11 @@ public:
     static bool GetKeyUp(KeyCode key);
     // "Horizontal" or "Vertical", from -1 to 1, no smoothing.
     static float GetAxis(std::string_view name);
+    // A named button ("Jump"), with the same edge rules as its key.
+    static bool GetButtonDown(std::string_view name);
+    // The pointer in screen pixels (z = 0) and whether its primary button (0) is held; other buttons never are.
+    static Vector3 MousePosition();
+    static bool GetMouseButton(int button);
 };
 
 }  // namespace engine

@@ -50,12 +50,20 @@ float InputSystem::Axis(std::string_view name) {
     return 0.0f;
 }
 
+std::optional<KeyCode> InputSystem::ButtonKey(std::string_view name) {
+    if (name == "Jump") return KeyCode::Space;
+    if (reportedButtons_.insert(std::string(name)).second)
+        Log::Error("Input button \"" + std::string(name) + "\" is not set up; it is never pressed");
+    return std::nullopt;
+}
+
 void InputSystem::OnInput() {
     Engine* engine = Engine::CurrentOrNull();
     keyboard_.BeginFrame();
     std::vector<KeyEvent> keys;
     keys.swap(pendingKeys_);
     for (const KeyEvent& k : keys) keyboard_.Apply(k.key, k.down);
+    pointer_ = pendingPointer_;
     if (engine) PlayDueEvents(engine->Time().unscaledTime);
     DeliverHeldAxes();
     DeliverClicks(engine ? engine->Time().frameCount : 0);

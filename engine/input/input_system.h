@@ -21,6 +21,7 @@
 #include "engine/core/engine_system.h"
 #include "engine/input/input_timeline.h"
 #include "engine/input/keyboard_state.h"
+#include "engine/math/vector2.h"
 
 namespace engine {
 
@@ -43,6 +44,15 @@ public:
     void PressKey(KeyCode key) { pendingKeys_.push_back({key, true}); }
     void ReleaseKey(KeyCode key) { pendingKeys_.push_back({key, false}); }
     void QueueClick(std::string path) { pendingClicks_.push_back(std::move(path)); }
+    // The pointer: where it is on the screen (pixels from the bottom left) and whether its primary button is
+    // held. Like keys, a change takes effect in the input phase of the next frame.
+    void MovePointer(Vector2 screenPosition) { pendingPointer_.position = screenPosition; }
+    void SetPointerHeld(bool held) { pendingPointer_.held = held; }
+    struct PointerState {
+        Vector2 position;
+        bool held = false;
+    };
+    const PointerState& Pointer() const { return pointer_; }
     void SetClickHandler(ClickHandler handler) { clickHandler_ = std::move(handler); }
     const std::vector<ClickRecord>& Clicks() const { return clicks_; }
 
@@ -55,6 +65,8 @@ public:
     // "Horizontal" (A / LeftArrow -1, D / RightArrow +1) and "Vertical" (S / DownArrow -1, W / UpArrow +1),
     // from -1 to 1. Any other name reads 0 and is reported once.
     float Axis(std::string_view name);
+    // The key behind a named button: "Jump" is Space. Any other name has none and is reported once.
+    std::optional<KeyCode> ButtonKey(std::string_view name);
 
     void OnInput() override;
     void OnFixedStepEnd() override;
@@ -78,6 +90,9 @@ private:
     std::size_t nextEvent_ = 0;
     double playbackStart_ = 0;
     std::set<std::string, std::less<>> reportedAxes_;
+    std::set<std::string, std::less<>> reportedButtons_;
+    PointerState pointer_;
+    PointerState pendingPointer_;
 };
 
 }  // namespace engine
