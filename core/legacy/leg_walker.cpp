@@ -68,12 +68,9 @@ void LegWalker::OnStart() {
 
 bool LegWalker::HasReferences() {
     if (!legs.empty() && RaycastsPlane && MovementTarget && ForwardWorld) return true;
-    if (!reportedReferences_) {
-        reportedReferences_ = true;
-        engine::Log::Error(std::string(WalkerName()) +
-                           ": needs at least one leg, a rays plane, a movement target and a forward reference; it "
-                           "stands still until they are set.");
-    }
+    referencesReport_.Error(std::string(WalkerName()) +
+                            ": needs at least one leg, a rays plane, a movement target and a forward reference; it "
+                            "stands still until they are set.");
     return false;
 }
 
@@ -125,10 +122,8 @@ void LegWalker::OnFrame() {
 
     const Vector3 offset = ProjectOn(pointMean - self.Position(), up);
     const engine::Camera* camera = mainCamera.Get();
-    if (!camera && !reportedCamera_) {
-        reportedCamera_ = true;
-        engine::Log::Error(std::string(WalkerName()) + ": no main camera; leaning along the walker's own forward axis.");
-    }
+    if (!camera)
+        cameraReport_.Error(std::string(WalkerName()) + ": no main camera; leaning along the walker's own forward axis.");
     const Vector3 viewForward = camera ? camera->GetTransform().Forward() : self.Forward();
     const Vector3 f = (viewForward - ProjectOn(viewForward, up)).Normalized();
 

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/log/log_once.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 #include "engine/core/scene_object.h"
@@ -87,8 +88,8 @@ private:
     bool HasReferences();
     engine::Routine Step(int index, engine::Vector3 point);
 
-    bool reportedReferences_ = false;
-    bool reportedCamera_ = false;
+    engine::LogOnce referencesReport_;
+    engine::LogOnce cameraReport_;
 };
 
 }  // namespace gameplay

@@ -17,8 +17,7 @@ void CharacterMovement::MovePlayer() {
     if (input == Vector3::Zero()) return;
     engine::SceneObject* path = pathMinionPlayer.Get();
     if (!path) {
-        if (!reportedPath_) engine::Log::Error("CharacterMovement: no path reference; the character stays put.");
-        reportedPath_ = true;
+        pathReport_.Error("CharacterMovement: no path reference; the character stays put.");
         return;
     }
     engine::Transform& self = GetTransform();

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/core/component.h"
+#include "engine/log/log_once.h"
 #include "engine/core/object.h"
 #include "engine/core/scene_object.h"
 #include "engine/math/vector3.h"
@@ -34,7 +35,7 @@ protected:
     void OnFrame() override { MovePlayer(); }
 
 private:
-    bool reportedPath_ = false;
+    engine::LogOnce pathReport_;
 };
 
 }  // namespace gameplay

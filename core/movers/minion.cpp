@@ -1,6 +1,5 @@
 #include "core/movers/minion.h"
 
-#include "engine/log/log.h"
 #include "engine/math/quaternion.h"
 #include "engine/navigation/spline_path.h"
 
@@ -10,8 +9,7 @@ void Minion::OnFrame() {
     const engine::SplinePath* road = path.Get();
     const engine::SceneObject* followed = target.Get();
     if (!road || !followed) {
-        if (!reported_) engine::Log::Error("Minion: needs a path and a target; it stays put.");
-        reported_ = true;
+        report_.Error("Minion: needs a path and a target; it stays put.");
         return;
     }
     engine::Transform& self = GetTransform();

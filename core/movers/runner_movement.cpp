@@ -18,8 +18,7 @@ void RunnerMovement::MoveRelativeToWorld() {
     const engine::Joystick* stick = joystick.Get();
     const engine::SceneObject* path = m_Tpath.Get();
     if (!stick || !path) {
-        if (!reported_) engine::Log::Error("RunnerMovement: needs a joystick and a path; it stays put.");
-        reported_ = true;
+        report_.Error("RunnerMovement: needs a joystick and a path; it stays put.");
         return;
     }
     const engine::Vector2 d = stick->Direction();

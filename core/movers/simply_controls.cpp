@@ -18,9 +18,7 @@ void SimplyControls::OnWake() { controller = Owner()->AddComponent<engine::Chara
 float SimplyControls::JumpSpeed() {
     const float squared = jumpHeight * -3.0f * gravityValue;
     if (squared >= 0.0f) return std::sqrt(squared);
-    if (!reportedJump_)
-        engine::Log::Error("SimplyControls: jumpHeight and gravityValue give no real jump speed; jumps add nothing.");
-    reportedJump_ = true;
+    jumpReport_.Error("SimplyControls: jumpHeight and gravityValue give no real jump speed; jumps add nothing.");
     return 0.0f;
 }
 

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/core/component.h"
+#include "engine/log/log_once.h"
 #include "engine/core/object.h"
 #include "engine/math/vector3.h"
 
@@ -33,7 +34,7 @@ protected:
     void OnFrame() override;
 
 private:
-    bool reportedJump_ = false;
+    engine::LogOnce jumpReport_;
 };
 
 }  // namespace gameplay

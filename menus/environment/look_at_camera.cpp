@@ -20,8 +20,7 @@ void LookAtCamera::OnStart() {
 void LookAtCamera::OnLateFrame() {
     const engine::SceneObject* camera = cameraTransform.Get();
     if (!camera) {
-        if (!reported_) engine::Log::Error("LookAtCamera: no main camera to face.");
-        reported_ = true;
+        report_.Error("LookAtCamera: no main camera to face.");
         return;
     }
     engine::Transform& self = GetTransform();

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/core/component.h"
+#include "engine/log/log_once.h"
 #include "engine/core/object.h"
 #include "engine/core/scene_object.h"
 #include "engine/math/vector3.h"
@@ -31,7 +32,7 @@ protected:
     void OnLateFrame() override;
 
 private:
-    bool reported_ = false;
+    engine::LogOnce report_;
 };
 
 }  // namespace gameplay

@@ -18,8 +18,7 @@ using engine::Vector3;
 bool MoveWithMouse::PointerTarget(Vector3& target) {
     const engine::Camera* camera = cameraRef.Get();
     if (!camera) {
-        if (!reported_) engine::Log::Error("MoveWithMouse: no camera to see the pointer through.");
-        reported_ = true;
+        report_.Error("MoveWithMouse: no camera to see the pointer through.");
         return false;
     }
     const Vector3 pointer = engine::Input::MousePosition();

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/core/component.h"
+#include "engine/log/log_once.h"
 #include "engine/core/object.h"
 #include "engine/core/scene_object.h"
 #include "engine/math/vector3.h"
@@ -45,7 +46,7 @@ private:
     // The pointer's world point at the chosen depth; false without a camera.
     bool PointerTarget(engine::Vector3& target);
 
-    bool reported_ = false;
+    engine::LogOnce report_;
 };
 
 }  // namespace gameplay
