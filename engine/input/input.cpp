@@ -51,4 +51,23 @@ Vector2 Input::PointerPosition() {
     return input ? input->Pointer().Position() : Vector2{0, 0};
 }
 
+bool Input::GetButtonDown(std::string_view name) {
+    InputSystem* input = InputSystem::Find();
+    if (!input) return false;
+    const std::optional<KeyCode> key = input->ButtonKey(name);
+    return key && input->Keyboard().WentDown(*key, CurrentView());
+}
+
+Vector3 Input::MousePosition() {
+    const InputSystem* input = InputSystem::Find();
+    if (!input) return Vector3::Zero();
+    const Vector2 p = input->Pointer().Position();
+    return {p.x, p.y, 0.0f};
+}
+
+bool Input::GetMouseButton(int button) {
+    const InputSystem* input = InputSystem::Find();
+    return input && button == 0 && input->Pointer().Held();
+}
+
 }  // namespace engine

@@ -9,6 +9,7 @@
 
 #include "engine/input/key_code.h"
 #include "engine/math/vector2.h"
+#include "engine/math/vector3.h"
 
 namespace engine {
 
@@ -24,6 +25,11 @@ public:
     static bool GetPointerDown();
     static bool GetPointerUp();
     static Vector2 PointerPosition();
+    // A named button ("Jump"), with the same edge rules as its key.
+    static bool GetButtonDown(std::string_view name);
+    // The pointer in screen pixels (z = 0) and whether its primary button (0) is held; other buttons never are.
+    static Vector3 MousePosition();
+    static bool GetMouseButton(int button);
 };
 
 }  // namespace engine

@@ -50,6 +50,13 @@ float InputSystem::Axis(std::string_view name) {
     return 0.0f;
 }
 
+std::optional<KeyCode> InputSystem::ButtonKey(std::string_view name) {
+    if (name == "Jump") return KeyCode::Space;
+    if (reportedButtons_.insert(std::string(name)).second)
+        Log::Error("Input button \"" + std::string(name) + "\" is not set up; it is never pressed");
+    return std::nullopt;
+}
+
 void InputSystem::OnInput() {
     Engine* engine = Engine::CurrentOrNull();
     keyboard_.BeginFrame();

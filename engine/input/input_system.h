@@ -48,6 +48,13 @@ public:
     void PressPointer(Vector2 position) { pendingPointer_.push_back({PointerEvent::Kind::Press, position}); }
     void MovePointer(Vector2 position) { pendingPointer_.push_back({PointerEvent::Kind::Move, position}); }
     void ReleasePointer() { pendingPointer_.push_back({PointerEvent::Kind::Release, {}}); }
+    // Presses (true) or releases (false) the pointer's primary button where the pointer is.
+    void SetPointerHeld(bool held) {
+        if (held)
+            PressPointer(LatestPointerPosition());
+        else
+            ReleasePointer();
+    }
     void SetClickHandler(ClickHandler handler) { clickHandler_ = std::move(handler); }
     const std::vector<ClickRecord>& Clicks() const { return clicks_; }
 
@@ -61,6 +68,8 @@ public:
     // "Horizontal" (A / LeftArrow -1, D / RightArrow +1) and "Vertical" (S / DownArrow -1, W / UpArrow +1),
     // from -1 to 1. Any other name reads 0 and is reported once.
     float Axis(std::string_view name);
+    // The key behind a named button: "Jump" is Space. Any other name has none and is reported once.
+    std::optional<KeyCode> ButtonKey(std::string_view name);
 
     void OnInput() override;
     void OnFixedStepEnd() override;
@@ -72,6 +81,12 @@ private:
     };
     void PlayDueEvents(double unscaledTime);
     void DeliverClicks(uint64_t frame);
+    // Where the pointer will be once the queued events are applied.
+    Vector2 LatestPointerPosition() const {
+        for (auto it = pendingPointer_.rbegin(); it != pendingPointer_.rend(); ++it)
+            if (it->kind != PointerEvent::Kind::Release) return it->position;
+        return pointer_.Position();
+    }
 
     struct PointerEvent {
         enum class Kind { Press, Move, Release } kind;
@@ -90,6 +105,7 @@ private:
     std::size_t nextEvent_ = 0;
     double playbackStart_ = 0;
     std::set<std::string, std::less<>> reportedAxes_;
+    std::set<std::string, std::less<>> reportedButtons_;
 };
 
 }  // namespace engine

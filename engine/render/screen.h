@@ -1,7 +1,8 @@
 #pragma once
 // The process-wide display record: size in pixels, orientation, safe area and whether the device is mobile.
 // The app (or a test) writes it; game code, canvases and cameras read it. Reset() restores the defaults: a
-// 1080 x 1920 portrait screen, all of it safe, not mobile.
+// 1080 x 1920 portrait screen, all of it safe, not mobile,
+// redrawn at 60 Hz.
 #include "engine/math/rect.h"
 
 namespace engine {
@@ -16,6 +17,8 @@ struct Screen {
     Rect safeArea{0.0f, 0.0f, 1080.0f, 1920.0f};
     bool isMobile = false;
     float dpi = 160.0f;
+    // How often the display redraws, in hertz.
+    int refreshRate = 60;
 
     // Changes the size; the whole screen becomes the safe area and the orientation follows the shape
     // (portrait when at least as tall as wide). Sizes below 1 are taken as 1.

@@ -167,3 +167,30 @@ TEST_F(InputSystemTest, ThePointerHoldsBetweenItsPressAndReleaseWithOneFrameEdge
 }
 
 }  // namespace
+
+TEST(InputPointerTest, PointerAndJumpButtonChangeInTheNextInputPhaseAndUnknownButtonsAreReportedOnce) {
+    engine::Engine engine;
+    engine::InputSystem& input = engine.AddSystem(std::make_unique<engine::InputSystem>());
+    input.MovePointer({120, 340});
+    input.SetPointerHeld(true);
+    input.PressKey(KeyCode::Space);
+    EXPECT_EQ(Input::MousePosition(), engine::Vector3(0, 0, 0));
+    EXPECT_FALSE(Input::GetMouseButton(0));
+
+    engine.RunFrame(0.01);
+    EXPECT_EQ(Input::MousePosition(), engine::Vector3(120, 340, 0));
+    EXPECT_TRUE(Input::GetMouseButton(0));
+    EXPECT_FALSE(Input::GetMouseButton(1));
+    EXPECT_TRUE(Input::GetButtonDown("Jump"));
+
+    engine::LogCapture capture;
+    EXPECT_FALSE(Input::GetButtonDown("Fire1"));
+    EXPECT_FALSE(Input::GetButtonDown("Fire1"));
+    EXPECT_EQ(capture->Messages(engine::LogLevel::Error),
+              Lines{"Input button \"Fire1\" is not set up; it is never pressed"});
+
+    input.SetPointerHeld(false);
+    engine.RunFrame(0.01);
+    EXPECT_FALSE(Input::GetMouseButton(0));
+    EXPECT_FALSE(Input::GetButtonDown("Jump"));
+}
