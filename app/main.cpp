@@ -18,6 +18,7 @@
 #include "engine/navigation/navigation_system.h"
 #include "engine/net/network_system.h"
 #include "engine/physics/physics_system.h"
+#include "engine/services/offline_services.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/click_dispatcher.h"
@@ -113,6 +114,7 @@ int main(int argc, char** argv) {
         engine::Engine eng(MakeClock(options.headless));
         eng.Storage().SetFolder(dataDir);
         preferences = eng.Storage().SharedPrefs();
+        engine::InstallOfflineServices(eng);
         auto& input = eng.AddSystem(std::make_unique<engine::InputSystem>());
         input.SetClickHandler([](const std::string& path) { return engine::ClickDispatcher::Click(path); });
         if (!options.inputFile.empty()) {

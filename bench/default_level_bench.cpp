@@ -30,6 +30,7 @@
 #include "engine/math/quaternion.h"
 #include "engine/navigation/navigation_system.h"
 #include "engine/physics/physics_system.h"
+#include "engine/services/offline_services.h"
 #include "game/autopilot.h"
 #include "game/game_scenes.h"
 
@@ -68,6 +69,7 @@ private:
 std::unique_ptr<engine::Engine> StartMainScene(bool autopilot, const ScratchFolder& data) {
     auto eng = std::make_unique<engine::Engine>();
     eng->Storage().SetFolder(data.Path());
+    engine::InstallOfflineServices(*eng);
     eng->AddSystem(std::make_unique<engine::InputSystem>());
     if (autopilot) eng->AddSystem(std::make_unique<game::Autopilot>());
     eng->AddSystem(std::make_unique<engine::PhysicsSystem>());

@@ -1,7 +1,7 @@
 #pragma once
-// A fresh engine on a manual clock with its own temporary data folder and preference store, for tests of
-// game code. A fresh engine is fresh state: nothing is reset by hand. Scenes are built with Build(); frames
-// run with Frames().
+// A fresh engine on a manual clock with its own temporary data folder, preference store and offline services,
+// for tests of game code. A fresh engine is fresh state: nothing is reset by hand. Scenes are built with
+// Build(); frames run with Frames().
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/core/engine.h"
+#include "engine/services/offline_services.h"
 #include "engine/storage/preferences.h"
 #include "tests/support/temp_folder.h"
 
@@ -17,7 +18,10 @@ namespace testsupport {
 
 class GameFixture : public ::testing::Test {
 protected:
-    GameFixture() : engine_(std::make_unique<engine::Engine>()) { engine_->Storage().SetFolder(temp_.Path()); }
+    GameFixture() : engine_(std::make_unique<engine::Engine>()) {
+        engine_->Storage().SetFolder(temp_.Path());
+        engine::InstallOfflineServices(*engine_);
+    }
 
     // Registers `builder` as scene `index` and loads it at once (objects woken, starts pending).
     void Build(std::function<void()> builder, int index = 0) {
