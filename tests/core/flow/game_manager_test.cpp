@@ -21,8 +21,8 @@ class GameManagerTest : public testsupport::GameFixture {
 protected:
     int stateChanges = 0;
     int levelStarts = 0;
-    engine::Subscription a = GameManager::OnGameStateChange.Subscribe([this] { ++stateChanges; });
-    engine::Subscription b = GameManager::OnLevelStarted.Subscribe([this] { ++levelStarts; });
+    engine::Subscription a = GameManager::OnGameStateChange().Subscribe([this] { ++stateChanges; });
+    engine::Subscription b = GameManager::OnLevelStarted().Subscribe([this] { ++levelStarts; });
 
     void BuildWith(GameStates initial) {
         Build([initial] { SceneObject::Create("GameManager")->AddComponent<GameManager>()->initGameState = initial; });
