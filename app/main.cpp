@@ -18,6 +18,7 @@
 #include "engine/navigation/navigation_system.h"
 #include "engine/net/network_system.h"
 #include "engine/physics/physics_system.h"
+#include "engine/services/offline_services.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/click_dispatcher.h"
@@ -99,12 +100,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "silkhunt: no data folder could be chosen; pass --data-dir DIR\n");
         return 2;
     }
-    engine::DataFolder::Current().SetPath(dataDir);
-    if (!engine::DataFolder::Current().Create()) {
+    if (!engine::DataFolder(dataDir).Create()) {
         std::fprintf(stderr, "silkhunt: the data folder %s cannot be created\n", dataDir.c_str());
         return 1;
     }
-    engine::Preferences::SetCurrent(std::make_shared<engine::Preferences>(engine::DataFolder::Current()));
+    std::shared_ptr<engine::Preferences> preferences;
 
     int exitCode = 0;
     std::signal(SIGINT, OnSignal);
@@ -112,6 +112,9 @@ int main(int argc, char** argv) {
 
     {
         engine::Engine eng(MakeClock(options.headless));
+        eng.Storage().SetFolder(dataDir);
+        preferences = eng.Storage().SharedPrefs();
+        engine::InstallOfflineServices(eng);
         auto& input = eng.AddSystem(std::make_unique<engine::InputSystem>());
         input.SetClickHandler([](const std::string& path) { return engine::ClickDispatcher::Click(path); });
         if (!options.inputFile.empty()) {
@@ -147,6 +150,6 @@ int main(int argc, char** argv) {
             exitCode = 1;
         }
     }
-    engine::Preferences::Current().Save();
+    preferences->Save();
     return exitCode;
 }

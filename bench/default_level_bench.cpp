@@ -30,8 +30,7 @@
 #include "engine/math/quaternion.h"
 #include "engine/navigation/navigation_system.h"
 #include "engine/physics/physics_system.h"
-#include "engine/storage/data_folder.h"
-#include "engine/storage/preferences.h"
+#include "engine/services/offline_services.h"
 #include "game/autopilot.h"
 #include "game/game_scenes.h"
 
@@ -54,21 +53,23 @@ public:
         path_ = std::filesystem::temp_directory_path() /
                 ("silkhunt-bench-" + std::to_string(::getpid()) + "-" + std::to_string(std::random_device()()));
         std::filesystem::create_directories(path_);
-        engine::DataFolder::Current().SetPath(path_);
-        engine::Preferences::SetCurrent(std::make_shared<engine::Preferences>(engine::DataFolder(path_)));
     }
     ~ScratchFolder() {
         std::error_code ec;
         std::filesystem::remove_all(path_, ec);
     }
 
+    const std::filesystem::path& Path() const { return path_; }
+
 private:
     std::filesystem::path path_;
 };
 
 // The app's engine: input, physics, navigation and animation, the shipped design data and the main scene.
-std::unique_ptr<engine::Engine> StartMainScene(bool autopilot) {
+std::unique_ptr<engine::Engine> StartMainScene(bool autopilot, const ScratchFolder& data) {
     auto eng = std::make_unique<engine::Engine>();
+    eng->Storage().SetFolder(data.Path());
+    engine::InstallOfflineServices(*eng);
     eng->AddSystem(std::make_unique<engine::InputSystem>());
     if (autopilot) eng->AddSystem(std::make_unique<game::Autopilot>());
     eng->AddSystem(std::make_unique<engine::PhysicsSystem>());
@@ -121,7 +122,7 @@ void Toughen() {
 void BM_DefaultLevelFrame(benchmark::State& state) {
     engine::LogCapture quiet;  // keeps the per-frame log lines of the game out of the figures
     ScratchFolder folder;
-    auto eng = StartMainScene(false);
+    auto eng = StartMainScene(false, folder);
     MaximiseTargets();
     eng->RunFrame(kFrame);
     FillWithCreatures(*eng, kCreatures);
@@ -141,7 +142,7 @@ BENCHMARK(BM_DefaultLevelFrame)->Unit(benchmark::kMicrosecond);
 void BM_HeadlessFastForward(benchmark::State& state) {
     engine::LogCapture quiet;
     ScratchFolder folder;
-    auto eng = StartMainScene(true);
+    auto eng = StartMainScene(true, folder);
     for (int i = 0; i < kWarmUpFrames; ++i) eng->RunFrame(kFrame);
     for (auto _ : state) eng->RunFrame(kFrame);
     state.SetItemsProcessed(state.iterations());

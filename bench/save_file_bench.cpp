@@ -33,10 +33,9 @@ void BM_SaveFileWrite(benchmark::State& state) {
         std::filesystem::temp_directory_path() / ("silkhunt-save-bench-" + std::to_string(std::random_device{}()));
     std::filesystem::create_directories(folder);
     const auto previousSink = engine::Log::SetSink(std::make_shared<QuietSink>());
-    engine::DataFolder::Current().SetPath(folder);
-    engine::Preferences::SetCurrent(std::make_shared<engine::Preferences>(engine::DataFolder(folder)));
     {
         engine::Engine eng;
+        eng.Storage().SetFolder(folder);
         DesignDataLoader(kContent).Register(eng.Assets());
         DataManager* data = nullptr;
         eng.Scenes().Register(0, "Bench", [&] {

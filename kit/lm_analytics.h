@@ -1,5 +1,6 @@
 #pragma once
-// Static front of the kit's analytics: design events with a value, or with custom fields.
+// Static front of the kit's analytics: design events with a value, or with custom fields, sent to the running
+// engine's analytics port.
 #include <map>
 #include <string>
 

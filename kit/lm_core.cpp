@@ -1,5 +1,6 @@
 #include "kit/lm_core.h"
 
+#include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "engine/core/scene_object.h"
 #include "kit/lumora_sdk.h"
@@ -25,10 +26,7 @@ engine::Routine LMCore::CompleteTree() {
     LumoraSDK::Callbacks().OnInitialized.Raise(true);
 }
 
-LMCoreCallbacks& LumoraSDK::Callbacks() {
-    static LMCoreCallbacks callbacks;
-    return callbacks;
-}
+LMCoreCallbacks& LumoraSDK::Callbacks() { return engine::Engine::Current().Services().Get<LMCoreCallbacks>(); }
 
 bool LumoraSDK::IsInitialized() {
     LMCore* root = LMCore::Instance();

@@ -6,6 +6,7 @@ namespace kit {
 
 class LumoraSDK {
 public:
+    // The running engine's callback set.
     static LMCoreCallbacks& Callbacks();
     static bool IsInitialized();
 };

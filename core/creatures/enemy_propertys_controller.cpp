@@ -108,7 +108,7 @@ void EnemyPropertysController::UpdateResourceUI() {
 }
 
 int64_t EnemyPropertysController::ResourceReward(int64_t amount) {
-    return ApplyCard(amount * WholeFactor(AdsManager::powerUpRessources), kResourcesCardKey);
+    return ApplyCard(amount * WholeFactor(AdsManager::PowerUps().powerUpRessources), kResourcesCardKey);
 }
 
 engine::Image* EnemyPropertysController::SlotIcon(engine::SceneObject& slot) {
@@ -129,7 +129,7 @@ void EnemyPropertysController::EnnemyCatched(engine::SceneObject* Attacker, bool
                                                                                       engine::Quaternion::Identity()))
             floating = FindOn<FloatingText>(*fx);
 
-    int64_t xp = static_cast<int64_t>(xpGiven) * WholeFactor(AdsManager::powerUpXp);
+    int64_t xp = static_cast<int64_t>(xpGiven) * WholeFactor(AdsManager::PowerUps().powerUpXp);
     if (engine::Preferences::Current().GetInt(kXpCardKey, 0) != 0) {
         xp = ApplyCard(xp, kXpCardKey);
         engine::Log::Info("catchingSpeed2:" + std::to_string(xp));

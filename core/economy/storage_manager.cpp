@@ -1,6 +1,7 @@
 #include "core/economy/storage_manager.h"
 
 #include "core/economy/amount_preference.h"
+#include "engine/core/engine.h"
 #include "engine/storage/preferences.h"
 
 namespace gameplay {
@@ -8,6 +9,10 @@ namespace gameplay {
 namespace {
 engine::Preferences& Prefs() { return engine::Preferences::Current(); }
 }  // namespace
+
+engine::Event<double>& StorageManager::OnMoneyAmountChanged() {
+    return engine::Engine::Current().Services().Get<Events>().moneyAmountChanged;
+}
 
 bool StorageManager::HapticsOn() const { return Prefs().GetInt(kHapticsOnKey, 1) == 1; }
 void StorageManager::SetHapticsOn(bool on) { Prefs().SetInt(kHapticsOnKey, on ? 1 : 0); }
@@ -25,7 +30,7 @@ void StorageManager::SetHighScoreLevel(int32_t level) { Prefs().SetInt(kHighScor
 double StorageManager::PlayerMoney() const { return AmountPreference::Read(kPlayerMoneyKey).value_or(0.0); }
 void StorageManager::SetPlayerMoney(double amount) {
     AmountPreference::Write(kPlayerMoneyKey, amount);
-    OnMoneyAmountChanged.Raise(amount);
+    OnMoneyAmountChanged().Raise(amount);
 }
 
 }  // namespace gameplay

@@ -19,8 +19,8 @@ public:
     static constexpr std::string_view kHighScoreLevelKey = "HighScoreLevel";
     static constexpr std::string_view kPlayerMoneyKey = "PlayerMoney";
 
-    // Raised with the new amount whenever PlayerMoney is written.
-    static inline engine::Event<double> OnMoneyAmountChanged;
+    // Raised with the new amount whenever PlayerMoney is written; one event per engine.
+    static engine::Event<double>& OnMoneyAmountChanged();
 
     bool HapticsOn() const;
     void SetHapticsOn(bool on);
@@ -34,6 +34,11 @@ public:
     // A double kept as text (AmountPreference); default 0.
     double PlayerMoney() const;
     void SetPlayerMoney(double amount);
+
+private:
+    struct Events {
+        engine::Event<double> moneyAmountChanged;
+    };
 };
 
 }  // namespace gameplay

@@ -11,31 +11,38 @@
 
 namespace gameplay {
 
+GameManager::Events& GameManager::RunEvents() { return engine::Engine::Current().Services().Get<Events>(); }
+GameManager::GameEvent& GameManager::OnGameStateChange() { return RunEvents().gameStateChange; }
+GameManager::GameEvent& GameManager::OnLevelLoaded() { return RunEvents().levelLoaded; }
+GameManager::GameEvent& GameManager::OnLevelComplete() { return RunEvents().levelComplete; }
+GameManager::GameEvent& GameManager::OnLevelFailed() { return RunEvents().levelFailed; }
+GameManager::GameEvent& GameManager::OnLevelStarted() { return RunEvents().levelStarted; }
+
 void GameManager::SetGameState(GameStates state) {
     if (state == m_GameState) return;
     m_GameState = state;
-    OnGameStateChange.Raise();
+    OnGameStateChange().Raise();
 }
 
 void GameManager::Init() {
     engine::Time::SetTargetFrameRate(60);
     SetGameState(initGameState);
-    OnGameStateChange.Raise();
+    OnGameStateChange().Raise();
 }
 
 void GameManager::OnStart() { StartLevel(); }
 
 void GameManager::StartLevel() {
     HalvexAnalytics::OnLevelStart();
-    OnLevelStarted.Raise();
+    OnLevelStarted().Raise();
 }
 
 void GameManager::LevelCompleted() {
     engine::Log::Info("LevelComplete");
-    OnLevelComplete.Raise();
+    OnLevelComplete().Raise();
 }
 
-void GameManager::LevelFailed() { OnLevelFailed.Raise(); }
+void GameManager::LevelFailed() { OnLevelFailed().Raise(); }
 
 template <typename T, typename MakeDefault>
 std::shared_ptr<T> GameManager::Resolve(std::shared_ptr<T>& field, std::string_view path, MakeDefault makeDefault) {

@@ -25,11 +25,12 @@ public:
     static constexpr std::string_view kTypeName = "GameManager";
     using GameEvent = engine::Event<>;
 
-    static inline GameEvent OnGameStateChange;
-    static inline GameEvent OnLevelLoaded;
-    static inline GameEvent OnLevelComplete;
-    static inline GameEvent OnLevelFailed;
-    static inline GameEvent OnLevelStarted;
+    // The running engine's game events.
+    static GameEvent& OnGameStateChange();
+    static GameEvent& OnLevelLoaded();
+    static GameEvent& OnLevelComplete();
+    static GameEvent& OnLevelFailed();
+    static GameEvent& OnLevelStarted();
 
     GameStates initGameState = GameStates::Idle;
 
@@ -74,6 +75,15 @@ protected:
     void OnStart() override;
 
 private:
+    struct Events {
+        GameEvent gameStateChange;
+        GameEvent levelLoaded;
+        GameEvent levelComplete;
+        GameEvent levelFailed;
+        GameEvent levelStarted;
+    };
+    static Events& RunEvents();
+
     template <typename T, typename MakeDefault>
     std::shared_ptr<T> Resolve(std::shared_ptr<T>& field, std::string_view path, MakeDefault makeDefault);
 

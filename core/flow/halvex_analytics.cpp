@@ -13,6 +13,10 @@
 
 namespace gameplay {
 
+AnalyticsSession& HalvexAnalytics::Session() {
+    return engine::Engine::Current().Services().Get<AnalyticsSession>();
+}
+
 void HalvexAnalytics::Init() { engine::SceneObject::DontDestroyOnLoad(Owner()); }
 
 void HalvexAnalytics::OnStart() {
@@ -23,11 +27,12 @@ void HalvexAnalytics::OnStart() {
 void HalvexAnalytics::OnDestroy() { kitSubscription_.Disconnect(); }
 
 void HalvexAnalytics::OnFrame() {
-    if (countTime) timeSpend += engine::Time::DeltaTime();
+    AnalyticsSession& session = Session();
+    if (session.countTime) session.timeSpend += engine::Time::DeltaTime();
 }
 
 void HalvexAnalytics::OnApplicationFocus(bool focused) {
-    if (focused) _newSession = false;
+    if (focused) Session()._newSession = false;
 }
 
 void HalvexAnalytics::Initialize() {
@@ -62,26 +67,28 @@ engine::Routine HalvexAnalytics::LoadingProgress() {
 }
 
 void HalvexAnalytics::OnLevelStart() {
-    timeSpend = 0;
-    countTime = true;
+    AnalyticsSession& session = Session();
+    session.timeSpend = 0;
+    session.countTime = true;
     engine::Preferences& prefs = engine::Preferences::Current();
-    level_progress = prefs.GetInt(kLevelProgressKey, 0);
-    CustomEvent("level_start", static_cast<float>(level_progress));
+    session.level_progress = prefs.GetInt(kLevelProgressKey, 0);
+    CustomEvent("level_start", static_cast<float>(session.level_progress));
     if (!prefs.HasKey(kLevelProgressKey)) {
-        level_progress = 1;
+        session.level_progress = 1;
         prefs.SetInt(kLevelProgressKey, 1);
     }
 }
 
 void HalvexAnalytics::OnLevelComplete(bool win) {
-    countTime = false;
+    AnalyticsSession& session = Session();
+    session.countTime = false;
     engine::Preferences& prefs = engine::Preferences::Current();
-    level_progress = prefs.GetInt(kLevelProgressKey, 0);
-    engine::Log::Info((win ? "Win! Level : " : "Fail! Level : ") + std::to_string(level_progress));
-    CustomEvent("level_finished", static_cast<float>(level_progress));
+    session.level_progress = prefs.GetInt(kLevelProgressKey, 0);
+    engine::Log::Info((win ? "Win! Level : " : "Fail! Level : ") + std::to_string(session.level_progress));
+    CustomEvent("level_finished", static_cast<float>(session.level_progress));
     if (win) {
-        ++level_progress;
-        prefs.SetInt(kLevelProgressKey, level_progress);
+        ++session.level_progress;
+        prefs.SetInt(kLevelProgressKey, session.level_progress);
     }
 }
 

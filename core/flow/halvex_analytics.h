@@ -2,13 +2,15 @@
 // The boot loader and the game's analytics facade. Kept across scene loads, it loads the main scene (build
 // index 1) in the background with activation held, shows the loading percentage, and lets the scene activate
 // once loading is nearly done and either the kit has reported its module tree or MaxWaitingTime has passed.
-// The level-progress events are static and usable without the loader object.
+// The level-progress events are static and usable without the loader object; what they count lives in the
+// running engine's session record.
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 
+#include "core/flow/analytics_session.h"
 #include "engine/core/event.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
@@ -25,10 +27,7 @@ public:
     static constexpr std::string_view kLevelProgressKey = "level_progress";
     static constexpr int kMainSceneIndex = 1;
 
-    static inline float timeSpend = 0;
-    static inline bool countTime = false;
-    static inline int32_t level_progress = 0;
-    static inline bool _newSession = true;
+    static AnalyticsSession& Session();
 
     bool loadScene = true;
     engine::Ref<engine::Slider> loadingSlider;

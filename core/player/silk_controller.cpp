@@ -99,7 +99,7 @@ void SilkController::ChangeCatchingSpeed() {
         if (strongThread > 0) speed += strongThread;
     }
     engine::Log::Info("catchingSpeed1:" + engine::NumberFormat::Format(speed));
-    speed *= AdsManager::powerUpDamage;
+    speed *= AdsManager::PowerUps().powerUpDamage;
     const int32_t card = engine::Preferences::Current().GetInt(kDamageCardKey, 0);
     if (card != 0) speed *= 1.0f + static_cast<float>(card) / 100.0f;
     catchingSpeed = speed;

@@ -2,19 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <deque>
 
 #include "engine/core/engine.h"
 
 namespace engine {
-namespace {
-
-std::deque<Haptics::Played>& Record() {
-    static std::deque<Haptics::Played> record;
-    return record;
-}
-
-}  // namespace
 
 std::string_view HapticPresetName(HapticPreset preset) {
     static constexpr std::array<std::string_view, 7> kNames = {
@@ -23,28 +14,35 @@ std::string_view HapticPresetName(HapticPreset preset) {
     return index < kNames.size() ? kNames[index] : std::string_view{};
 }
 
+Haptics::Record* Haptics::Current() {
+    Engine* engine = Engine::CurrentOrNull();
+    return engine ? &engine->Services().Get<Record>() : nullptr;
+}
+
 void Haptics::Play(HapticPreset preset) {
-    Played played{preset};
-    if (Engine* engine = Engine::CurrentOrNull()) {
-        played.unscaledTime = engine->Time().unscaledTime;
-        played.frame = engine->Time().frameCount;
-    }
-    auto& record = Record();
+    Engine* engine = Engine::CurrentOrNull();
+    if (!engine) return;
+    Played played{preset, engine->Time().unscaledTime, engine->Time().frameCount};
+    std::deque<Played>& record = engine->Services().Get<Record>().played;
     if (record.size() == kRecordCapacity) record.pop_front();
     record.push_back(played);
 }
 
 std::vector<Haptics::Played> Haptics::History() {
-    const auto& record = Record();
-    return {record.begin(), record.end()};
+    const Record* record = Current();
+    if (!record) return {};
+    return {record->played.begin(), record->played.end()};
 }
 
 std::size_t Haptics::Count(HapticPreset preset) {
-    const auto& record = Record();
-    return static_cast<std::size_t>(
-        std::count_if(record.begin(), record.end(), [preset](const Played& p) { return p.preset == preset; }));
+    const Record* record = Current();
+    if (!record) return 0;
+    return static_cast<std::size_t>(std::count_if(record->played.begin(), record->played.end(),
+                                                  [preset](const Played& p) { return p.preset == preset; }));
 }
 
-void Haptics::Clear() { Record().clear(); }
+void Haptics::Clear() {
+    if (Record* record = Current()) record->played.clear();
+}
 
 }  // namespace engine

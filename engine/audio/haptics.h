@@ -1,8 +1,10 @@
 #pragma once
 // The phone's vibration, by preset pattern. There is no motor here: every preset asked for is recorded, for
-// tests and viewers. Process-wide, like the device: it outlives engines, so tests start with Clear().
+// tests and viewers. Each engine keeps its own record (in its services), which starts empty; a preset asked
+// for without a running engine is not recorded.
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <string_view>
 #include <vector>
 
@@ -27,7 +29,14 @@ public:
     static std::vector<Played> History();
     // Times `preset` is in the record.
     static std::size_t Count(HapticPreset preset);
+    // Empties the running engine's record, so that a test can count from a point on.
     static void Clear();
+
+private:
+    struct Record {
+        std::deque<Played> played;
+    };
+    static Record* Current();
 };
 
 }  // namespace engine

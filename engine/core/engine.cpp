@@ -6,7 +6,6 @@
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/log/log.h"
-#include "engine/storage/preferences.h"
 
 namespace engine {
 namespace {
@@ -140,13 +139,13 @@ void Engine::DeliverNotifications() {
     pause.swap(pauseQueue_);
     for (bool p : pause) {
         world_.ForEachActive([p](Component& c) { ComponentEvents::Pause(c, p); });
-        if (p) Preferences::Current().Save();
+        if (p) storage_.Prefs().Save();
     }
     if (quitRequested_ && !quitHandled_) {
         quitHandled_ = true;
         world_.ForEachActive([](Component& c) { ComponentEvents::Quit(c); });
         for (auto& s : systems_) s->OnQuit();
-        Preferences::Current().Save();
+        storage_.Prefs().Save();
     }
 }
 

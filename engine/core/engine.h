@@ -1,6 +1,11 @@
 #pragma once
 // The engine: owns the clock, time, life cycle, routines, scenes, templates, assets and the plugged systems,
 // and runs frames. One engine is current at a time; game code reaches it through Engine::Current().
+//
+// Everything that lives for one run belongs to the engine: the data folder and preference store (Storage())
+// and the service locator (Services()) with the outside-service ports and the per-run records behind static
+// fronts such as Screen::Current() or Preferences::Current(). A new engine is fresh state; both outlive the
+// scenes and systems, so destroy hooks can still use them.
 #include <memory>
 #include <vector>
 
@@ -8,7 +13,9 @@
 #include "engine/core/clock.h"
 #include "engine/core/engine_system.h"
 #include "engine/core/routine_scheduler.h"
+#include "engine/core/run_storage.h"
 #include "engine/core/scene_manager.h"
+#include "engine/core/service_locator.h"
 #include "engine/core/template_registry.h"
 #include "engine/core/time_state.h"
 #include "engine/core/world.h"
@@ -32,6 +39,8 @@ public:
     SceneManager& Scenes() { return scenes_; }
     TemplateRegistry& Templates() { return templates_; }
     AssetRegistry& Assets() { return assets_; }
+    RunStorage& Storage() { return storage_; }
+    ServiceLocator& Services() { return services_; }
 
     // Adds a system; systems run in the order they were added and are destroyed in reverse order.
     template <typename T>
@@ -77,6 +86,8 @@ private:
     void OnSceneLoaded(Scene& scene);
 
     std::unique_ptr<Clock> clock_;
+    RunStorage storage_;
+    ServiceLocator services_;
     TimeState time_;
     RoutineScheduler routines_;
     World world_;

@@ -1,12 +1,9 @@
 #include "engine/render/render_settings.h"
 
+#include "engine/core/engine.h"
+
 namespace engine {
 
-RenderSettings& RenderSettings::Current() {
-    static RenderSettings settings;
-    return settings;
-}
-
-void RenderSettings::Reset() { Current() = RenderSettings{}; }
+RenderSettings& RenderSettings::Current() { return Engine::Current().Services().Get<RenderSettings>(); }
 
 }  // namespace engine

@@ -1,6 +1,6 @@
 #pragma once
-// The process-wide drawing settings of the loaded world: fog, sky and ambient light. A plain record that game
-// code writes and viewers read; Reset() restores the defaults (tests call it between cases).
+// The drawing settings of the loaded world: fog, sky and ambient light. A plain record that game code writes
+// and viewers read; each engine keeps its own (in its services), which starts at the defaults.
 #include <memory>
 
 #include "engine/math/color.h"
@@ -23,8 +23,8 @@ struct RenderSettings {
     Color ambientLight{0.2f, 0.2f, 0.2f, 1.0f};
     float ambientIntensity = 1.0f;
 
+    // The running engine's settings.
     static RenderSettings& Current();
-    static void Reset();
 };
 
 }  // namespace engine

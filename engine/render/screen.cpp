@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/engine.h"
+
 namespace engine {
 
 void Screen::SetResolution(int widthPixels, int heightPixels) {
@@ -15,11 +17,6 @@ float Screen::Aspect() const {
     return height > 0 && width > 0 ? static_cast<float>(width) / static_cast<float>(height) : 1.0f;
 }
 
-Screen& Screen::Current() {
-    static Screen screen;
-    return screen;
-}
-
-void Screen::Reset() { Current() = Screen{}; }
+Screen& Screen::Current() { return Engine::Current().Services().Get<Screen>(); }
 
 }  // namespace engine

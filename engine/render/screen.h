@@ -1,8 +1,8 @@
 #pragma once
-// The process-wide display record: size in pixels, orientation, safe area and whether the device is mobile.
-// The app (or a test) writes it; game code, canvases and cameras read it. Reset() restores the defaults: a
-// 1080 x 1920 portrait screen, all of it safe, not mobile,
-// redrawn at 60 Hz.
+// The display record: size in pixels, orientation, safe area, refresh rate and whether the device is mobile.
+// The app (or a test) writes it; game code, canvases and cameras read it. Each engine keeps its own (in its
+// services), which starts at the defaults: a 1080 x 1920 portrait screen, all of it safe, not mobile, redrawn
+// at 60 Hz.
 #include "engine/math/rect.h"
 
 namespace engine {
@@ -26,8 +26,8 @@ struct Screen {
     // Width over height.
     float Aspect() const;
 
+    // The running engine's screen.
     static Screen& Current();
-    static void Reset();
 };
 
 }  // namespace engine

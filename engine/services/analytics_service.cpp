@@ -16,7 +16,7 @@ void OfflineAnalyticsService::DesignEvent(std::string_view id, double value,
         for (const auto& [k, v] : fields) f[k] = v;
         record["fields"] = f;
     }
-    EventsLog::Append(record);
+    log_->Append(record);
 }
 
 }  // namespace engine

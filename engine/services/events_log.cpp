@@ -1,18 +1,15 @@
 #include "engine/services/events_log.h"
 
 #include "engine/log/log.h"
-#include "engine/storage/data_folder.h"
 #include "engine/storage/files.h"
 
 namespace engine {
 
 bool EventsLog::Append(const Json& record) {
-    const DataFolder& folder = DataFolder::Current();
-    if (folder.Path().empty()) return false;  // no data folder: nothing is recorded (tests, tools)
-    if (FileStore(folder).AppendLine(kFileName, DumpJsonCompact(record))) return true;
-    static bool reported = false;
-    if (!reported) Log::Error("The events log could not be written in " + folder.Path().string() + ".");
-    reported = true;
+    if (folder_.Path().empty()) return false;
+    if (FileStore(folder_).AppendLine(kFileName, DumpJsonCompact(record))) return true;
+    if (!reported_) Log::Error("The events log could not be written in " + folder_.Path().string() + ".");
+    reported_ = true;
     return false;
 }
 

@@ -82,9 +82,4 @@ bool DataFolder::Create() const {
     return true;
 }
 
-DataFolder& DataFolder::Current() {
-    static DataFolder current;
-    return current;
-}
-
 }  // namespace engine

@@ -1,7 +1,7 @@
 #pragma once
 // The persistent data folder: the one place where the game keeps what must outlive the process
-// (save file, preferences, events log). Its location is a setting of the app; the folder itself is
-// created on demand by the first write.
+// (save file, preferences, events log). Its location is a setting of the app, kept by the running engine
+// (Engine::Storage()); the folder itself is created on demand by the first write.
 //
 // Callers name files by plain file name ("data.json"). A name that could reach outside the folder
 // (absolute path, "..", any separator) is refused with an error, so no data file can ever be written
@@ -37,8 +37,9 @@ public:
     // Whether the folder exists as a directory (false when no folder is set).
     bool Exists() const;
 
-    // The app's data folder. Empty until the app sets it at start-up (usually to DefaultPath).
-    static DataFolder& Current();
+    // The running engine's data folder (Engine::Storage()), for game code; defined with the engine. Empty
+    // until the app (or a test) sets it.
+    static const DataFolder& Current();
 
 private:
     std::filesystem::path path_;

@@ -3,7 +3,6 @@
 #include <bit>
 #include <cmath>
 #include <limits>
-#include <mutex>
 #include <optional>
 
 #include "engine/log/log.h"
@@ -13,16 +12,6 @@ namespace engine {
 namespace {
 
 constexpr float kMaxFloat = std::numeric_limits<float>::max();
-
-std::mutex& CurrentMutex() {
-    static std::mutex mutex;
-    return mutex;
-}
-
-std::shared_ptr<Preferences>& CurrentSlot() {
-    static std::shared_ptr<Preferences> current;
-    return current;
-}
 
 Json EncodeFloat(float value) {
     if (std::isnan(value)) return "nan";
@@ -179,19 +168,6 @@ bool Preferences::Save() {
     if (!files_.WriteTextAtomic(kFileName, DumpJsonPretty(json))) return false;
     dirty_ = false;
     return true;
-}
-
-Preferences& Preferences::Current() {
-    std::lock_guard lock(CurrentMutex());
-    std::shared_ptr<Preferences>& current = CurrentSlot();
-    if (!current) current = std::make_shared<Preferences>(DataFolder::Current());
-    return *current;
-}
-
-std::shared_ptr<Preferences> Preferences::SetCurrent(std::shared_ptr<Preferences> preferences) {
-    std::lock_guard lock(CurrentMutex());
-    std::swap(CurrentSlot(), preferences);
-    return preferences;
 }
 
 }  // namespace engine

@@ -14,7 +14,6 @@
 // Used from the main thread only.
 #include <cstdint>
 #include <map>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -50,11 +49,9 @@ public:
 
     const DataFolder& Folder() const { return files_.Folder(); }
 
-    // The process-wide store for game code. Until one is set, the first call opens the store of
-    // DataFolder::Current(). Do not keep the reference past a SetCurrent.
+    // The running engine's store (Engine::Storage()), for game code; defined with the engine. Do not keep the
+    // reference past the engine or a reopening of its store.
     static Preferences& Current();
-    // Installs `preferences` as the current store and returns the previous one (null when none was set).
-    static std::shared_ptr<Preferences> SetCurrent(std::shared_ptr<Preferences> preferences);
 
 private:
     using Value = std::variant<std::int32_t, float, std::string>;

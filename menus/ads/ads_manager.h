@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/math/vector3.h"
+#include "menus/ads/power_up_factors.h"
 #include "library/behaviour_singleton.h"
 #include "library/request_record.h"
 
@@ -16,10 +17,8 @@ class AdsManager : public studio::BehaviourSingleton<AdsManager> {
 public:
     static constexpr std::string_view kTypeName = "AdsManager";
 
-    // 1 normally, 2 while a rewarded power-up runs.
-    static inline float powerUpDamage = 1;
-    static inline float powerUpXp = 1;
-    static inline float powerUpRessources = 1;
+    // The running engine's power-up factors.
+    static PowerUpFactors& PowerUps();
 
     struct PowerUpSpawn {
         engine::Vector3 position;

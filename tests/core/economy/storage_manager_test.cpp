@@ -25,7 +25,7 @@ TEST_F(StorageManagerTest, SettingsDefaultToOnAndAmountsKeepEveryDigit) {
     EXPECT_EQ(storage->HighScoreLevel(), 4);
 
     double announced = 0;
-    engine::Subscription s = StorageManager::OnMoneyAmountChanged.Subscribe([&](double amount) { announced = amount; });
+    engine::Subscription s = StorageManager::OnMoneyAmountChanged().Subscribe([&](double amount) { announced = amount; });
     storage->SetPlayerMoney(8610000000001.0);
     EXPECT_EQ(storage->PlayerMoney(), 8610000000001.0);
     EXPECT_EQ(announced, 8610000000001.0);

@@ -3,10 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
 #include "core/design/design_data_loader.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"
 #include "engine/log/log.h"
+#include "engine/services/analytics_service.h"
 #include "engine/storage/files.h"
 #include "tests/support/game_fixture.h"
 
@@ -21,8 +28,8 @@ class GameManagerTest : public testsupport::GameFixture {
 protected:
     int stateChanges = 0;
     int levelStarts = 0;
-    engine::Subscription a = GameManager::OnGameStateChange.Subscribe([this] { ++stateChanges; });
-    engine::Subscription b = GameManager::OnLevelStarted.Subscribe([this] { ++levelStarts; });
+    engine::Subscription a = GameManager::OnGameStateChange().Subscribe([this] { ++stateChanges; });
+    engine::Subscription b = GameManager::OnLevelStarted().Subscribe([this] { ++levelStarts; });
 
     void BuildWith(GameStates initial) {
         Build([initial] { SceneObject::Create("GameManager")->AddComponent<GameManager>()->initGameState = initial; });
@@ -62,6 +69,27 @@ TEST_F(GameManagerTest, LevelProgressCountsAcrossRestartsFromZero) {
     EXPECT_NE(log.find(R"("id":"level_start","value":0.0)"), std::string::npos) << log;
     EXPECT_NE(log.find(R"("id":"level_start","value":1.0)"), std::string::npos) << log;
     EXPECT_NE(log.find(R"("id":"level_finished","value":1.0)"), std::string::npos) << log;
+}
+
+// An analytics port whose service is down.
+class FailingAnalytics final : public engine::AnalyticsService {
+public:
+    void DesignEvent(std::string_view, double, const std::map<std::string, double>&) override {
+        throw std::runtime_error("the service is unreachable");
+    }
+};
+
+TEST_F(GameManagerTest, AFailingAnalyticsPortIsLoggedAndTheLevelStartsAnyway) {
+    Eng().Services().Install<engine::AnalyticsService>(std::make_unique<FailingAnalytics>());
+    engine::LogCapture capture;
+    BuildWith(GameStates::Playing);
+    Frames(2);
+    EXPECT_EQ(levelStarts, 1);
+    EXPECT_EQ(Prefs().GetInt("level_progress"), 1);
+    EXPECT_EQ(capture->Messages(engine::LogLevel::Error),
+              std::vector<std::string>{
+                  "LMAnalytics: the design event \"level_start\" was not sent: the service is unreachable"});
+    EXPECT_EQ(EventsLog(), "");
 }
 
 TEST_F(GameManagerTest, FarmDataByTypeAndRespawnPosition) {

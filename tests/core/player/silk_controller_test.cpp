@@ -192,10 +192,7 @@ protected:
     void OnStart() override { found = SilkController::Instance() != nullptr; }
 };
 
-class SilkControllerDataTest : public spidertest::SpiderFixture {
-protected:
-    ~SilkControllerDataTest() override { AdsManager::powerUpDamage = 1; }
-};
+using SilkControllerDataTest = spidertest::SpiderFixture;
 
 TEST_F(SilkControllerDataTest, RegistersWhenItWakesAndComputesTheCatchingSpeed) {
     playerData->playerData.catchingSpeed->initialValue = 10;
@@ -211,7 +208,7 @@ TEST_F(SilkControllerDataTest, RegistersWhenItWakesAndComputesTheCatchingSpeed) 
     EXPECT_TRUE(probe->found);
     EXPECT_FLOAT_EQ(controller->catchingSpeed, 1);
 
-    AdsManager::powerUpDamage = 2;
+    AdsManager::PowerUps().powerUpDamage = 2;
     Prefs().SetInt("PowerUpValuedamage", 50);
     engine::LogCapture capture;
     controller->ChangeCatchingSpeed();

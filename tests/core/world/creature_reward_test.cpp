@@ -36,10 +36,6 @@ protected:
             return object;
         });
     }
-    ~CreatureRewards() override {
-        AdsManager::powerUpXp = 1;
-        AdsManager::powerUpRessources = 1;
-    }
     void SetUp() override {
         BuildLevel();
         engine::SceneObject* hud = engine::SceneObject::Create("Stock");
@@ -88,7 +84,7 @@ TEST_F(CreatureRewards, HealthTextRoundsHalfToEven) {
 }
 
 TEST_F(CreatureRewards, TheSpiderIsPaidOncePerCurrencyDropAndTheCreatureRecycled) {
-    AdsManager::powerUpXp = 2;
+    AdsManager::PowerUps().powerUpXp = 2;
     EnemyController* c = Spawn(EnemyBehavior::Passive, {0, kGround, 0}, ThreeDrops(EnemyBehavior::Passive));
     c->enemyPropertyController.Get()->xpFx = kXpText;
     const float cargoBefore = player->currentCargo;
@@ -129,8 +125,8 @@ TEST_F(CreatureRewards, PowerUpsAndCardsScaleTheReward) {
         {1, 2.9f, 0, 0, 3, 8},  // the whole part of the factor
     };
     for (const Case& test : cases) {
-        AdsManager::powerUpXp = test.xpFactor;
-        AdsManager::powerUpRessources = test.resourceFactor;
+        AdsManager::PowerUps().powerUpXp = test.xpFactor;
+        AdsManager::PowerUps().powerUpRessources = test.resourceFactor;
         Prefs().SetInt(EnemyPropertysController::kXpCardKey, test.xpCard);
         Prefs().SetInt(EnemyPropertysController::kResourcesCardKey, test.resourceCard);
         stock->LoseAllStock();

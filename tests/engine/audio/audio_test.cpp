@@ -20,14 +20,6 @@ using Lines = std::vector<std::string>;
 
 class AudioTest : public ::testing::Test {
 protected:
-    AudioTest() {
-        AudioListener::Reset();
-        Haptics::Clear();
-    }
-    ~AudioTest() override {
-        AudioListener::Reset();
-        Haptics::Clear();
-    }
     engine::Engine engine_;
 };
 

@@ -26,7 +26,6 @@ protected:
         engine_.Scenes().Register(0, "Test", [] {});
         engine_.Scenes().LoadSceneNow(0);
     }
-    ~CameraTest() override { engine::Screen::Reset(); }
 
     Camera* AddCamera(const std::string& name, const std::string& tag = std::string(Camera::kMainCameraTag)) {
         SceneObject* o = SceneObject::Create(name);

@@ -207,11 +207,3 @@ TEST_F(PreferencesTest, SaveWritesNothingWhenNothingChanged) {
     LogCapture capture;
     EXPECT_FALSE(preferences.Save());
 }
-
-TEST_F(PreferencesTest, CurrentIsTheInstalledStore) {
-    auto mine = std::make_shared<Preferences>(DataFolder(temp_.Path()));
-    std::shared_ptr<Preferences> previous = Preferences::SetCurrent(mine);
-    Preferences::Current().SetInt("level", 9);
-    EXPECT_EQ(mine->GetInt("level"), 9);
-    EXPECT_EQ(Preferences::SetCurrent(previous), mine);
-}
