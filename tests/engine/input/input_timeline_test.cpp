@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -66,6 +68,8 @@ struct BadCase {
     const char* text;
     Lines errors;
 };
+// ctest lists a case by its name.
+void PrintTo(const BadCase& c, std::ostream* os) { *os << c.name; }
 
 class InputTimelineRejects : public ::testing::TestWithParam<BadCase> {};
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cmath>
 #include <limits>
 
@@ -16,6 +18,8 @@ struct AxesCase {
     float x, y;
     float horizontal, vertical;
 };
+// ctest lists a case by its name.
+void PrintTo(const AxesCase& c, std::ostream* os) { *os << c.name; }
 
 class JoystickAxes : public ::testing::TestWithParam<AxesCase> {};
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 
 #include "engine/physics/collider.h"
@@ -68,6 +70,8 @@ struct TakeOut {
     // A collider joins the world again as its newest member, so a zone put back is told after the ball.
     bool zoneRejoins = false;
 };
+// ctest lists a case by its name.
+void PrintTo(const TakeOut& c, std::ostream* os) { *os << c.name; }
 
 class PhysicsTriggersTakenOut : public PhysicsTriggers, public ::testing::WithParamInterface<TakeOut> {};
 

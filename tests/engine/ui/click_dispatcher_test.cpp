@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -50,6 +52,8 @@ struct ClickCase {
     std::function<void(Tree&)> arrange;
     ClickRefusal expected;
 };
+// ctest lists a case by its name.
+void PrintTo(const ClickCase& c, std::ostream* os) { *os << c.name; }
 
 class ClickRules : public ClickDispatcherTest, public ::testing::WithParamInterface<ClickCase> {};
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 
 #include "engine/core/scene_object.h"
@@ -61,6 +63,8 @@ struct AnchorCase {
     Rect rect;
     Vector2 positionInParent;  // relative to the canvas's centre, its pivot
 };
+// ctest lists a case by its name.
+void PrintTo(const AnchorCase& c, std::ostream* os) { *os << c.name; }
 
 class AnchorRules : public RectTransformTest, public ::testing::WithParamInterface<AnchorCase> {};
 
