@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/engine.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
 #include "engine/log/log.h"
@@ -27,38 +28,33 @@ bool IsLandscape(engine::ScreenOrientation o) {
 
 }  // namespace
 
-void CanvasHelper::ResetShared() {
-    onOrientationChange.Clear();
-    onResolutionChange.Clear();
-    isLandscape = false;
-    helpers.clear();
-    screenChangeVarsInitialized = false;
-    lastOrientation = engine::ScreenOrientation::Portrait;
-    lastResolution = {0, 0};
-    lastSafeArea = {0, 0};
-}
+CanvasHelper::SharedState& CanvasHelper::Shared() { return engine::Engine::Current().Services().Get<SharedState>(); }
 
 void CanvasHelper::PruneHelpers() {
-    std::erase_if(helpers, [](const engine::Ref<CanvasHelper>& h) { return !h.Get(); });
+    SharedState& shared = Shared();
+    std::erase_if(shared.helpers, [](const engine::Ref<CanvasHelper>& h) { return !h.Get(); });
 }
 
 engine::Vector2 CanvasHelper::GetCanvasSize() {
+    SharedState& shared = Shared();
     PruneHelpers();
-    if (helpers.empty()) return {0, 0};
-    const engine::RectTransform* rect = helpers.front()->rectTransform.Get();
+    if (shared.helpers.empty()) return {0, 0};
+    const engine::RectTransform* rect = shared.helpers.front()->rectTransform.Get();
     return rect ? SizeOf(*rect) : engine::Vector2{0, 0};
 }
 
 engine::Vector2 CanvasHelper::GetSafeAreaSize() {
+    SharedState& shared = Shared();
     PruneHelpers();
-    for (const auto& helper : helpers)
+    for (const auto& helper : shared.helpers)
         if (const engine::RectTransform* safe = helper->safeAreaTransform.Get()) return SizeOf(*safe);
     return GetCanvasSize();
 }
 
 void CanvasHelper::OnWake() {
-    const bool known = std::any_of(helpers.begin(), helpers.end(), [this](const auto& h) { return h.Get() == this; });
-    if (!known) helpers.emplace_back(this);
+    SharedState& shared = Shared();
+    const bool known = std::any_of(shared.helpers.begin(), shared.helpers.end(), [this](const auto& h) { return h.Get() == this; });
+    if (!known) shared.helpers.emplace_back(this);
     canvas = GetComponent<engine::Canvas>();
     rectTransform = GetComponent<engine::RectTransform>();
     safeAreaTransform = nullptr;
@@ -70,17 +66,18 @@ void CanvasHelper::OnWake() {
             break;
         }
     }
-    if (!screenChangeVarsInitialized) {
+    if (!shared.screenChangeVarsInitialized) {
         const engine::Screen& screen = engine::Screen::Current();
-        lastOrientation = screen.orientation;
-        lastResolution = {static_cast<float>(screen.width), static_cast<float>(screen.height)};
-        lastSafeArea = ScreenSafeAreaSize();
-        screenChangeVarsInitialized = true;
+        shared.lastOrientation = screen.orientation;
+        shared.lastResolution = {static_cast<float>(screen.width), static_cast<float>(screen.height)};
+        shared.lastSafeArea = ScreenSafeAreaSize();
+        shared.screenChangeVarsInitialized = true;
     }
 }
 
 void CanvasHelper::OnDestroy() {
-    std::erase_if(helpers, [this](const engine::Ref<CanvasHelper>& h) { return !h.Get() || h.Get() == this; });
+    SharedState& shared = Shared();
+    std::erase_if(shared.helpers, [this](const engine::Ref<CanvasHelper>& h) { return !h.Get() || h.Get() == this; });
 }
 
 void CanvasHelper::ApplySafeArea() {
@@ -102,42 +99,46 @@ void CanvasHelper::ApplySafeArea() {
 }
 
 void CanvasHelper::OnFrame() {
+    SharedState& shared = Shared();
     PruneHelpers();
-    if (helpers.empty() || helpers.front().Get() != this) return;
+    if (shared.helpers.empty() || shared.helpers.front().Get() != this) return;
     const engine::Screen& screen = engine::Screen::Current();
     if (screen.isMobile) {
-        if (screen.orientation != lastOrientation) OrientationChanged();
-        if ((ScreenSafeAreaSize() - lastSafeArea).SqrMagnitude() >= 1e-10f) SafeAreaChanged();
-    } else if (static_cast<float>(screen.width) != lastResolution.x ||
-               static_cast<float>(screen.height) != lastResolution.y) {
+        if (screen.orientation != shared.lastOrientation) OrientationChanged();
+        if ((ScreenSafeAreaSize() - shared.lastSafeArea).SqrMagnitude() >= 1e-10f) SafeAreaChanged();
+    } else if (static_cast<float>(screen.width) != shared.lastResolution.x ||
+               static_cast<float>(screen.height) != shared.lastResolution.y) {
         ResolutionChanged();
     }
 }
 
 void CanvasHelper::OrientationChanged() {
+    SharedState& shared = Shared();
     const engine::Screen& screen = engine::Screen::Current();
-    lastOrientation = screen.orientation;
-    lastResolution = {static_cast<float>(screen.width), static_cast<float>(screen.height)};
-    isLandscape = IsLandscape(screen.orientation);
-    onOrientationChange.Raise();
+    shared.lastOrientation = screen.orientation;
+    shared.lastResolution = {static_cast<float>(screen.width), static_cast<float>(screen.height)};
+    shared.isLandscape = IsLandscape(screen.orientation);
+    shared.onOrientationChange.Raise();
 }
 
 void CanvasHelper::SafeAreaChanged() {
+    SharedState& shared = Shared();
     const engine::Vector2 size = ScreenSafeAreaSize();
-    if ((size - lastSafeArea).SqrMagnitude() < 1e-10f) return;
-    lastSafeArea = size;
-    const std::vector<engine::Ref<CanvasHelper>> snapshot = helpers;
+    if ((size - shared.lastSafeArea).SqrMagnitude() < 1e-10f) return;
+    shared.lastSafeArea = size;
+    const std::vector<engine::Ref<CanvasHelper>> snapshot = shared.helpers;
     for (const auto& helper : snapshot)
         if (CanvasHelper* h = helper.Get()) h->ApplySafeArea();
 }
 
 void CanvasHelper::ResolutionChanged() {
+    SharedState& shared = Shared();
     const engine::Screen& screen = engine::Screen::Current();
     const engine::Vector2 now{static_cast<float>(screen.width), static_cast<float>(screen.height)};
-    if (now.x == lastResolution.x && now.y == lastResolution.y) return;
-    lastResolution = now;
-    isLandscape = now.x > now.y;
-    onResolutionChange.Raise();
+    if (now.x == shared.lastResolution.x && now.y == shared.lastResolution.y) return;
+    shared.lastResolution = now;
+    shared.isLandscape = now.x > now.y;
+    shared.onResolutionChange.Raise();
 }
 
 }  // namespace studio

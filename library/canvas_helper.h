@@ -24,14 +24,18 @@ public:
     static constexpr std::string_view kTypeName = "CanvasHelper";
     static constexpr std::string_view kSafeAreaName = "SafeArea";
 
-    static inline engine::Event<> onOrientationChange;
-    static inline engine::Event<> onResolutionChange;
-    static inline bool isLandscape = false;
-    static inline std::vector<engine::Ref<CanvasHelper>> helpers;
-    static inline bool screenChangeVarsInitialized = false;
-    static inline engine::ScreenOrientation lastOrientation = engine::ScreenOrientation::Portrait;
-    static inline engine::Vector2 lastResolution{0, 0};
-    static inline engine::Vector2 lastSafeArea{0, 0};
+    // What all instances share, kept for one run in the engine's services.
+    struct SharedState {
+        engine::Event<> onOrientationChange;
+        engine::Event<> onResolutionChange;
+        bool isLandscape = false;
+        std::vector<engine::Ref<CanvasHelper>> helpers;
+        bool screenChangeVarsInitialized = false;
+        engine::ScreenOrientation lastOrientation = engine::ScreenOrientation::Portrait;
+        engine::Vector2 lastResolution{0, 0};
+        engine::Vector2 lastSafeArea{0, 0};
+    };
+    static SharedState& Shared();
 
     engine::Ref<engine::Canvas> canvas;
     engine::Ref<engine::RectTransform> rectTransform;
@@ -41,8 +45,6 @@ public:
     static engine::Vector2 GetCanvasSize();
     // The safe-area size of the first live instance that has one; the canvas size when none has.
     static engine::Vector2 GetSafeAreaSize();
-    // Back to the state before any instance woke, for a fresh run (tests).
-    static void ResetShared();
 
     void ApplySafeArea();
 

@@ -1,12 +1,14 @@
 #pragma once
-// A static keyed pool registry, one per item kind T, kept for the whole run. Objects of a pool that the end of
-// a scene destroyed are dropped from it when it is next searched.
+// A keyed pool registry, one per item kind T, kept for the whole run (in the engine's services, so that a new
+// engine starts with none). Objects of a pool that the end of a scene destroyed are dropped from it when it is
+// next searched.
 #include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "core/pooling/pool.h"
+#include "engine/core/engine.h"
 #include "engine/log/log.h"
 
 namespace gameplay::ManagerPooling {
@@ -14,30 +16,38 @@ namespace gameplay::ManagerPooling {
 template <typename T>
 class AbstactPoolManager {
 public:
-    static inline std::map<int32_t, Pool> AllPools;
+    static std::map<int32_t, Pool>& AllPools() { return engine::Engine::Current().Services().Get<Registry>().pools; }
 
     // Registers a pool of the listed objects under `id`; an id already registered keeps its first pool.
     static void PoolInstaller(int32_t id, const std::vector<engine::SceneObject*>& objects) {
-        if (AllPools.count(id)) {
+        std::map<int32_t, Pool>& pools = AllPools();
+        if (pools.count(id)) {
             engine::Log::Error("AbstactPoolManager: a pool is already installed under id " + std::to_string(id) +
                                "; the first one is kept.");
             return;
         }
-        AllPools.emplace(id, Pool(objects));
+        pools.emplace(id, Pool(objects));
     }
 
     // The pool under `id` hands out an object; an unknown id first gets a pool with `factory` and one object.
     // The item is not used.
     static engine::SceneObject* GetFromPool(int32_t id, const T& /*item*/, Pool::Factory factory) {
-        auto pool = AllPools.find(id);
-        if (pool == AllPools.end()) pool = AllPools.emplace(id, Pool(std::move(factory), 1)).first;
+        std::map<int32_t, Pool>& pools = AllPools();
+        auto pool = pools.find(id);
+        if (pool == pools.end()) pool = pools.emplace(id, Pool(std::move(factory), 1)).first;
         return pool->second.GetFromPool();
     }
 
     static void BackToPool(int32_t id, const engine::SceneObject* object) {
-        auto pool = AllPools.find(id);
-        if (pool != AllPools.end()) pool->second.BackToPool(object);
+        std::map<int32_t, Pool>& pools = AllPools();
+        auto pool = pools.find(id);
+        if (pool != pools.end()) pool->second.BackToPool(object);
     }
+
+private:
+    struct Registry {
+        std::map<int32_t, Pool> pools;
+    };
 };
 
 }  // namespace gameplay::ManagerPooling

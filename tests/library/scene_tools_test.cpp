@@ -31,8 +31,6 @@ namespace {
 
 class SceneTools : public testsupport::GameFixture {
 protected:
-    SceneTools() { CanvasHelper::ResetShared(); }
-    ~SceneTools() override { CanvasHelper::ResetShared(); }
 };
 
 void ExpectColorNear(const Color& actual, const Color& expected) {
@@ -204,12 +202,12 @@ TEST_F(CanvasHelpers, EveryCanvasFitsTheSafeAreaAndTheFirstWatchesTheMobileScree
     ExpectAnchors(second, {0, 100.0f / 2200}, {1, 2100.0f / 2200});
 
     int turns = 0;
-    auto subscription = CanvasHelper::onOrientationChange.Subscribe([&] { ++turns; });
+    auto subscription = CanvasHelper::Shared().onOrientationChange.Subscribe([&] { ++turns; });
     screen.orientation = engine::ScreenOrientation::LandscapeLeft;
     screen.safeArea = {0, 0, 1080, 2200};
     Frames(1);
     EXPECT_EQ(turns, 1);
-    EXPECT_TRUE(CanvasHelper::isLandscape);
+    EXPECT_TRUE(CanvasHelper::Shared().isLandscape);
     ExpectAnchors(second, {0, 0}, {1, 1});
     EXPECT_EQ(CanvasHelper::GetSafeAreaSize(), (Vector2{1080, 2200}));
 
@@ -217,19 +215,19 @@ TEST_F(CanvasHelpers, EveryCanvasFitsTheSafeAreaAndTheFirstWatchesTheMobileScree
     screen.orientation = engine::ScreenOrientation::Portrait;
     Frames(1);
     EXPECT_EQ(turns, 2);  // the second took over the watch
-    EXPECT_FALSE(CanvasHelper::isLandscape);
+    EXPECT_FALSE(CanvasHelper::Shared().isLandscape);
 }
 
 TEST_F(CanvasHelpers, ADesktopScreenReportsResolutionChanges) {
     Build([&] { Canvas("Only"); });
     int changes = 0;
-    auto subscription = CanvasHelper::onResolutionChange.Subscribe([&] { ++changes; });
+    auto subscription = CanvasHelper::Shared().onResolutionChange.Subscribe([&] { ++changes; });
     Frames(2);
     EXPECT_EQ(changes, 0);
     engine::Screen::Current().SetResolution(1920, 1080);
     Frames(2);
     EXPECT_EQ(changes, 1);
-    EXPECT_TRUE(CanvasHelper::isLandscape);
+    EXPECT_TRUE(CanvasHelper::Shared().isLandscape);
     EXPECT_EQ(CanvasHelper::GetCanvasSize(), (Vector2{1080, 2200}));
 }
 

@@ -145,14 +145,13 @@ TEST_F(Pools, TheStaticRegistryKeepsOnePoolPerIdAndFreesOnlyKnownObjects) {
     Registry::BackToPool(7, first);
     Registry::BackToPool(7, first);
     Registry::BackToPool(8, first);
-    EXPECT_EQ(Registry::AllPools.at(7).FreeCount(), 1u);
+    EXPECT_EQ(Registry::AllPools().at(7).FreeCount(), 1u);
     EXPECT_EQ(Registry::GetFromPool(7, Bead{}, Counting()), first);
 
     SceneObject* listed = SceneObject::Create("listed");
     Registry::PoolInstaller(9, {listed});
     Registry::PoolInstaller(9, {});
     EXPECT_EQ(Registry::GetFromPool(9, Bead{}, Counting()), listed);
-    Registry::AllPools.clear();
 }
 
 TEST_F(Pools, SimplePoolingMakesAHundredPerEnableAndWarnsAboutForeignObjects) {
