@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/world/area.h"
-#include "core/creatures/creature_templates.h"
+#include "game/creature_templates.h"
 #include "core/creatures/enemy_controller.h"
 #include "core/world/layers.h"
 #include "core/creatures/spawner.h"
@@ -33,7 +33,7 @@ constexpr float kGateTextLift = 0.5f;
 std::optional<gameplay::eEnnemy::EnemyBehavior> BehaviourOf(std::string_view templateName) {
     for (const auto behavior :
          {gameplay::eEnnemy::EnemyBehavior::Passive, gameplay::eEnnemy::EnemyBehavior::Ranged, gameplay::eEnnemy::EnemyBehavior::Melee})
-        if (gameplay::CreatureTemplateName(behavior) == templateName) return behavior;
+        if (game::CreatureTemplateName(behavior) == templateName) return behavior;
     return std::nullopt;
 }
 

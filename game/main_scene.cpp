@@ -9,8 +9,8 @@
 #include "core/economy/level_manager.h"
 #include "menus/interface/resource_object_ui.h"
 #include "core/economy/resources_manager.h"
-#include "core/creatures/creature_templates.h"
-#include "core/player/spider_template.h"
+#include "game/creature_templates.h"
+#include "game/spider_template.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene_object.h"
 #include "engine/input/joystick.h"
@@ -93,8 +93,8 @@ void BuildMainScene() {
     levels->slider = AddWidget<engine::Slider>("XPBar", level);
 
     // The level, with the actors it places at its player start and spawn points.
-    gameplay::RegisterSpiderTemplate(engine::Engine::Current().Templates());
-    gameplay::RegisterCreatureTemplates(engine::Engine::Current().Templates());
+    RegisterSpiderTemplate(engine::Engine::Current().Templates());
+    RegisterCreatureTemplates(engine::Engine::Current().Templates());
     CatchRoad::RegisterTemplates(engine::Engine::Current().Templates());
     const level::BuiltLevel built = level::LevelBuilder::Build(level::LevelLoader::LoadOrFallback(DefaultLevelFile()));
     // The catch with its silk and close roll, the carried cocoons and stock, and the delivery at the base.

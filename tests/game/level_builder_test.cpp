@@ -9,11 +9,11 @@
 
 #include "core/design/design_data_loader.h"
 #include "core/flow/game_manager.h"
-#include "core/creatures/creature_templates.h"
+#include "game/creature_templates.h"
 #include "core/creatures/enemy_controller.h"
 #include "core/world/layers.h"
 #include "core/creatures/spawner.h"
-#include "core/player/spider_template.h"
+#include "game/spider_template.h"
 #include "engine/core/scene_query.h"
 #include "engine/log/log.h"
 #include "engine/navigation/nav_mesh_obstacle.h"
@@ -147,8 +147,8 @@ TEST_F(LevelScene, GatesCloseTheAreasToNavigationUntilTheirObstaclesAreSwitchedO
 TEST_F(LevelScene, SpiderStandsAtThePlayerStartAndTheCreaturesWalkFromTheirSpawnPoints) {
     const LevelData level = *LevelLoader::LoadFile(kShippedLevel);
     Eng().Assets().SetContentRoot(kShippedLevel.parent_path().parent_path());
-    RegisterSpiderTemplate(Eng().Templates());
-    RegisterCreatureTemplates(Eng().Templates());
+    game::RegisterSpiderTemplate(Eng().Templates());
+    game::RegisterCreatureTemplates(Eng().Templates());
     DesignDataLoader(Eng().Assets().ContentRoot()).Register(Eng().Assets());
     engine::LogCapture capture;
     // The spider reads its values through the game manager, as in the main scene.

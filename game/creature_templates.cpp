@@ -1,4 +1,4 @@
-#include "core/creatures/creature_templates.h"
+#include "game/creature_templates.h"
 
 #include <string>
 #include <vector>
@@ -22,13 +22,13 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 
-namespace gameplay {
+namespace game {
 
 namespace {
 
 using engine::SceneObject;
 using engine::Vector3;
-using eEnnemy::EnemyBehavior;
+using gameplay::eEnnemy::EnemyBehavior;
 
 constexpr int kLootSlots = 3;
 constexpr float kRollRotationSpeed = 360.0f;
@@ -44,13 +44,13 @@ SceneObject* Child(const std::string& name, SceneObject* parent, const Vector3& 
 // Walk by default; Run, Catched and Attack follow the controller's three flags, the attack flag first.
 void SetUpAnimator(engine::Animator& animator, bool attacks) {
     using Mode = engine::AnimatorCondition::Mode;
-    const std::string running(EnemyController::kIsRunning);
-    const std::string catched(EnemyController::kIsCatched);
-    const std::string attacking(EnemyController::kIsAttacking);
+    const std::string running(gameplay::EnemyController::kIsRunning);
+    const std::string catched(gameplay::EnemyController::kIsCatched);
+    const std::string attacking(gameplay::EnemyController::kIsAttacking);
     animator.defaultState = "Walk";
     animator.clips = {{"Walk", 1.0f, true}, {"Run", 0.6f, true}, {"Catched", 1.0f, true},
                       {"Attack", kAttackClipLength, true}};
-    if (attacks) animator.events = {{"Attack", kAttackHitTime, std::string(EnemyController::kAttackEvent)}};
+    if (attacks) animator.events = {{"Attack", kAttackHitTime, std::string(gameplay::EnemyController::kAttackEvent)}};
     animator.transitions = {
         {"", "Attack", {{attacking, Mode::If, 0}}},
         {"", "Catched", {{catched, Mode::If, 0}, {attacking, Mode::IfNot, 0}}},
@@ -59,27 +59,27 @@ void SetUpAnimator(engine::Animator& animator, bool attacks) {
     };
 }
 
-void AddSkins(SkinController& skins, SceneObject* root, std::string_view kind) {
+void AddSkins(gameplay::SkinController& skins, SceneObject* root, std::string_view kind) {
     SceneObject* body = Child("Body", root);
-    for (std::size_t i = 0; i < EnumCount<eEnnemy::EnemySkin>(); ++i) {
-        const auto skin = static_cast<eEnnemy::EnemySkin>(i);
-        SceneObject* object = Child(std::string(EnumName(skin)), body);
+    for (std::size_t i = 0; i < gameplay::EnumCount<gameplay::eEnnemy::EnemySkin>(); ++i) {
+        const auto skin = static_cast<gameplay::eEnnemy::EnemySkin>(i);
+        SceneObject* object = Child(std::string(gameplay::EnumName(skin)), body);
         object->AddComponent<engine::SkinnedMeshRenderer>()->SetSharedMeshName(std::string(kind) + "_" +
-                                                                                std::string(EnumName(skin)));
-        object->SetActive(skin == eEnnemy::EnemySkin::Skin1);
+                                                                                std::string(gameplay::EnumName(skin)));
+        object->SetActive(skin == gameplay::eEnnemy::EnemySkin::Skin1);
         skins.Skins.push_back({skin, {object}});
     }
     SceneObject* effects = Child("Fx", root);
-    for (std::size_t i = 1; i < EnumCount<eEnnemy::FxType>(); ++i) {
-        const auto type = static_cast<eEnnemy::FxType>(i);
-        SceneObject* object = Child(std::string(EnumName(type)), effects);
+    for (std::size_t i = 1; i < gameplay::EnumCount<gameplay::eEnnemy::FxType>(); ++i) {
+        const auto type = static_cast<gameplay::eEnnemy::FxType>(i);
+        SceneObject* object = Child(std::string(gameplay::EnumName(type)), effects);
         object->AddComponent<engine::ParticleSystem>();
         object->SetActive(false);
         skins.Fx.push_back({type, object});
     }
 }
 
-void AddHealthCanvas(EnemyPropertysController& properties, SceneObject* root) {
+void AddHealthCanvas(gameplay::EnemyPropertysController& properties, SceneObject* root) {
     SceneObject* canvas = Child("HealthCanvas", root, {0, 2.2f, 0});
     canvas->AddComponent<engine::Canvas>()->SetPixelSize({200, 60});
     SceneObject* panel = Child("Panel", canvas);
@@ -107,8 +107,8 @@ void AddHealthCanvas(EnemyPropertysController& properties, SceneObject* root) {
 
 SceneObject* BuildCreature(std::string_view name, EnemyBehavior behavior) {
     SceneObject* root = SceneObject::Create(std::string(name));
-    root->SetTag(std::string(Tags::Enemy));
-    root->SetLayer(Layers::Enemy);
+    root->SetTag(std::string(gameplay::Tags::Enemy));
+    root->SetLayer(gameplay::Layers::Enemy);
 
     // What the catch range, the roll range and the mini-bots see; creatures never block the spider.
     auto* body = root->AddComponent<engine::SphereCollider>();
@@ -118,9 +118,9 @@ SceneObject* BuildCreature(std::string_view name, EnemyBehavior behavior) {
 
     auto* animator = root->AddComponent<engine::Animator>();
     SetUpAnimator(*animator, behavior != EnemyBehavior::Passive);
-    auto* skins = root->AddComponent<SkinController>();
-    auto* properties = root->AddComponent<EnemyPropertysController>();
-    auto* controller = root->AddComponent<EnemyController>();
+    auto* skins = root->AddComponent<gameplay::SkinController>();
+    auto* properties = root->AddComponent<gameplay::EnemyPropertysController>();
+    auto* controller = root->AddComponent<gameplay::EnemyController>();
 
     AddSkins(*skins, root, name);
 
@@ -156,13 +156,13 @@ SceneObject* BuildCreature(std::string_view name, EnemyBehavior behavior) {
 
 SceneObject* BuildProjectile() {
     SceneObject* root = SceneObject::Create(std::string(kCreatureProjectileTemplate));
-    root->SetTag(std::string(Tags::Bullet));
+    root->SetTag(std::string(gameplay::Tags::Bullet));
     auto* ball = root->AddComponent<engine::SphereCollider>();
     ball->SetTrigger(true);
     ball->SetRadius(0.25f);
     auto* body = root->AddComponent<engine::Rigidbody>();
     body->SetUseGravity(false);
-    root->AddComponent<Projectile>();
+    root->AddComponent<gameplay::Projectile>();
     return root;
 }
 
@@ -190,4 +190,4 @@ void RegisterCreatureTemplates(engine::TemplateRegistry& templates) {
                        BuildProjectile);
 }
 
-}  // namespace gameplay
+}  // namespace game

@@ -1,4 +1,4 @@
-#include "core/player/spider_template.h"
+#include "game/spider_template.h"
 
 #include <string>
 
@@ -12,14 +12,14 @@
 #include "engine/core/template_registry.h"
 #include "engine/physics/sphere_collider.h"
 
-namespace gameplay {
+namespace game {
 
 namespace {
 
 engine::SceneObject* BuildSpider() {
     engine::SceneObject* root = engine::SceneObject::Create(std::string(kSpiderTemplateName));
-    root->SetTag(std::string(Tags::Player));
-    root->SetLayer(Layers::Player);
+    root->SetTag(std::string(gameplay::Tags::Player));
+    root->SetLayer(gameplay::Layers::Player);
 
     auto* animator = root->AddComponent<engine::Animator>();
     animator->defaultState = "Idle";
@@ -32,8 +32,8 @@ engine::SceneObject* BuildSpider() {
     body->SetCenter({0, 0.5f, 0});
     body->SetRadius(0.6f);
 
-    auto* controller = root->AddComponent<NewSpiderController>();
-    controller->GroundMask = Layers::Mask(Layers::Ground);
+    auto* controller = root->AddComponent<gameplay::NewSpiderController>();
+    controller->GroundMask = gameplay::Layers::Mask(gameplay::Layers::Ground);
     controller->Mecanim = animator;
     controller->ToAssignHelperVars = legs;
     controller->audioS = steps;
@@ -41,7 +41,7 @@ engine::SceneObject* BuildSpider() {
     controller->ToJumpImpulse = {{0, -0.3f, 0}, 0.4f};
     controller->SkipSimilar = 0;
 
-    auto* states = root->AddComponent<PlayerStates>();
+    auto* states = root->AddComponent<gameplay::PlayerStates>();
     states->DeathChainName = "Death";
     states->DeathText = "You died!";
     return root;
@@ -53,4 +53,4 @@ void RegisterSpiderTemplate(engine::TemplateRegistry& templates) {
     templates.Register(std::string(kSpiderTemplateName), {std::string(kSpiderTemplateName), {1, 1, 1}}, BuildSpider);
 }
 
-}  // namespace gameplay
+}  // namespace game
