@@ -12,7 +12,6 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/template_registry.h"
 #include "engine/physics/rigidbody.h"
-#include "engine/physics/sphere_collider.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/render/sprite_renderer.h"
@@ -21,25 +20,19 @@
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "game/scene_building.h"
 
 namespace game {
 
 namespace {
 
 using engine::SceneObject;
-using engine::Vector3;
 using gameplay::eEnnemy::EnemyBehavior;
 
 constexpr int kLootSlots = 3;
 constexpr float kRollRotationSpeed = 360.0f;
 constexpr float kAttackClipLength = 1.0f;
 constexpr float kAttackHitTime = 0.5f;
-
-SceneObject* Child(const std::string& name, SceneObject* parent, const Vector3& localPosition = {0, 0, 0}) {
-    SceneObject* object = SceneObject::Create(name, parent);
-    object->GetTransform().SetLocalPosition(localPosition);
-    return object;
-}
 
 // Walk by default; Run, Catched and Attack follow the controller's three flags, the attack flag first.
 void SetUpAnimator(engine::Animator& animator, bool attacks) {
@@ -60,19 +53,19 @@ void SetUpAnimator(engine::Animator& animator, bool attacks) {
 }
 
 void AddSkins(gameplay::SkinController& skins, SceneObject* root, std::string_view kind) {
-    SceneObject* body = Child("Body", root);
+    SceneObject* body = CreateChild("Body", root);
     for (std::size_t i = 0; i < gameplay::EnumCount<gameplay::eEnnemy::EnemySkin>(); ++i) {
         const auto skin = static_cast<gameplay::eEnnemy::EnemySkin>(i);
-        SceneObject* object = Child(std::string(gameplay::EnumName(skin)), body);
+        SceneObject* object = CreateChild(std::string(gameplay::EnumName(skin)), body);
         object->AddComponent<engine::SkinnedMeshRenderer>()->SetSharedMeshName(std::string(kind) + "_" +
                                                                                 std::string(gameplay::EnumName(skin)));
         object->SetActive(skin == gameplay::eEnnemy::EnemySkin::Skin1);
         skins.Skins.push_back({skin, {object}});
     }
-    SceneObject* effects = Child("Fx", root);
+    SceneObject* effects = CreateChild("Fx", root);
     for (std::size_t i = 1; i < gameplay::EnumCount<gameplay::eEnnemy::FxType>(); ++i) {
         const auto type = static_cast<gameplay::eEnnemy::FxType>(i);
-        SceneObject* object = Child(std::string(gameplay::EnumName(type)), effects);
+        SceneObject* object = CreateChild(std::string(gameplay::EnumName(type)), effects);
         object->AddComponent<engine::ParticleSystem>();
         object->SetActive(false);
         skins.Fx.push_back({type, object});
@@ -80,26 +73,26 @@ void AddSkins(gameplay::SkinController& skins, SceneObject* root, std::string_vi
 }
 
 void AddHealthCanvas(gameplay::EnemyPropertysController& properties, SceneObject* root) {
-    SceneObject* canvas = Child("HealthCanvas", root, {0, 2.2f, 0});
+    SceneObject* canvas = CreateChild("HealthCanvas", root, {0, 2.2f, 0});
     canvas->AddComponent<engine::Canvas>()->SetPixelSize({200, 60});
-    SceneObject* panel = Child("Panel", canvas);
+    SceneObject* panel = CreateChild("Panel", canvas);
     auto* group = panel->AddComponent<engine::CanvasGroup>();
     group->SetAlpha(0);
     properties.canvasGroup = group;
 
-    auto* slider = Child("HealthBar", panel)->AddComponent<engine::Slider>();
+    auto* slider = CreateChild("HealthBar", panel)->AddComponent<engine::Slider>();
     slider->SetMaxValue(100);
     slider->SetValue(100);
     properties.healthSlider = slider;
-    auto* text = Child("HealthText", panel)->AddComponent<engine::Text>();
+    auto* text = CreateChild("HealthText", panel)->AddComponent<engine::Text>();
     text->SetText("100%");
     properties.healthText = text;
 
-    SceneObject* loot = Child("Loot", panel);
+    SceneObject* loot = CreateChild("Loot", panel);
     for (int i = 0; i < kLootSlots; ++i) {
-        SceneObject* slot = Child("Loot" + std::to_string(i), loot);
-        Child("Icon", slot)->AddComponent<engine::Image>();
-        Child("Amount", slot)->AddComponent<engine::Text>();
+        SceneObject* slot = CreateChild("Loot" + std::to_string(i), loot);
+        CreateChild("Icon", slot)->AddComponent<engine::Image>();
+        CreateChild("Amount", slot)->AddComponent<engine::Text>();
         slot->SetActive(false);
         properties.ResourcesUI.emplace_back(slot);
     }
@@ -111,10 +104,7 @@ SceneObject* BuildCreature(std::string_view name, EnemyBehavior behavior) {
     root->SetLayer(gameplay::Layers::Enemy);
 
     // What the catch range, the roll range and the mini-bots see; creatures never block the spider.
-    auto* body = root->AddComponent<engine::SphereCollider>();
-    body->SetTrigger(true);
-    body->SetCenter({0, 0.5f, 0});
-    body->SetRadius(0.5f);
+    AddSphere(*root, 0.5f, {0, 0.5f, 0}, true);
 
     auto* animator = root->AddComponent<engine::Animator>();
     SetUpAnimator(*animator, behavior != EnemyBehavior::Passive);
@@ -124,17 +114,17 @@ SceneObject* BuildCreature(std::string_view name, EnemyBehavior behavior) {
 
     AddSkins(*skins, root, name);
 
-    SceneObject* cover = Child("SilkCover", root);
+    SceneObject* cover = CreateChild("SilkCover", root);
     auto* coverMesh = cover->AddComponent<engine::SkinnedMeshRenderer>();
     coverMesh->SetSharedMeshName("silk_cover");
     cover->SetActive(false);
-    SceneObject* catchSilk = Child("CatchSilk", root, {0, 0.5f, 0});
+    SceneObject* catchSilk = CreateChild("CatchSilk", root, {0, 0.5f, 0});
     catchSilk->SetActive(false);
-    SceneObject* shadow = Child("Shadow", root, {0, 0.02f, 0});
+    SceneObject* shadow = CreateChild("Shadow", root, {0, 0.02f, 0});
     shadow->AddComponent<engine::SpriteRenderer>()->SetSprite("blob_shadow");
-    auto* rollEffect = Child("RollEffect", root)->AddComponent<engine::ParticleSystem>();
-    SceneObject* effectPos1 = Child("EffectPos1", root, {0, 1.0f, 0});
-    SceneObject* effectPos2 = Child("EffectPos2", root, {0, 0.1f, 0});
+    auto* rollEffect = CreateChild("RollEffect", root)->AddComponent<engine::ParticleSystem>();
+    SceneObject* effectPos1 = CreateChild("EffectPos1", root, {0, 1.0f, 0});
+    SceneObject* effectPos2 = CreateChild("EffectPos2", root, {0, 0.1f, 0});
 
     AddHealthCanvas(*properties, root);
 
@@ -157,9 +147,7 @@ SceneObject* BuildCreature(std::string_view name, EnemyBehavior behavior) {
 SceneObject* BuildProjectile() {
     SceneObject* root = SceneObject::Create(std::string(kCreatureProjectileTemplate));
     root->SetTag(std::string(gameplay::Tags::Bullet));
-    auto* ball = root->AddComponent<engine::SphereCollider>();
-    ball->SetTrigger(true);
-    ball->SetRadius(0.25f);
+    AddSphere(*root, 0.25f, {0, 0, 0}, true);
     auto* body = root->AddComponent<engine::Rigidbody>();
     body->SetUseGravity(false);
     root->AddComponent<gameplay::Projectile>();

@@ -10,7 +10,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/template_registry.h"
-#include "engine/physics/sphere_collider.h"
+#include "game/scene_building.h"
 
 namespace game {
 
@@ -27,10 +27,7 @@ engine::SceneObject* BuildSpider() {
     auto* steps = root->AddComponent<engine::AudioSource>();
 
     // The ball that zones and creature attacks see; the spider's own casts only look at the ground layer.
-    auto* body = root->AddComponent<engine::SphereCollider>();
-    body->SetTrigger(true);
-    body->SetCenter({0, 0.5f, 0});
-    body->SetRadius(0.6f);
+    AddSphere(*root, 0.6f, {0, 0.5f, 0}, true);
 
     auto* controller = root->AddComponent<gameplay::NewSpiderController>();
     controller->GroundMask = gameplay::Layers::Mask(gameplay::Layers::Ground);
