@@ -9,8 +9,6 @@
 #include "core/economy/level_manager.h"
 #include "menus/interface/resource_object_ui.h"
 #include "core/economy/resources_manager.h"
-#include "game/creature_templates.h"
-#include "game/spider_template.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene_object.h"
 #include "engine/input/joystick.h"
@@ -22,6 +20,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "game/catch_road.h"
+#include "game/game_templates.h"
 #include "game/level_builder.h"
 #include "game/level_loader.h"
 #include "game/scene_building.h"
@@ -86,9 +85,7 @@ void BuildMainScene() {
     levels->slider = CreateWidget<engine::Slider>("XPBar", level);
 
     // The level, with the actors it places at its player start and spawn points.
-    RegisterSpiderTemplate(engine::Engine::Current().Templates());
-    RegisterCreatureTemplates(engine::Engine::Current().Templates());
-    CatchRoad::RegisterTemplates(engine::Engine::Current().Templates());
+    RegisterGameTemplates(engine::Engine::Current().Templates());
     const level::BuiltLevel built = level::LevelBuilder::Build(level::LevelLoader::LoadOrFallback(DefaultLevelFile()));
     // The catch with its silk and close roll, the carried cocoons and stock, and the delivery at the base.
     CatchRoad::Equip(built, *hud);

@@ -10,7 +10,8 @@
 
 namespace game {
 
-engine::SceneObject* CreateAt(std::string_view name, engine::SceneObject* parent, const engine::Vector3& worldPosition) {
+engine::SceneObject* CreateAt(std::string_view name, engine::SceneObject* parent,
+                              const engine::Vector3& worldPosition) {
     engine::SceneObject* object = engine::SceneObject::Create(std::string(name), parent);
     object->GetTransform().SetPosition(worldPosition);
     return object;

@@ -17,7 +17,8 @@ class SphereCollider;
 namespace game {
 
 // A new object under `parent` (a root when null) placed at `worldPosition`.
-engine::SceneObject* CreateAt(std::string_view name, engine::SceneObject* parent, const engine::Vector3& worldPosition);
+engine::SceneObject* CreateAt(std::string_view name, engine::SceneObject* parent,
+                              const engine::Vector3& worldPosition);
 // A new object under `parent` (a root when null) at `localPosition` from it.
 engine::SceneObject* CreateChild(std::string_view name, engine::SceneObject* parent,
                                  const engine::Vector3& localPosition = {0, 0, 0});

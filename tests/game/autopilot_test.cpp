@@ -157,12 +157,23 @@ public:
         prey->currentAttacker = spider_;
         return prey;
     }
+    // The spider at `at` with a full cargo.
+    void Loaded(const Vector3& at) {
+        PlaceSpider(at);
+        states_->currentCargo = 4;
+    }
     // A chore queued before the cargo is brought home.
-    ChoreGoal* QueueChore() {
+    void QueueChore() {
         auto goal = std::make_unique<ChoreGoal>();
         chore = goal.get();
         pilot_->Goals().Add(std::move(goal));
-        return chore;
+    }
+    // Delivering at the base with a chore queued, then the cargo gone.
+    void DeliveredWithAChore() {
+        Loaded({1, 0, 0});
+        QueueChore();
+        Frames(2);
+        states_->currentCargo = 0;
     }
     ChoreGoal* chore = nullptr;
 };
@@ -173,7 +184,7 @@ constexpr int kDeliveryStartFrames = 70;  // past deliveryStartSeconds
 const Transition kTransitions[] = {
     {"IdleSeesACreatureThatFits", [](AutopilotPhases&) {}, Phase::Idle,
      [](AutopilotPhases& t) { t.AddCreature("Free", {0, 0, 6}, 1); }, Phase::Hunting},
-    {"IdleSeesOnlyCreaturesTooHeavy", [](AutopilotPhases& t) { t.PlaceSpider({0, 0, -8}); }, Phase::Returning,
+    {"ReturningEmptySeesOnlyCreaturesTooHeavy", [](AutopilotPhases& t) { t.PlaceSpider({0, 0, -8}); }, Phase::Returning,
      [](AutopilotPhases& t) { t.AddCreature("Heavy", {0, 0, 6}, 5); }, Phase::Returning},
     {"HuntingSeesItsPreyCaught", [](AutopilotPhases& t) { t.AddCreature("Free", {0, 0, 6}, 1); }, Phase::Hunting,
      [](AutopilotPhases& t) { t.Prey({0, 0, 2}); }, Phase::Catching},
@@ -197,11 +208,8 @@ const Transition kTransitions[] = {
     {"CatchingSeesThePreyRolled", [](AutopilotPhases& t) { t.Prey({0, 0, 2}); }, Phase::Catching,
      [](AutopilotPhases&) { engine::FindObjectsOfType<EnemyController>()[0]->isRolling = true; }, Phase::Catching},
     {"ReturningWithCargoReachesTheBase",
-     [](AutopilotPhases& t) {
-         t.PlaceSpider({10, 0, 0});
-         t.states_->currentCargo = 4;
-     },
-     Phase::Returning, [](AutopilotPhases& t) { t.PlaceSpider({1, 0, 0.5f}); }, Phase::Delivering},
+     [](AutopilotPhases& t) { t.Loaded({10, 0, 0}); }, Phase::Returning,
+     [](AutopilotPhases& t) { t.PlaceSpider({1, 0, 0.5f}); }, Phase::Delivering},
     {"ReturningWithCargoPassesACreature",
      [](AutopilotPhases& t) {
          t.PlaceSpider({10, 0, 0});
@@ -216,12 +224,7 @@ const Transition kTransitions[] = {
      Phase::Returning},
     {"ReturningEmptySeesACreatureThatFits", [](AutopilotPhases& t) { t.PlaceSpider({0, 0, -8}); },
      Phase::Returning, [](AutopilotPhases& t) { t.AddCreature("Free", {0, 0, -12}, 1); }, Phase::Hunting},
-    {"ReturningSeesTheCargoDeliveredOnTheWayIn",
-     [](AutopilotPhases& t) {
-         t.PlaceSpider({10, 0, 0});
-         t.states_->currentCargo = 4;
-     },
-     Phase::Returning,
+    {"ReturningSeesTheCargoDeliveredOnTheWayIn", [](AutopilotPhases& t) { t.Loaded({10, 0, 0}); }, Phase::Returning,
      [](AutopilotPhases& t) {
          t.states_->currentCargo = 0;
          t.AddCreature("Free", {12, 0, 0}, 1);
@@ -229,51 +232,29 @@ const Transition kTransitions[] = {
      Phase::Hunting},
     {"DeliveringSeesTheCargoGone",
      [](AutopilotPhases& t) {
-         t.PlaceSpider({1, 0, 0});
-         t.states_->currentCargo = 4;
+         t.Loaded({1, 0, 0});
          t.Frames(1);
      },
      Phase::Delivering, [](AutopilotPhases& t) { t.states_->currentCargo = 0; }, Phase::Idle},
     {"DeliveringSeesTheCargoGoneWithAChoreQueued",
      [](AutopilotPhases& t) {
-         t.PlaceSpider({1, 0, 0});
-         t.states_->currentCargo = 4;
+         t.Loaded({1, 0, 0});
          t.QueueChore();
          t.Frames(1);
      },
      Phase::Delivering, [](AutopilotPhases& t) { t.states_->currentCargo = 0; }, Phase::Chores},
-    {"DeliveringSeesNothingHappenInsideTheBase",
-     [](AutopilotPhases& t) {
-         t.PlaceSpider({1, 0, 0});
-         t.states_->currentCargo = 4;
-     },
-     Phase::Delivering, [](AutopilotPhases& t) { t.Frames(kDeliveryStartFrames); }, Phase::Leaving},
+    {"DeliveringSeesNothingHappenInsideTheBase", [](AutopilotPhases& t) { t.Loaded({1, 0, 0}); }, Phase::Delivering,
+     [](AutopilotPhases& t) { t.Frames(kDeliveryStartFrames); }, Phase::Leaving},
     {"LeavingIsOutOfTheBase",
      [](AutopilotPhases& t) {
-         t.PlaceSpider({1, 0, 0});
-         t.states_->currentCargo = 4;
+         t.Loaded({1, 0, 0});
          t.Frames(kDeliveryStartFrames);
      },
      Phase::Leaving, [](AutopilotPhases& t) { t.PlaceSpider({t.pilot_->settings.leaveDistance + 1, 0, 0}); },
      Phase::Returning},
-    {"ChoresGoOnUntilTheGoalIsOver",
-     [](AutopilotPhases& t) {
-         t.PlaceSpider({1, 0, 0});
-         t.states_->currentCargo = 4;
-         t.QueueChore();
-         t.Frames(2);
-         t.states_->currentCargo = 0;
-     },
-     Phase::Chores, [](AutopilotPhases& t) { t.AddCreature("Free", {0, 0, 6}, 1); }, Phase::Chores},
-    {"ChoresOverGoBackToTheHunt",
-     [](AutopilotPhases& t) {
-         t.PlaceSpider({1, 0, 0});
-         t.states_->currentCargo = 4;
-         t.QueueChore();
-         t.Frames(2);
-         t.states_->currentCargo = 0;
-     },
-     Phase::Chores,
+    {"ChoresGoOnUntilTheGoalIsOver", [](AutopilotPhases& t) { t.DeliveredWithAChore(); }, Phase::Chores,
+     [](AutopilotPhases& t) { t.AddCreature("Free", {0, 0, 6}, 1); }, Phase::Chores},
+    {"ChoresOverGoBackToTheHunt", [](AutopilotPhases& t) { t.DeliveredWithAChore(); }, Phase::Chores,
      [](AutopilotPhases& t) {
          t.chore->done = true;
          t.AddCreature("Free", {0, 0, 6}, 1);
