@@ -1,4 +1,4 @@
-// The game's executable: sets up the data folder and preferences, registers the scenes, loads the boot scene
+// The game's executable: chooses the data folder, builds the game's runtime on it (which loads the boot scene)
 // and runs frames, on the real clock or fast-forwarded, until the time is up or the player quits.
 #include <atomic>
 #include <chrono>
@@ -9,21 +9,14 @@
 
 #include "app/options.h"
 #include "app/terminal_controls.h"
-#include "core/design/design_data_loader.h"
 #include "engine/core/engine.h"
-#include "engine/animation/animation_system.h"
 #include "engine/input/input_system.h"
 #include "engine/input/input_timeline.h"
 #include "engine/log/log.h"
-#include "engine/navigation/navigation_system.h"
 #include "engine/net/network_system.h"
-#include "engine/physics/physics_system.h"
-#include "engine/services/offline_services.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/preferences.h"
-#include "engine/ui/click_dispatcher.h"
-#include "game/autopilot.h"
-#include "game/game_scenes.h"
+#include "game/runtime.h"
 #include "game/scene_snapshot.h"
 
 namespace {
@@ -100,42 +93,35 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "silkhunt: no data folder could be chosen; pass --data-dir DIR\n");
         return 2;
     }
-    if (!engine::DataFolder(dataDir).Create()) {
-        std::fprintf(stderr, "silkhunt: the data folder %s cannot be created\n", dataDir.c_str());
-        return 1;
+    game::RuntimeOptions setup;
+    setup.clock = MakeClock(options.headless);
+    setup.contentRoot = SILK_CONTENT_DIR;
+    setup.dataFolder = dataDir;
+    setup.autopilot = options.autopilot;
+    setup.timeUrl = options.timeUrl;
+    if (!options.inputFile.empty()) {
+        engine::InputTimeline timeline = engine::InputTimeline::Load(options.inputFile);
+        if (!timeline.Ok()) {
+            std::fprintf(stderr, "silkhunt: the input timeline %s cannot be used\n", options.inputFile.c_str());
+            return 2;
+        }
+        setup.timeline = std::move(timeline);
     }
-    std::shared_ptr<engine::Preferences> preferences;
 
     int exitCode = 0;
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
 
+    // Kept beyond the engine: it is saved once more after the engine is gone.
+    std::shared_ptr<engine::Preferences> preferences;
     {
-        engine::Engine eng(MakeClock(options.headless));
-        eng.Storage().SetFolder(dataDir);
-        preferences = eng.Storage().SharedPrefs();
-        engine::InstallOfflineServices(eng);
-        auto& input = eng.AddSystem(std::make_unique<engine::InputSystem>());
-        input.SetClickHandler([](const std::string& path) { return engine::ClickDispatcher::Click(path); });
-        if (!options.inputFile.empty()) {
-            engine::InputTimeline timeline = engine::InputTimeline::Load(options.inputFile);
-            if (!timeline.Ok()) {
-                std::fprintf(stderr, "silkhunt: the input timeline %s cannot be used\n", options.inputFile.c_str());
-                return 2;
-            }
-            input.Play(std::move(timeline));
+        std::unique_ptr<game::Runtime> runtime = game::BuildRuntime(std::move(setup));
+        if (!runtime) {
+            std::fprintf(stderr, "silkhunt: the data folder %s cannot be created\n", dataDir.c_str());
+            return 1;
         }
-        // After the input system, so that its axes win over a timeline's.
-        if (options.autopilot) eng.AddSystem(std::make_unique<game::Autopilot>());
-        eng.AddSystem(std::make_unique<engine::PhysicsSystem>());
-        eng.AddSystem(std::make_unique<engine::NavigationSystem>());
-        eng.AddSystem(std::make_unique<engine::AnimationSystem>());
-        auto& network = eng.AddSystem(std::make_unique<engine::NetworkSystem>());
-        network.SetTimeServiceUrl(options.timeUrl);
-        eng.Assets().SetContentRoot(SILK_CONTENT_DIR);
-        gameplay::DesignDataLoader(SILK_CONTENT_DIR).Register(eng.Assets());
-        game::RegisterGameScenes(eng);
-        eng.Scenes().LoadSceneNow(game::kBootSceneIndex);
+        engine::Engine& eng = runtime->Engine();
+        preferences = eng.Storage().SharedPrefs();
         if (options.headless)
             RunHeadless(eng, options.seconds.value_or(60.0));
         else
@@ -144,7 +130,7 @@ int main(int argc, char** argv) {
         eng.NotifyPause(true);
         eng.RequestQuit();
         eng.RunFrame(options.headless ? 1.0 / 60.0 : 0.0);
-        FinishRequests(eng, network);
+        FinishRequests(eng, runtime->Network());
         if (!options.dumpFile.empty() && !game::SceneSnapshot::WriteTo(options.dumpFile)) {
             std::fprintf(stderr, "silkhunt: the scene snapshot %s cannot be written\n", options.dumpFile.c_str());
             exitCode = 1;

@@ -1,4 +1,4 @@
-// The shipped default level with every system of the app, on a manual clock in frames of 1/60 s.
+// The shipped default level in the app's runtime, on a manual clock in frames of 1/60 s.
 //
 //   BM_DefaultLevelFrame     one full frame while 200 creatures roam and the spider, its catching-tentacles
 //                            upgrade at the maximum, holds as many targets as it can (the creatures are made too tough
@@ -13,26 +13,21 @@
 #include <string>
 #include <vector>
 
-#include "core/design/design_data_loader.h"
 #include "core/flow/game_manager.h"
 #include "core/design/player_data.h"
 #include "core/player/catch_range.h"
 #include "core/creatures/enemy_controller.h"
 #include "core/player/player_states.h"
 #include "core/creatures/spawner.h"
-#include "engine/animation/animation_system.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/scene_query.h"
 #include "engine/core/template_registry.h"
-#include "engine/input/input_system.h"
 #include "engine/log/log.h"
 #include "engine/math/quaternion.h"
-#include "engine/navigation/navigation_system.h"
-#include "engine/physics/physics_system.h"
-#include "engine/services/offline_services.h"
 #include "game/autopilot.h"
 #include "game/game_scenes.h"
+#include "game/runtime.h"
 
 using namespace studio;
 using namespace gameplay;
@@ -49,37 +44,27 @@ const std::filesystem::path kContent =
 // A data folder of its own for one run, removed afterwards.
 class ScratchFolder {
 public:
-    ScratchFolder() {
-        path_ = std::filesystem::temp_directory_path() /
-                ("silkhunt-bench-" + std::to_string(::getpid()) + "-" + std::to_string(std::random_device()()));
-        std::filesystem::create_directories(path_);
-    }
+    ScratchFolder()
+        : path_(std::filesystem::temp_directory_path() /
+                ("silkhunt-bench-" + std::to_string(::getpid()) + "-" + std::to_string(std::random_device()()))) {}
     ~ScratchFolder() {
         std::error_code ec;
         std::filesystem::remove_all(path_, ec);
     }
-
     const std::filesystem::path& Path() const { return path_; }
 
 private:
     std::filesystem::path path_;
 };
 
-// The app's engine: input, physics, navigation and animation, the shipped design data and the main scene.
-std::unique_ptr<engine::Engine> StartMainScene(bool autopilot, const ScratchFolder& data) {
-    auto eng = std::make_unique<engine::Engine>();
-    eng->Storage().SetFolder(data.Path());
-    engine::InstallOfflineServices(*eng);
-    eng->AddSystem(std::make_unique<engine::InputSystem>());
-    if (autopilot) eng->AddSystem(std::make_unique<game::Autopilot>());
-    eng->AddSystem(std::make_unique<engine::PhysicsSystem>());
-    eng->AddSystem(std::make_unique<engine::NavigationSystem>());
-    eng->AddSystem(std::make_unique<engine::AnimationSystem>());
-    eng->Assets().SetContentRoot(kContent);
-    DesignDataLoader(kContent).Register(eng->Assets());
-    game::RegisterGameScenes(*eng);
-    eng->Scenes().LoadSceneNow(game::kMainSceneIndex);
-    return eng;
+// The app's runtime on the shipped content, with the main scene loaded.
+std::unique_ptr<game::Runtime> StartMainScene(bool autopilot, const ScratchFolder& folder) {
+    game::RuntimeOptions options;
+    options.contentRoot = kContent;
+    options.dataFolder = folder.Path();
+    options.autopilot = autopilot;
+    options.firstScene = game::kMainSceneIndex;
+    return game::BuildRuntime(std::move(options));
 }
 
 // The catching-tentacles upgrade at its maximum level; the other upgrades as shipped.
@@ -122,7 +107,9 @@ void Toughen() {
 void BM_DefaultLevelFrame(benchmark::State& state) {
     engine::LogCapture quiet;  // keeps the per-frame log lines of the game out of the figures
     ScratchFolder folder;
-    auto eng = StartMainScene(false, folder);
+    std::unique_ptr<game::Runtime> runtime = StartMainScene(false, folder);
+    if (!runtime) return state.SkipWithError("the data folder cannot be created");
+    engine::Engine* eng = &runtime->Engine();
     MaximiseTargets();
     eng->RunFrame(kFrame);
     FillWithCreatures(*eng, kCreatures);
@@ -142,11 +129,13 @@ BENCHMARK(BM_DefaultLevelFrame)->Unit(benchmark::kMicrosecond);
 void BM_HeadlessFastForward(benchmark::State& state) {
     engine::LogCapture quiet;
     ScratchFolder folder;
-    auto eng = StartMainScene(true, folder);
+    std::unique_ptr<game::Runtime> runtime = StartMainScene(true, folder);
+    if (!runtime) return state.SkipWithError("the data folder cannot be created");
+    engine::Engine* eng = &runtime->Engine();
     for (int i = 0; i < kWarmUpFrames; ++i) eng->RunFrame(kFrame);
     for (auto _ : state) eng->RunFrame(kFrame);
     state.SetItemsProcessed(state.iterations());
-    if (const auto* pilot = eng->GetSystem<game::Autopilot>())
+    if (const auto* pilot = runtime->Pilot())
         state.counters["deliveries"] = static_cast<double>(pilot->Deliveries());
 }
 BENCHMARK(BM_HeadlessFastForward)->Unit(benchmark::kMicrosecond);

@@ -175,13 +175,28 @@ bool Autopilot::InBaseZone(const Vector3& at, const Vector3& base) const {
     return FlatDistance(at, base) < settings.leaveDistance;
 }
 
-std::optional<Vector3> Autopilot::ResolveBase(const engine::SceneObject& spider) {
-    if (base_) return base_;
+Vector3 Autopilot::ResolveBase(const engine::SceneObject& spider) {
+    if (base_) return *base_;
     if (const gameplay::ZoneTrigger* zone = baseZone_.Get()) return zone->GetTransform().Position();
     if (gameplay::GameManager* game = gameplay::GameManager::InstanceOrNull()) return game->GetRespawnPosition();
     base_ = spider.GetTransform().Position();
-    return base_;
+    return *base_;
 }
+
+// What every phase of one frame looks at.
+struct Autopilot::Frame {
+    engine::Joystick& stick;
+    const engine::SceneObject& spider;
+    const gameplay::PlayerStates& states;
+    float dt;
+    double now;
+    Vector3 at;
+    Vector3 base;
+    double load;  // still to deliver
+    bool loaded;
+    bool atBase;
+    std::optional<gameplay::EnemyController*> choice;  // see Choice
+};
 
 void Autopilot::OnInput() {
     if (!joystick_) joystick_ = engine::FindObjectOfType<engine::Joystick>();
@@ -204,111 +219,167 @@ void Autopilot::OnInput() {
     const double now = engine::Time::GameTime();
     const Vector3 at = spider->GetTransform().Position();
     Rescan(now);
-    const std::optional<Vector3> base = ResolveBase(*spider);
+    const Vector3 base = ResolveBase(*spider);
     detourLeft_ = std::max(0.0f, detourLeft_ - dt);
-
     const double load = Load(*states);
-    const bool loaded = load > 0;
-    const bool atBase = base && FlatDistance(at, *base) <= settings.baseArrivalRadius;
+    Frame frame{*stick, *spider, *states, dt, now, at, base, load, load > 0,
+                FlatDistance(at, base) <= settings.baseArrivalRadius, std::nullopt};
 
-    const bool homePhase =
-        phase_ == Phase::Returning || phase_ == Phase::Delivering || phase_ == Phase::Leaving;
-    if (homePhase && loaded) carrying_ = true;
-    if (homePhase && carrying_ && !loaded) {
+    NoteDelivery(frame);
+    // Every chain of hand-overs settles within a few steps; the bound only guards against a phase that never does.
+    constexpr int kMaxStepsPerFrame = 8;
+    Phase phase = phase_;
+    for (int i = 0; i < kMaxStepsPerFrame; ++i) {
+        const Step step = Run(phase, frame);
+        phase = step.next;
+        if (step.settled) break;
+    }
+    phase_ = phase;
+}
+
+void Autopilot::NoteDelivery(const Frame& frame) {
+    if (phase_ != Phase::Returning && phase_ != Phase::Delivering && phase_ != Phase::Leaving) return;
+    if (frame.loaded) {
+        carrying_ = true;
+    } else if (carrying_) {
         // Brought home and emptied, whether on the way in or while waiting.
         ++deliveries_;
         carrying_ = false;
-        phase_ = Phase::Idle;
+        phase_ = goals_.Empty() ? Phase::Idle : Phase::Chores;
     }
-    if (phase_ == Phase::Delivering) {
-        deliveryWait_ += dt;
-        if (load != loadAtArrival_) deliveryStarted_ = true;
-        if (!deliveryStarted_ && deliveryWait_ >= settings.deliveryStartSeconds && base && InBaseZone(at, *base)) {
-            // Already inside when the cargo was loaded: the base never saw an entry. Out, and in again.
-            phase_ = Phase::Leaving;
-        } else if (deliveryWait_ < settings.deliveryTimeout) {
-            Release(stick);
-            return;
-        } else if (!deliveryWarned_) {
-            deliveryWarned_ = true;
-            engine::Log::Warning("Autopilot: the delivery at the base is not over after " +
-                                 std::to_string(static_cast<int>(settings.deliveryTimeout)) +
-                                 " s; it goes on with what is still carried");
-        }
+}
+
+Autopilot::Step Autopilot::Run(Phase phase, Frame& frame) {
+    switch (phase) {
+        case Phase::Idle:
+        case Phase::Hunting: return Hunt(frame);
+        case Phase::Catching: return Catch(frame);
+        case Phase::Returning: return GoHome(frame);
+        case Phase::Delivering: return Deliver(frame);
+        case Phase::Leaving: return Leave(frame);
+        case Phase::Chores: return DoChores(frame);
     }
-    if (phase_ == Phase::Leaving) {
-        if (base && loaded && InBaseZone(at, *base)) {
-            Vector3 away = Flat(at - *base);
-            if (away.IsZero()) away = Vector3(0, 0, 1);
-            Steer(*stick, at, at + away, 1.0f);
-            return;
-        }
-        phase_ = loaded ? Phase::Returning : Phase::Idle;
+    return Hunt(frame);
+}
+
+gameplay::EnemyController* Autopilot::Choice(Frame& frame) {
+    if (!frame.choice) frame.choice = ChooseTarget(frame.spider, frame.states, frame.now);
+    return *frame.choice;
+}
+
+void Autopilot::Follow(gameplay::EnemyController& target) {
+    if (target_.Get() != &target) {
+        target_ = &target;
         ResetProgress();
     }
+    deliveryWarned_ = false;
+}
 
+Autopilot::Step Autopilot::Hunt(Frame& frame) {
+    gameplay::EnemyController* target = Choice(frame);
+    if (!target) {
+        target_.Reset();
+        if (frame.atBase) return Arrive(frame);
+        ResetProgress();
+        return HandOver(Phase::Returning);
+    }
+    if (IsOurs(*target, frame.spider)) return HandOver(Phase::Catching);
+    Follow(*target);
+    const Vector3 goal = target->GetTransform().Position();
+    if (NoProgress(FlatDistance(frame.at, goal), frame.dt)) {
+        ignored_.push_back({target_, frame.now + settings.ignoreSeconds});
+        target_.Reset();
+        ResetProgress();
+    }
+    Steer(frame.stick, frame.at, goal, 1.0f);
+    return Settle(Phase::Hunting);
+}
+
+Autopilot::Step Autopilot::Catch(Frame& frame) {
+    gameplay::EnemyController* target = Choice(frame);
+    if (!target || !IsOurs(*target, frame.spider)) return HandOver(Phase::Hunting);
+    Follow(*target);
+    // Being caught: follow it, easing off as the spider closes in, and let the roll happen.
+    ResetProgress();
+    const Vector3 goal = target->GetTransform().Position();
+    const float distance = FlatDistance(frame.at, goal);
+    const bool rolled = target->isRolling && !target->canMove;
+    if (rolled || distance <= settings.catchDistance) {
+        Release(&frame.stick);
+        return Settle(Phase::Catching);
+    }
+    const float ease = (distance - settings.catchDistance) / std::max(settings.slowRadius, 1e-3f);
+    Steer(frame.stick, frame.at, goal, std::clamp(ease, settings.minimumDeflection, 1.0f));
+    return Settle(Phase::Catching);
+}
+
+Autopilot::Step Autopilot::GoHome(Frame& frame) {
     // Once homeward with something to deliver, the spider goes all the way.
-    const bool homeward = phase_ == Phase::Returning && loaded;
-    gameplay::EnemyController* target = nullptr;
-    if (!homeward) target = ChooseTarget(*spider, *states, now);
-
-    if (target) {
-        if (target_.Get() != target) {
-            target_ = target;
-            ResetProgress();
-        }
-        phase_ = Phase::Hunting;
-        deliveryWarned_ = false;
-        const Vector3 goal = target->GetTransform().Position();
-        const float distance = FlatDistance(at, goal);
-        if (IsOurs(*target, *spider)) {
-            // Being caught: follow it, easing off as the spider closes in, and let the roll happen.
-            ResetProgress();
-            const bool rolled = target->isRolling && !target->canMove;
-            if (rolled || distance <= settings.catchDistance) {
-                Release(stick);
-                return;
-            }
-            const float ease = (distance - settings.catchDistance) / std::max(settings.slowRadius, 1e-3f);
-            Steer(*stick, at, goal, std::clamp(ease, settings.minimumDeflection, 1.0f));
-            return;
-        }
-        if (NoProgress(distance, dt)) {
-            ignored_.push_back({target_, now + settings.ignoreSeconds});
-            target_.Reset();
-            ResetProgress();
-        }
-        Steer(*stick, at, goal, 1.0f);
-        return;
-    }
-
+    if (!frame.loaded && Choice(frame)) return HandOver(Phase::Hunting);
     target_.Reset();
-    if (!base) {
-        Release(stick);
-        phase_ = Phase::Idle;
-        return;
-    }
-    if (atBase) {
-        Release(stick);
-        ResetProgress();
-        if (loaded && phase_ != Phase::Delivering) {
-            phase_ = Phase::Delivering;
-            deliveryWait_ = 0;
-            loadAtArrival_ = load;
-            deliveryStarted_ = false;
-        } else if (!loaded) {
-            phase_ = Phase::Idle;
-        }
-        return;
-    }
-    if (phase_ != Phase::Returning) ResetProgress();
-    phase_ = Phase::Returning;
-    if (NoProgress(FlatDistance(at, *base), dt)) {
+    if (frame.atBase) return Arrive(frame);
+    if (NoProgress(FlatDistance(frame.at, frame.base), frame.dt)) {
         detourLeft_ = settings.detourSeconds;
         detourSign_ = -detourSign_;
         ResetProgress();
     }
-    Steer(*stick, at, *base, 1.0f);
+    Steer(frame.stick, frame.at, frame.base, 1.0f);
+    return Settle(Phase::Returning);
+}
+
+Autopilot::Step Autopilot::Arrive(Frame& frame) {
+    Release(&frame.stick);
+    ResetProgress();
+    if (!frame.loaded) return Settle(Phase::Idle);
+    deliveryWait_ = 0;
+    loadAtArrival_ = frame.load;
+    deliveryStarted_ = false;
+    return Settle(Phase::Delivering);
+}
+
+Autopilot::Step Autopilot::Deliver(Frame& frame) {
+    deliveryWait_ += frame.dt;
+    if (frame.load != loadAtArrival_) deliveryStarted_ = true;
+    if (!deliveryStarted_ && deliveryWait_ >= settings.deliveryStartSeconds && InBaseZone(frame.at, frame.base)) {
+        // Already inside when the cargo was loaded: the base never saw an entry. Out, and in again.
+        return HandOver(Phase::Leaving);
+    }
+    if (deliveryWait_ < settings.deliveryTimeout) {
+        Release(&frame.stick);
+        return Settle(Phase::Delivering);
+    }
+    if (!deliveryWarned_) {
+        deliveryWarned_ = true;
+        engine::Log::Warning("Autopilot: the delivery at the base is not over after " +
+                             std::to_string(static_cast<int>(settings.deliveryTimeout)) +
+                             " s; it goes on with what is still carried");
+    }
+    if (Choice(frame)) return HandOver(Phase::Hunting);
+    target_.Reset();
+    if (frame.atBase) {
+        Release(&frame.stick);
+        ResetProgress();
+        return Settle(frame.loaded ? Phase::Delivering : Phase::Idle);
+    }
+    ResetProgress();
+    return HandOver(Phase::Returning);
+}
+
+Autopilot::Step Autopilot::Leave(Frame& frame) {
+    if (frame.loaded && InBaseZone(frame.at, frame.base)) {
+        Vector3 away = Flat(frame.at - frame.base);
+        if (away.IsZero()) away = Vector3(0, 0, 1);
+        Steer(frame.stick, frame.at, frame.at + away, 1.0f);
+        return Settle(Phase::Leaving);
+    }
+    ResetProgress();
+    return HandOver(frame.loaded ? Phase::Returning : Phase::Idle);
+}
+
+Autopilot::Step Autopilot::DoChores(Frame& frame) {
+    Release(&frame.stick);
+    if (!goals_.Step(AutopilotGoal::Hands(frame.stick), frame.dt)) return Settle(Phase::Chores);
+    return HandOver(Phase::Idle);
 }
 
 }  // namespace game

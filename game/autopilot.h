@@ -1,24 +1,33 @@
 #pragma once
 // Plays the game on its own, as a player with one thumb on the on-screen joystick would: it touches nothing
-// but the joystick's axes (Joystick::SetAxes) and leaves every game rule to the game.
+// but the joystick's axes (Joystick::SetAxes), and its goals nothing but those and the buttons a player could
+// click (AutopilotGoal), and leaves every game rule to the game.
 //
-// Every frame, in the input phase (so the spider's fixed steps of the same frame read the new axes):
-//   - no spider, no joystick, or the spider dead: the stick is released;
-//   - hunting: the stick points at the nearest active creature that fits the free cargo (its cargo weight
-//     against PlayerStates' remaining capacity), that no other catcher holds and whose area is not locked. A creature the spider is
-//     catching stays the target; the stick eases off as the spider closes in on it and lets go once it is
-//     within `catchDistance` or being close-rolled, so that the catch and the roll can happen;
-//   - returning: when the cargo is full or nothing fits, the stick points at the base; once the spider
-//     stands within `baseArrivalRadius` of it, delivering;
+// Every frame, in the input phase (so the spider's fixed steps of the same frame read the new axes), the
+// current phase takes its step and names the next one; a phase that hands over within the frame lets the next
+// one take its step at once. Without a spider, a joystick or while the spider is dead the stick is released
+// and the autopilot is idle.
+//   - idle, hunting: the stick points at the nearest active creature that fits the free cargo (its cargo
+//     weight against PlayerStates' remaining capacity), that no other catcher holds and whose area is not
+//     locked; one the spider is catching is catching. Nothing to hunt: returning (at the base: delivering
+//     with something to deliver, else idle);
+//   - catching: a creature the spider is catching stays the target; the stick eases off as the spider closes
+//     in on it and lets go once it is within `catchDistance` or being close-rolled, so that the catch and the
+//     roll can happen;
+//   - returning: the stick points at the base; with something carried the spider goes all the way, with
+//     nothing carried it takes a creature that fits on the way. Within `baseArrivalRadius`: delivering;
 //   - delivering: the stick is released until the cargo is empty, nothing is carried any more and no
-//     currency icon is still flying into the wallet (the delivery is over), then hunting again. The base
-//     delivers on entry, so a spider that filled its cargo while already inside the base zone finds nothing
-//     happening: after `deliveryStartSeconds` without a change it is leaving, then returning again. A delivery
-//     that never ends is given up after `deliveryTimeout` seconds with a warning;
+//     currency icon is still flying into the wallet (the delivery is over). The base delivers on entry, so a
+//     spider that filled its cargo while already inside the base zone finds nothing happening: after
+//     `deliveryStartSeconds` without a change it is leaving. A delivery that never ends is given up after
+//     `deliveryTimeout` seconds with a warning and the play goes on with what is carried;
 //   - leaving: the stick points away from the base until the spider is out of the base zone (the MainZone
-//     ZoneTrigger's own account; without one, `leaveDistance` from the base).
-// A target the spider gets no closer to for `stuckSeconds` is ignored for `ignoreSeconds` and another one is
-// taken; on the way home the spider steps aside for a moment instead.
+//     ZoneTrigger's own account; without one, `leaveDistance` from the base), then returning;
+//   - chores: after a delivery, while goals are queued (Goals()), the stick is released and the first goal
+//     takes its step; once the queue is empty, idle.
+// A delivery is counted when the cargo brought home while returning, delivering or leaving is gone. A target
+// the spider gets no closer to for `stuckSeconds` is ignored for `ignoreSeconds` and another one is taken; on
+// the way home the spider steps aside for a moment instead.
 //
 // The joystick is read relative to the main camera's heading, so a wanted world direction becomes axes
 // through the camera's yaw (world axes without a camera). The base is the position given with SetBase, else
@@ -33,6 +42,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
+#include "game/autopilot_goals.h"
 
 namespace gameplay {
 class EnemyController;
@@ -50,7 +60,7 @@ class Autopilot final : public engine::EngineSystem {
 public:
     static constexpr std::string_view kTypeName = "Autopilot";
 
-    enum class Phase { Idle, Hunting, Returning, Delivering, Leaving };
+    enum class Phase { Idle, Hunting, Catching, Returning, Delivering, Leaving, Chores };
 
     struct Settings {
         float catchDistance = 0.8f;      // the stick lets go of a creature being caught this close
@@ -80,11 +90,38 @@ public:
     gameplay::EnemyController* Target() const;
     // How many times the cargo was brought home and emptied.
     uint64_t Deliveries() const { return deliveries_; }
+    // The chores done after a delivery; they stay queued across scene loads.
+    AutopilotGoals& Goals() { return goals_; }
 
     void OnInput() override;
     void OnSceneLoaded(engine::Scene& scene) override;
 
 private:
+    struct Frame;
+    // What a phase's step leads to: the next phase, and whether the stick is set for this frame (settled) or
+    // the next phase takes its step at once.
+    struct Step {
+        Phase next;
+        bool settled;
+    };
+    static Step Settle(Phase next) { return {next, true}; }
+    static Step HandOver(Phase next) { return {next, false}; }
+
+    Step Run(Phase phase, Frame& frame);
+    Step Hunt(Frame& frame);
+    Step Catch(Frame& frame);
+    Step GoHome(Frame& frame);
+    Step Deliver(Frame& frame);
+    Step Leave(Frame& frame);
+    Step DoChores(Frame& frame);
+    // At the base with nothing to hunt: delivering what is carried, else idle.
+    Step Arrive(Frame& frame);
+    // Counts the delivery once the cargo brought home is gone, and names the phase after it.
+    void NoteDelivery(const Frame& frame);
+    // The creature to go for this frame, chosen on first use.
+    gameplay::EnemyController* Choice(Frame& frame);
+    void Follow(gameplay::EnemyController& target);
+
     struct Ignored {
         engine::Ref<gameplay::EnemyController> creature;
         double until = 0;  // game time
@@ -97,7 +134,7 @@ private:
     gameplay::EnemyController* ChooseTarget(const engine::SceneObject& spider, const gameplay::PlayerStates& states, double now);
     bool IsOurs(const gameplay::EnemyController& creature, const engine::SceneObject& spider) const;
     bool Fits(const gameplay::EnemyController& creature, const engine::SceneObject& spider, const gameplay::PlayerStates& states) const;
-    std::optional<engine::Vector3> ResolveBase(const engine::SceneObject& spider);
+    engine::Vector3 ResolveBase(const engine::SceneObject& spider);
     bool InBaseZone(const engine::Vector3& at, const engine::Vector3& base) const;
     // What is still to deliver: cargo plus carried amounts plus icons in flight.
     static double Load(const gameplay::PlayerStates& states);
@@ -124,6 +161,7 @@ private:
     bool carrying_ = false;  // homeward with something to deliver
     bool deliveryWarned_ = false;
     uint64_t deliveries_ = 0;
+    AutopilotGoals goals_;
 };
 
 }  // namespace game

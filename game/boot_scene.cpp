@@ -4,6 +4,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "game/scene_building.h"
 #include "kit/lm_core.h"
 
 namespace game {
@@ -11,13 +12,13 @@ namespace game {
 void BuildBootScene() {
     using engine::SceneObject;
     SceneObject* canvas = SceneObject::Create("LoadingCanvas");
-    auto* slider = SceneObject::Create("LoadingBar", canvas)->AddComponent<engine::Slider>();
-    auto* text = SceneObject::Create("LoadingText", canvas)->AddComponent<engine::Text>();
-    auto* loader = SceneObject::Create("HalvexAnalytics")->AddComponent<gameplay::HalvexAnalytics>();
+    auto* slider = CreateWith<engine::Slider>("LoadingBar", canvas);
+    auto* text = CreateWith<engine::Text>("LoadingText", canvas);
+    auto* loader = CreateWith<gameplay::HalvexAnalytics>("HalvexAnalytics");
     loader->loadScene = true;
     loader->loadingSlider = slider;
     loader->loadingText = text;
-    SceneObject::Create("LumoraSDK")->AddComponent<kit::LMCore>();
+    CreateWith<kit::LMCore>("LumoraSDK");
 }
 
 }  // namespace game

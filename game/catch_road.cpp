@@ -16,32 +16,16 @@
 #include "engine/core/template_registry.h"
 #include "engine/core/transform.h"
 #include "engine/physics/rigidbody.h"
-#include "engine/physics/sphere_collider.h"
-#include "engine/physics/spring_joint.h"
 #include "engine/render/line_renderer.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/scene_building.h"
 
 namespace game {
 namespace {
 
 using engine::SceneObject;
-using engine::Vector3;
-
-template <typename T>
-T* Ensure(SceneObject& object) {
-    if (T* existing = object.GetComponent<T>()) return existing;
-    return object.AddComponent<T>();
-}
-
-// The child named `name`, made when missing.
-SceneObject& Child(SceneObject& parent, const char* name, const Vector3& localPosition = {0, 0, 0}) {
-    if (engine::Transform* found = parent.GetTransform().Find(name)) return found->Owner();
-    SceneObject* child = SceneObject::Create(name, &parent);
-    child->GetTransform().SetLocalPosition(localPosition);
-    return *child;
-}
 
 // A thread: the curve's look per kind (main threads arc highest, cocoon threads hang slack).
 SceneObject* BuildThread(std::string_view name, float minHeight, float maxHeight, float width) {
@@ -65,15 +49,7 @@ SceneObject* BuildThread(std::string_view name, float minHeight, float maxHeight
 // A cocoon: a small ball on a spring; the silk controller ties the spring to the spider.
 SceneObject* BuildCocoon() {
     SceneObject* root = SceneObject::Create(std::string(CatchRoad::kCocoonTemplate));
-    auto* ball = root->AddComponent<engine::SphereCollider>();
-    ball->SetRadius(0.3f);
-    auto* body = root->AddComponent<engine::Rigidbody>();
-    body->SetMass(0.5f);
-    body->SetDrag(2);
-    body->SetIsKinematic(true);
-    auto* spring = root->AddComponent<engine::SpringJoint>();
-    spring->SetSpring(40);
-    spring->SetDamper(4);
+    AddHangingBall(*root);
     return root;
 }
 
@@ -106,11 +82,7 @@ void CatchRoad::Equip(const level::BuiltLevel& level, SceneObject& hud) {
 
 void CatchRoad::EquipSpider(SceneObject& spider, SceneObject* levelRoot) {
     // Kinematic: the spider moves by its own rules; the body only anchors the cocoons' springs.
-    if (!spider.GetComponent<engine::Rigidbody>()) {
-        auto* body = spider.AddComponent<engine::Rigidbody>();
-        body->SetIsKinematic(true);
-        body->SetUseGravity(false);
-    }
+    if (!spider.GetComponent<engine::Rigidbody>()) AddAnchorBody(spider);
 
     if (!spider.GetComponent<gameplay::CatchRange>()) {
         auto* range = spider.AddComponent<gameplay::CatchRange>();
@@ -124,21 +96,19 @@ void CatchRoad::EquipSpider(SceneObject& spider, SceneObject* levelRoot) {
         silk->ExtraSilkPrefab = kExtraSilkTemplate;
         silk->CargoSilkPrefab = kCargoSilkTemplate;
         silk->silkCoverPrefab = kCocoonTemplate;
-        silk->silkSpawner = &Child(spider, "Spinneret", {0, 0.6f, -0.4f});
-        silk->coverPoolContainer = levelRoot ? &Child(*levelRoot, "CocoonPool") : nullptr;
+        silk->silkSpawner = &EnsureChild(spider, "Spinneret", {0, 0.6f, -0.4f});
+        silk->coverPoolContainer = levelRoot ? &EnsureChild(*levelRoot, "CocoonPool") : nullptr;
         silk->animator = spider.GetComponent<engine::Animator>();
         silk->extraPartCoef = kExtraPartCoef;
         silk->closeRollCoef = kCloseRollCoef;
     }
 
-    SceneObject& rollObject = Child(spider, "RollRange", {0, 0.5f, 0});
+    SceneObject& rollObject = EnsureChild(spider, "RollRange", {0, 0.5f, 0});
     if (!rollObject.GetComponent<gameplay::RollRange>()) {
         rollObject.SetLayer(gameplay::Layers::Player);
-        auto* sphere = rollObject.AddComponent<engine::SphereCollider>();
-        sphere->SetTrigger(true);
-        sphere->SetRadius(kRollRadius);
+        AddSphere(rollObject, kRollRadius, {0, 0, 0}, true);
         auto* roll = rollObject.AddComponent<gameplay::RollRange>();
-        roll->container = &Child(rollObject, "RollHolder");
+        roll->container = &EnsureChild(rollObject, "RollHolder");
     }
 }
 
@@ -148,17 +118,8 @@ void CatchRoad::EquipBase(SceneObject& base) {
         bodies->silkPrefab = kCargoSilkTemplate;
         if (engine::Transform* points = base.GetTransform().Find("DropPoints")) {
             for (engine::Transform* point : points->Children()) {
-                SceneObject& body = Child(point->Owner(), "Body");
-                if (!body.GetComponent<engine::Rigidbody>()) {
-                    body.AddComponent<engine::SphereCollider>()->SetRadius(0.3f);
-                    auto* rigid = body.AddComponent<engine::Rigidbody>();
-                    rigid->SetMass(0.5f);
-                    rigid->SetDrag(2);
-                    rigid->SetIsKinematic(true);
-                    auto* spring = body.AddComponent<engine::SpringJoint>();
-                    spring->SetSpring(40);
-                    spring->SetDamper(4);
-                }
+                SceneObject& body = EnsureChild(point->Owner(), "Body");
+                if (!body.GetComponent<engine::Rigidbody>()) AddHangingBall(body);
                 bodies->deadEnemy.push_back({&point->Owner(), &body, {}});
             }
         }
@@ -172,16 +133,16 @@ void CatchRoad::EquipBase(SceneObject& base) {
 }
 
 void CatchRoad::EquipStock(SceneObject& hud) {
-    SceneObject& stockObject = Child(hud, "Stock");
+    SceneObject& stockObject = EnsureChild(hud, "Stock");
     if (stockObject.GetComponent<gameplay::StockManager>()) return;
     auto* area = Ensure<engine::RectTransform>(stockObject);
     auto* stock = stockObject.AddComponent<gameplay::StockManager>();
     for (int i = 0; i < kStockSlots; ++i) {
-        SceneObject& slot = Child(stockObject, ("Slot" + std::to_string(i)).c_str());
+        SceneObject& slot = EnsureChild(stockObject, "Slot" + std::to_string(i));
         Ensure<engine::RectTransform>(slot);
-        SceneObject& icon = Child(slot, "Icon");
+        SceneObject& icon = EnsureChild(slot, "Icon");
         Ensure<engine::RectTransform>(icon);
-        SceneObject& amount = Child(slot, "Amount");
+        SceneObject& amount = EnsureChild(slot, "Amount");
         Ensure<engine::RectTransform>(amount);
         slot.SetActive(false);
         stock->stockResourceUI.push_back(

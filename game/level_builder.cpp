@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/world/area.h"
-#include "core/creatures/creature_templates.h"
+#include "game/creature_templates.h"
 #include "core/creatures/enemy_controller.h"
 #include "core/world/layers.h"
 #include "core/creatures/spawner.h"
@@ -13,10 +13,9 @@
 #include "engine/math/quaternion.h"
 #include "engine/navigation/nav_mesh_obstacle.h"
 #include "engine/navigation/nav_mesh_surface.h"
-#include "engine/physics/box_collider.h"
-#include "engine/physics/rigidbody.h"
 #include "engine/ui/text.h"
 #include "game/level_actors.h"
+#include "game/scene_building.h"
 
 namespace level {
 namespace {
@@ -33,7 +32,7 @@ constexpr float kGateTextLift = 0.5f;
 std::optional<gameplay::eEnnemy::EnemyBehavior> BehaviourOf(std::string_view templateName) {
     for (const auto behavior :
          {gameplay::eEnnemy::EnemyBehavior::Passive, gameplay::eEnnemy::EnemyBehavior::Ranged, gameplay::eEnnemy::EnemyBehavior::Melee})
-        if (gameplay::CreatureTemplateName(behavior) == templateName) return behavior;
+        if (game::CreatureTemplateName(behavior) == templateName) return behavior;
     return std::nullopt;
 }
 
@@ -43,21 +42,11 @@ float AreaIndex(gameplay::AreasManager::AreaType type) {
     return number >= 2 && number <= 7 ? static_cast<float>(number) : 1.0f;
 }
 
-SceneObject* Create(const std::string& name, SceneObject* parent, const Vector3& worldPosition) {
-    SceneObject* object = SceneObject::Create(name, parent);
-    object->GetTransform().SetPosition(worldPosition);
-    return object;
-}
+using game::AddBox;
+using game::CreateAt;
+using game::CreateChild;
 
 SceneObject* Group(const char* name, SceneObject* parent) { return SceneObject::Create(name, parent); }
-
-engine::BoxCollider* AddBox(SceneObject& object, const Vector3& size, const Vector3& center, bool trigger) {
-    auto* box = object.AddComponent<engine::BoxCollider>();
-    box->SetSize(size);
-    box->SetCenter(center);
-    box->SetTrigger(trigger);
-    return box;
-}
 
 // A trigger box on the zone layer, centred on its object.
 void AddZone(SceneObject& object, const Vector3& size) {
@@ -67,7 +56,7 @@ void AddZone(SceneObject& object, const Vector3& size) {
 
 void AddPoints(const char* group, const char* prefix, const std::vector<Point>& points, SceneObject* parent) {
     SceneObject* folder = Group(group, parent);
-    for (std::size_t i = 0; i < points.size(); ++i) Create(prefix + std::to_string(i), folder, points[i]);
+    for (std::size_t i = 0; i < points.size(); ++i) CreateAt(prefix + std::to_string(i), folder, points[i]);
 }
 
 }  // namespace
@@ -82,7 +71,7 @@ BuiltLevel LevelBuilder::Build(const LevelData& level) {
     built.base = BuildBase(level.base, *root);
     BuildBuildings(level, *root, built);
     BuildAreas(level, *root);
-    SceneObject* start = Create("PlayerStart", root, level.playerStart.position);
+    SceneObject* start = CreateAt("PlayerStart", root, level.playerStart.position);
     start->GetTransform().SetRotation(engine::Quaternion::Euler(0.0f, level.playerStart.rotationY, 0.0f));
     built.playerStart = start;
     SpawnActors(level, built);
@@ -92,7 +81,7 @@ BuiltLevel LevelBuilder::Build(const LevelData& level) {
 void LevelBuilder::BuildSurfaces(const LevelData& level, SceneObject& root) {
     SceneObject* folder = Group("Surfaces", &root);
     for (const Surface& surface : level.surfaces) {
-        SceneObject* object = Create(surface.name, folder, surface.center);
+        SceneObject* object = CreateAt(surface.name, folder, surface.center);
         object->GetTransform().SetRotation(engine::Quaternion::Euler(surface.rotation));
         object->SetLayer(LayerOf(surface.kind));
         AddBox(*object, surface.size, Vector3(0.0f, 0.0f, 0.0f), false);
@@ -101,17 +90,15 @@ void LevelBuilder::BuildSurfaces(const LevelData& level, SceneObject& root) {
 }
 
 SceneObject* LevelBuilder::BuildBase(const Base& base, SceneObject& root) {
-    SceneObject* object = Create(base.name, &root, base.position);
+    SceneObject* object = CreateAt(base.name, &root, base.position);
     object->SetLayer(gameplay::Layers::Zone);
     // Delivered cocoons hang from the drop points on springs tied to this body.
-    auto* body = object->AddComponent<engine::Rigidbody>();
-    body->SetIsKinematic(true);
-    body->SetUseGravity(false);
-    AddZone(*Create("Zone", object, base.zone.center), base.zone.size);
+    game::AddAnchorBody(*object);
+    AddZone(*CreateAt("Zone", object, base.zone.center), base.zone.size);
 
     SceneObject* dropPoints = Group("DropPoints", object);
     for (std::size_t i = 0; i < base.dropPoints.size(); ++i)
-        Create("DropPoint" + std::to_string(i), dropPoints, base.dropPoints[i])->SetActive(false);
+        CreateAt("DropPoint" + std::to_string(i), dropPoints, base.dropPoints[i])->SetActive(false);
     AddPoints("Eggs", "Egg", base.eggs, object);
     return object;
 }
@@ -119,7 +106,7 @@ SceneObject* LevelBuilder::BuildBase(const Base& base, SceneObject& root) {
 void LevelBuilder::BuildBuildings(const LevelData& level, SceneObject& root, BuiltLevel& built) {
     SceneObject* folder = Group("Buildings", &root);
     for (const Building& building : level.buildings) {
-        SceneObject* zone = Create(building.name, folder, building.zone.center);
+        SceneObject* zone = CreateAt(building.name, folder, building.zone.center);
         AddZone(*zone, building.zone.size);
         built.buildings.push_back({zone, building});
     }
@@ -130,14 +117,14 @@ void LevelBuilder::BuildAreas(const LevelData& level, SceneObject& root) {
     for (const Area& area : level.areas) {
         const Rect& b = area.bounds;
         SceneObject* areaObject =
-            Create(std::string(gameplay::EnumName(area.areaType)), folder,
+            CreateAt(gameplay::EnumName(area.areaType), folder,
                    Vector3((b.minX + b.maxX) * 0.5f, kGroundHeight, (b.minZ + b.maxZ) * 0.5f));
         areaObject->AddComponent<gameplay::Area>()->areatype = area.areaType;
 
         for (const level::Spawner& spawner : area.spawners) {
             const Rect& z = spawner.zone;
-            SceneObject* object = Create(spawner.name, areaObject,
-                                         Vector3((z.minX + z.maxX) * 0.5f, kGroundHeight, (z.minZ + z.maxZ) * 0.5f));
+            SceneObject* object = CreateAt(spawner.name, areaObject,
+                                           Vector3((z.minX + z.maxX) * 0.5f, kGroundHeight, (z.minZ + z.maxZ) * 0.5f));
             object->SetLayer(gameplay::Layers::Zone);
             AddBox(*object, Vector3(z.maxX - z.minX, kSpawnZoneHeight, z.maxZ - z.minZ),
                    Vector3(0.0f, kSpawnZoneHeight * 0.5f, 0.0f), true);
@@ -150,16 +137,14 @@ void LevelBuilder::BuildAreas(const LevelData& level, SceneObject& root) {
 
         SceneObject* gates = Group("Gates", areaObject);
         for (const Gate& gate : area.gates) {
-            SceneObject* gateObject = Create(gate.name, gates, gate.position);
+            SceneObject* gateObject = CreateAt(gate.name, gates, gate.position);
             gateObject->GetTransform().SetRotation(engine::Quaternion::Euler(0.0f, gate.rotationY, 0.0f));
-            SceneObject* mesh = SceneObject::Create("GateMesh", gateObject);
-            mesh->GetTransform().SetLocalPosition(Vector3(0.0f, gate.size.y * 0.5f, 0.0f));
+            SceneObject* mesh = CreateChild("GateMesh", gateObject, Vector3(0.0f, gate.size.y * 0.5f, 0.0f));
             mesh->SetLayer(gameplay::Layers::Obstacle);
             AddBox(*mesh, gate.size, Vector3(0.0f, 0.0f, 0.0f), false);
             mesh->AddComponent<engine::NavMeshObstacle>()->size = gate.size;
-            SceneObject* text = SceneObject::Create("GateText", gateObject);
-            text->GetTransform().SetLocalPosition(Vector3(0.0f, gate.size.y + kGateTextLift, 0.0f));
-            text->AddComponent<engine::Text>();
+            CreateChild("GateText", gateObject, Vector3(0.0f, gate.size.y + kGateTextLift, 0.0f))
+                ->AddComponent<engine::Text>();
         }
     }
 }

@@ -9,8 +9,6 @@
 #include "core/economy/level_manager.h"
 #include "menus/interface/resource_object_ui.h"
 #include "core/economy/resources_manager.h"
-#include "core/creatures/creature_templates.h"
-#include "core/player/spider_template.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene_object.h"
 #include "engine/input/joystick.h"
@@ -22,24 +20,19 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "game/catch_road.h"
+#include "game/game_templates.h"
 #include "game/level_builder.h"
+#include "game/level_loader.h"
+#include "game/scene_building.h"
 #include "menus/interface/notification_manager.h"
 #include "menus/sequences/sequence_manager.h"
 #include "menus/interface/ui_manager.h"
-#include "game/level_loader.h"
 
 namespace game {
 
 namespace {
 
 using engine::SceneObject;
-
-template <typename T>
-T* AddWidget(const std::string& name, SceneObject* parent) {
-    SceneObject* object = SceneObject::Create(name, parent);
-    object->AddComponent<engine::RectTransform>();
-    return object->AddComponent<T>();
-}
 
 // One currency counter: icon and amount text; the special currencies show once gained or asked for.
 void AddCounter(gameplay::ResourceType type, SceneObject* bar, gameplay::ResourcesManager& resources) {
@@ -50,8 +43,8 @@ void AddCounter(gameplay::ResourceType type, SceneObject* bar, gameplay::Resourc
     counter->AddComponent<engine::LayoutElement>();
     auto* ui = counter->AddComponent<gameplay::ResourceObjectUI>();
     ui->resourceType = type;
-    ui->resourceIcon = AddWidget<engine::Image>("Icon", counter);
-    ui->resourceText = AddWidget<engine::Text>("Amount", counter);
+    ui->resourceIcon = CreateWidget<engine::Image>("Icon", counter);
+    ui->resourceText = CreateWidget<engine::Text>("Amount", counter);
     ui->hideObject = static_cast<int32_t>(type) >= static_cast<int32_t>(gameplay::ResourceType::whiteFragment);
     resources.resources.push_back({type, ui->resourceText});
 }
@@ -64,21 +57,20 @@ std::filesystem::path DefaultLevelFile() {
 
 void BuildMainScene() {
     SceneObject* managers = SceneObject::Create("Managers");
-    auto* gameManager = SceneObject::Create("GameManager", managers)->AddComponent<gameplay::GameManager>();
-    gameManager->initGameState = gameplay::GameStates::Playing;
-    SceneObject::Create("CoinsRewardInternet", managers)->AddComponent<gameplay::CoinsRewardInternet>();
-    SceneObject::Create("DataManager", managers)->AddComponent<gameplay::DataManager>();
-    auto* resources = SceneObject::Create("ResourcesManager", managers)->AddComponent<gameplay::ResourcesManager>();
-    auto* levels = SceneObject::Create("LevelManager", managers)->AddComponent<gameplay::LevelManager>();
-    SceneObject::Create("AreasManager", managers)->AddComponent<gameplay::AreasManager>();
-    SceneObject::Create("UIManager", managers)->AddComponent<gameplay::UIManager>();
-    SceneObject::Create("NotificationManager", managers)->AddComponent<gameplay::NotificationManager>();
-    SceneObject::Create("SequenceManager", managers)->AddComponent<gameplay::SequenceManager>();
+    CreateWith<gameplay::GameManager>("GameManager", managers)->initGameState = gameplay::GameStates::Playing;
+    CreateWith<gameplay::CoinsRewardInternet>("CoinsRewardInternet", managers);
+    CreateWith<gameplay::DataManager>("DataManager", managers);
+    auto* resources = CreateWith<gameplay::ResourcesManager>("ResourcesManager", managers);
+    auto* levels = CreateWith<gameplay::LevelManager>("LevelManager", managers);
+    CreateWith<gameplay::AreasManager>("AreasManager", managers);
+    CreateWith<gameplay::UIManager>("UIManager", managers);
+    CreateWith<gameplay::NotificationManager>("NotificationManager", managers);
+    CreateWith<gameplay::SequenceManager>("SequenceManager", managers);
 
     SceneObject* hud = SceneObject::Create("HUD");
     hud->AddComponent<engine::Canvas>();
     hud->AddComponent<engine::RectTransform>();
-    SceneObject::Create("Joystick", hud)->AddComponent<engine::Joystick>();
+    CreateWith<engine::Joystick>("Joystick", hud);
     SceneObject* bar = SceneObject::Create("Currencies", hud);
     bar->AddComponent<engine::RectTransform>();
     for (gameplay::ResourceType type : {gameplay::ResourceType::Gems, gameplay::ResourceType::Meat, gameplay::ResourceType::Teeth, gameplay::ResourceType::Gears,
@@ -88,14 +80,12 @@ void BuildMainScene() {
 
     SceneObject* level = SceneObject::Create("Level", hud);
     level->AddComponent<engine::RectTransform>();
-    levels->levelNumberText = AddWidget<engine::Text>("LevelNumber", level);
-    levels->currentXPText = AddWidget<engine::Text>("XPText", level);
-    levels->slider = AddWidget<engine::Slider>("XPBar", level);
+    levels->levelNumberText = CreateWidget<engine::Text>("LevelNumber", level);
+    levels->currentXPText = CreateWidget<engine::Text>("XPText", level);
+    levels->slider = CreateWidget<engine::Slider>("XPBar", level);
 
     // The level, with the actors it places at its player start and spawn points.
-    gameplay::RegisterSpiderTemplate(engine::Engine::Current().Templates());
-    gameplay::RegisterCreatureTemplates(engine::Engine::Current().Templates());
-    CatchRoad::RegisterTemplates(engine::Engine::Current().Templates());
+    RegisterGameTemplates(engine::Engine::Current().Templates());
     const level::BuiltLevel built = level::LevelBuilder::Build(level::LevelLoader::LoadOrFallback(DefaultLevelFile()));
     // The catch with its silk and close roll, the carried cocoons and stock, and the delivery at the base.
     CatchRoad::Equip(built, *hud);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <ostream>
 #include <memory>
 #include <string>
 
@@ -9,6 +11,7 @@
 #include "core/creatures/enemy_controller.h"
 #include "core/player/player_states.h"
 #include "engine/core/scene_object.h"
+#include "engine/core/scene_query.h"
 #include "engine/core/transform.h"
 #include "engine/input/joystick.h"
 #include "engine/log/log.h"
@@ -19,6 +22,13 @@
 using namespace gameplay;
 
 namespace game {
+
+// Phases by name in failure messages.
+static std::ostream& operator<<(std::ostream& out, Autopilot::Phase phase) {
+    constexpr const char* kNames[] = {"Idle", "Hunting", "Catching", "Returning", "Delivering", "Leaving", "Chores"};
+    return out << kNames[static_cast<int>(phase)];
+}
+
 namespace {
 
 using engine::SceneObject;
@@ -98,6 +108,198 @@ protected:
     PlayerStates* states_ = nullptr;
     CatchRange* range_ = nullptr;
 };
+
+// A chore that is over once `done` is set; it counts its steps and reads the stick it was handed.
+class ChoreGoal final : public AutopilotGoal {
+public:
+    std::string_view Name() const override { return "chore"; }
+    bool Step(const Hands& hands) override {
+        ++steps;
+        stickAtStep = hands.Stick().RawAxes();
+        return done;
+    }
+    bool done = false;
+    int steps = 0;
+    Vector2 stickAtStep{9, 9};
+};
+
+// One row of the autopilot's transitions: a world that brings it to `from`, a change in what the world shows,
+// and the phase one frame later.
+struct Transition {
+    const char* name;
+    std::function<void(class AutopilotPhases&)> arrange;
+    Autopilot::Phase from;
+    std::function<void(class AutopilotPhases&)> change;
+    Autopilot::Phase to;
+};
+
+void PrintTo(const Transition& row, std::ostream* out) { *out << row.name; }
+
+// Creatures added by a change are seen in the very next frame.
+class AutopilotPhases : public AutopilotTest, public ::testing::WithParamInterface<Transition> {
+public:
+    AutopilotPhases() { pilot_->settings.rescanSeconds = 0; }
+
+    using AutopilotTest::AddCreature;
+    using AutopilotTest::Frames;
+    using AutopilotTest::PlaceSpider;
+    using AutopilotTest::other_;
+    using AutopilotTest::pilot_;
+    using AutopilotTest::range_;
+    using AutopilotTest::spider_;
+    using AutopilotTest::states_;
+
+    // A creature the spider is catching.
+    EnemyController* Prey(const Vector3& at) {
+        EnemyController* prey = AddCreature("Prey", at, 1);
+        range_->targets.push_back(prey->Owner());
+        prey->isCatched = true;
+        prey->currentAttacker = spider_;
+        return prey;
+    }
+    // The spider at `at` with a full cargo.
+    void Loaded(const Vector3& at) {
+        PlaceSpider(at);
+        states_->currentCargo = 4;
+    }
+    // A chore queued before the cargo is brought home.
+    void QueueChore() {
+        auto goal = std::make_unique<ChoreGoal>();
+        chore = goal.get();
+        pilot_->Goals().Add(std::move(goal));
+    }
+    // Delivering at the base with a chore queued, then the cargo gone.
+    void DeliveredWithAChore() {
+        Loaded({1, 0, 0});
+        QueueChore();
+        Frames(2);
+        states_->currentCargo = 0;
+    }
+    ChoreGoal* chore = nullptr;
+};
+
+using Phase = Autopilot::Phase;
+constexpr int kDeliveryStartFrames = 70;  // past deliveryStartSeconds
+
+const Transition kTransitions[] = {
+    {"IdleSeesACreatureThatFits", [](AutopilotPhases&) {}, Phase::Idle,
+     [](AutopilotPhases& t) { t.AddCreature("Free", {0, 0, 6}, 1); }, Phase::Hunting},
+    {"ReturningEmptySeesOnlyCreaturesTooHeavy", [](AutopilotPhases& t) { t.PlaceSpider({0, 0, -8}); }, Phase::Returning,
+     [](AutopilotPhases& t) { t.AddCreature("Heavy", {0, 0, 6}, 5); }, Phase::Returning},
+    {"HuntingSeesItsPreyCaught", [](AutopilotPhases& t) { t.AddCreature("Free", {0, 0, 6}, 1); }, Phase::Hunting,
+     [](AutopilotPhases& t) { t.Prey({0, 0, 2}); }, Phase::Catching},
+    {"HuntingFillsTheCargo",
+     [](AutopilotPhases& t) {
+         t.AddCreature("Free", {12, 0, 0}, 1);
+         t.PlaceSpider({10, 0, 0});
+     },
+     Phase::Hunting, [](AutopilotPhases& t) { t.states_->currentCargo = 4; }, Phase::Returning},
+    {"CatchingLosesItsPreyAwayFromTheBase",
+     [](AutopilotPhases& t) {
+         t.PlaceSpider({10, 0, 0});
+         t.Prey({10, 0, 3});
+     },
+     Phase::Catching,
+     [](AutopilotPhases& t) {
+         t.range_->targets.clear();
+         for (auto* creature : engine::FindObjectsOfType<EnemyController>()) creature->isDead = true;
+     },
+     Phase::Returning},
+    {"CatchingSeesThePreyRolled", [](AutopilotPhases& t) { t.Prey({0, 0, 2}); }, Phase::Catching,
+     [](AutopilotPhases&) { engine::FindObjectsOfType<EnemyController>()[0]->isRolling = true; }, Phase::Catching},
+    {"ReturningWithCargoReachesTheBase",
+     [](AutopilotPhases& t) { t.Loaded({10, 0, 0}); }, Phase::Returning,
+     [](AutopilotPhases& t) { t.PlaceSpider({1, 0, 0.5f}); }, Phase::Delivering},
+    {"ReturningWithCargoPassesACreature",
+     [](AutopilotPhases& t) {
+         t.PlaceSpider({10, 0, 0});
+         t.states_->currentCargo = 3;
+         t.states_->maxCargo = 3;
+     },
+     Phase::Returning,
+     [](AutopilotPhases& t) {
+         t.states_->maxCargo = 4;
+         t.AddCreature("Free", {8, 0, 0}, 1);
+     },
+     Phase::Returning},
+    {"ReturningEmptySeesACreatureThatFits", [](AutopilotPhases& t) { t.PlaceSpider({0, 0, -8}); },
+     Phase::Returning, [](AutopilotPhases& t) { t.AddCreature("Free", {0, 0, -12}, 1); }, Phase::Hunting},
+    {"ReturningSeesTheCargoDeliveredOnTheWayIn", [](AutopilotPhases& t) { t.Loaded({10, 0, 0}); }, Phase::Returning,
+     [](AutopilotPhases& t) {
+         t.states_->currentCargo = 0;
+         t.AddCreature("Free", {12, 0, 0}, 1);
+     },
+     Phase::Hunting},
+    {"DeliveringSeesTheCargoGone",
+     [](AutopilotPhases& t) {
+         t.Loaded({1, 0, 0});
+         t.Frames(1);
+     },
+     Phase::Delivering, [](AutopilotPhases& t) { t.states_->currentCargo = 0; }, Phase::Idle},
+    {"DeliveringSeesTheCargoGoneWithAChoreQueued",
+     [](AutopilotPhases& t) {
+         t.Loaded({1, 0, 0});
+         t.QueueChore();
+         t.Frames(1);
+     },
+     Phase::Delivering, [](AutopilotPhases& t) { t.states_->currentCargo = 0; }, Phase::Chores},
+    {"DeliveringSeesNothingHappenInsideTheBase", [](AutopilotPhases& t) { t.Loaded({1, 0, 0}); }, Phase::Delivering,
+     [](AutopilotPhases& t) { t.Frames(kDeliveryStartFrames); }, Phase::Leaving},
+    {"LeavingIsOutOfTheBase",
+     [](AutopilotPhases& t) {
+         t.Loaded({1, 0, 0});
+         t.Frames(kDeliveryStartFrames);
+     },
+     Phase::Leaving, [](AutopilotPhases& t) { t.PlaceSpider({t.pilot_->settings.leaveDistance + 1, 0, 0}); },
+     Phase::Returning},
+    {"ChoresGoOnUntilTheGoalIsOver", [](AutopilotPhases& t) { t.DeliveredWithAChore(); }, Phase::Chores,
+     [](AutopilotPhases& t) { t.AddCreature("Free", {0, 0, 6}, 1); }, Phase::Chores},
+    {"ChoresOverGoBackToTheHunt", [](AutopilotPhases& t) { t.DeliveredWithAChore(); }, Phase::Chores,
+     [](AutopilotPhases& t) {
+         t.chore->done = true;
+         t.AddCreature("Free", {0, 0, 6}, 1);
+     },
+     Phase::Hunting},
+    {"HuntingSeesTheSpiderDie", [](AutopilotPhases& t) { t.AddCreature("Free", {0, 0, 6}, 1); }, Phase::Hunting,
+     [](AutopilotPhases& t) { t.states_->dead = true; }, Phase::Idle},
+};
+
+TEST_P(AutopilotPhases, MovesToTheNextPhaseOnWhatTheWorldShows) {
+    const Transition& row = GetParam();
+    row.arrange(*this);
+    Frames(1);
+    ASSERT_EQ(pilot_->CurrentPhase(), row.from) << "the arranged world does not lead to the starting phase";
+    row.change(*this);
+    Frames(1);
+    EXPECT_EQ(pilot_->CurrentPhase(), row.to);
+}
+
+INSTANTIATE_TEST_SUITE_P(Autopilot, AutopilotPhases, ::testing::ValuesIn(kTransitions),
+                         [](const ::testing::TestParamInfo<Transition>& info) { return std::string(info.param.name); });
+
+TEST_F(AutopilotTest, ChoresAfterADeliveryHaveTheStickReleasedAndRunOnlyThen) {
+    auto goal = std::make_unique<ChoreGoal>();
+    ChoreGoal* chore = goal.get();
+    pilot_->Goals().Add(std::move(goal));
+    AddCreature("Free", {0, 0, 6}, 1);
+    Frames(10);
+    EXPECT_EQ(chore->steps, 0) << "goals wait for a delivery";
+
+    PlaceSpider({1, 0, 0});
+    states_->currentCargo = 4;
+    Frames(2);
+    ASSERT_EQ(pilot_->CurrentPhase(), Autopilot::Phase::Delivering);
+    states_->currentCargo = 0;
+    Frames(3);
+    EXPECT_EQ(pilot_->Deliveries(), 1u);
+    EXPECT_EQ(chore->steps, 3);
+    EXPECT_EQ(chore->stickAtStep, Vector2());
+    chore->done = true;
+    Frames(1);
+    EXPECT_TRUE(pilot_->Goals().Empty());
+    EXPECT_EQ(pilot_->CurrentPhase(), Autopilot::Phase::Hunting);
+    EXPECT_GT(Axes().Magnitude(), 0.99f) << "off to the creature again in the same frame";
+}
 
 TEST_F(AutopilotTest, SteersAtTheNearestCreatureThatFitsTheFreeCargo) {
     states_->currentCargo = 2;

@@ -1,4 +1,4 @@
-// The whole road of one catch on the shipped default level, with the app's systems, played by the autopilot
+// The whole road of one catch on the shipped default level, in the app's runtime, played by the autopilot
 // through the joystick alone.
 #include <gtest/gtest.h>
 
@@ -10,7 +10,6 @@
 #include <optional>
 #include <string>
 
-#include "core/design/design_data_loader.h"
 #include "core/economy/resource_type.h"
 #include "core/economy/resources_manager.h"
 #include "core/player/catch_range.h"
@@ -20,14 +19,10 @@
 #include "core/player/silk_controller.h"
 #include "core/player/stock_manager.h"
 #include "core/world/zone_trigger.h"
-#include "engine/animation/animation_system.h"
 #include "engine/core/scene_query.h"
-#include "engine/input/input_system.h"
-#include "engine/navigation/navigation_system.h"
-#include "engine/physics/physics_system.h"
 #include "engine/storage/json.h"
 #include "game/autopilot.h"
-#include "game/game_scenes.h"
+#include "game/runtime.h"
 #include "tests/support/game_fixture.h"
 
 using namespace studio;
@@ -44,15 +39,12 @@ constexpr int kFramesPerSecond = 60;
 class DefaultLevelPlay : public testsupport::GameFixture {
 protected:
     DefaultLevelPlay() {
-        Eng().AddSystem(std::make_unique<engine::InputSystem>());
-        pilot_ = &Eng().AddSystem(std::make_unique<Autopilot>());
-        Eng().AddSystem(std::make_unique<engine::PhysicsSystem>());
-        Eng().AddSystem(std::make_unique<engine::NavigationSystem>());
-        Eng().AddSystem(std::make_unique<engine::AnimationSystem>());
-        Eng().Assets().SetContentRoot(kShippedContent);
-        DesignDataLoader(kShippedContent).Register(Eng().Assets());
-        RegisterGameScenes(Eng());
-        Eng().Scenes().LoadSceneNow(kMainSceneIndex);
+        RuntimeOptions options;
+        options.contentRoot = kShippedContent;
+        options.autopilot = true;
+        options.firstScene = kMainSceneIndex;
+        runtime_ = BuildRuntime(Eng(), std::move(options));
+        pilot_ = runtime_->Pilot();
     }
 
     // Runs frames until `done` holds, for at most `seconds` of game time; whether it came to hold.
@@ -72,6 +64,7 @@ protected:
         return amounts;
     }
 
+    std::unique_ptr<Runtime> runtime_;
     Autopilot* pilot_ = nullptr;
 };
 

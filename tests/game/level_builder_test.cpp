@@ -9,11 +9,9 @@
 
 #include "core/design/design_data_loader.h"
 #include "core/flow/game_manager.h"
-#include "core/creatures/creature_templates.h"
 #include "core/creatures/enemy_controller.h"
 #include "core/world/layers.h"
 #include "core/creatures/spawner.h"
-#include "core/player/spider_template.h"
 #include "engine/core/scene_query.h"
 #include "engine/log/log.h"
 #include "engine/navigation/nav_mesh_obstacle.h"
@@ -22,6 +20,7 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/physics_system.h"
 #include "engine/ui/text.h"
+#include "game/game_templates.h"
 #include "game/level_loader.h"
 #include "tests/support/game_fixture.h"
 
@@ -147,8 +146,7 @@ TEST_F(LevelScene, GatesCloseTheAreasToNavigationUntilTheirObstaclesAreSwitchedO
 TEST_F(LevelScene, SpiderStandsAtThePlayerStartAndTheCreaturesWalkFromTheirSpawnPoints) {
     const LevelData level = *LevelLoader::LoadFile(kShippedLevel);
     Eng().Assets().SetContentRoot(kShippedLevel.parent_path().parent_path());
-    RegisterSpiderTemplate(Eng().Templates());
-    RegisterCreatureTemplates(Eng().Templates());
+    game::RegisterGameTemplates(Eng().Templates());
     DesignDataLoader(Eng().Assets().ContentRoot()).Register(Eng().Assets());
     engine::LogCapture capture;
     // The spider reads its values through the game manager, as in the main scene.

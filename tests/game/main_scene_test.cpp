@@ -1,16 +1,15 @@
-#include "game/main_scene.h"
+#include "game/runtime.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <memory>
 
-#include "core/design/design_data_loader.h"
 #include "core/world/layers.h"
 #include "engine/core/scene_query.h"
 #include "engine/log/log.h"
 #include "engine/navigation/navigation_system.h"
-#include "engine/physics/physics_system.h"
+#include "game/game_scenes.h"
 #include "game/level_data.h"
 #include "tests/support/game_fixture.h"
 
@@ -25,21 +24,22 @@ const std::filesystem::path kShippedContent =
 
 class MainSceneTest : public testsupport::GameFixture {
 protected:
-    MainSceneTest() {
-        Eng().AddSystem(std::make_unique<engine::PhysicsSystem>());
-        navigation_ = &Eng().AddSystem(std::make_unique<engine::NavigationSystem>());
+    // The app's runtime on the content of `contentRoot`, with the main scene loaded.
+    void Start(const std::filesystem::path& contentRoot) {
+        RuntimeOptions options;
+        options.contentRoot = contentRoot;
+        options.firstScene = kMainSceneIndex;
+        runtime_ = BuildRuntime(Eng(), std::move(options));
     }
-    engine::NavigationSystem* navigation_ = nullptr;
+    std::unique_ptr<Runtime> runtime_;
 };
 
 TEST_F(MainSceneTest, BuildsTheShippedLevelWithTheSpiderAtItsStart) {
-    Eng().Assets().SetContentRoot(kShippedContent);
-    DesignDataLoader(kShippedContent).Register(Eng().Assets());
     engine::LogCapture capture;
-    Build(BuildMainScene);
+    Start(kShippedContent);
     EXPECT_FALSE(capture->ContainsPrefix("Level file")) << "the shipped level was not used";
     EXPECT_NE(engine::FindObject("Level/Areas/area3/Gates/GateBaseArea3/GateMesh"), nullptr);
-    EXPECT_TRUE(navigation_->Mesh().IsBuilt());
+    EXPECT_TRUE(Eng().GetSystem<engine::NavigationSystem>()->Mesh().IsBuilt());
 
     engine::SceneObject* spider = engine::FindWithTag(Tags::Player);
     ASSERT_NE(spider, nullptr);
@@ -48,9 +48,8 @@ TEST_F(MainSceneTest, BuildsTheShippedLevelWithTheSpiderAtItsStart) {
 }
 
 TEST_F(MainSceneTest, WithoutItsLevelFileTheSceneStartsOnTheFallbackFloor) {
-    Eng().Assets().SetContentRoot(DataPath());
     engine::LogCapture capture;
-    Build(BuildMainScene);
+    Start(DataPath());
     EXPECT_TRUE(capture->ContainsPrefix("Level file " + (DataPath() / "level/default_level.json").string() +
                                         " not found"));
     EXPECT_NE(engine::FindObject("Level/Surfaces/Floor"), nullptr);

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "core/player/catch_range.h"
-#include "core/creatures/creature_templates.h"
+#include "game/creature_templates.h"
 #include "core/creatures/e_ennemy.h"
 #include "core/creatures/enemy_controller.h"
 #include "core/player/player_states.h"
@@ -46,7 +46,7 @@ protected:
     CreatureScene() {
         Eng().AddSystem(std::make_unique<engine::NavigationSystem>());
         Eng().AddSystem(std::make_unique<engine::AnimationSystem>());
-        gameplay::RegisterCreatureTemplates(Eng().Templates());
+        game::RegisterCreatureTemplates(Eng().Templates());
     }
 
     void BuildLevel(Level level = {}) {
@@ -89,7 +89,7 @@ protected:
     gameplay::EnemyController* Spawn(gameplay::eEnnemy::EnemyBehavior behavior, const engine::Vector3& at,
                            std::shared_ptr<gameplay::eEnnemy::EnemyPropertys> record = nullptr) {
         engine::SceneObject* object = Eng().Templates().Instantiate(
-            std::string(gameplay::CreatureTemplateName(behavior)), at, engine::Quaternion::Identity(), &spawner->GetTransform());
+            std::string(game::CreatureTemplateName(behavior)), at, engine::Quaternion::Identity(), &spawner->GetTransform());
         auto* creature = object->GetComponent<gameplay::EnemyController>();
         creature->Initialize(record ? record : Record(behavior), spawner);
         return creature;

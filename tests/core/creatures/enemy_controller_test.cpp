@@ -356,7 +356,7 @@ TEST_F(EnemyControllerTest, RangedAttackShootsAProjectileAtTheSpider) {
     EnemyController* c = Spawn(EnemyBehavior::Ranged, {0, kGround, 0});
     c->targetPosition = {0, kGround, 6};
     c->AttackEvent();
-    engine::SceneObject* shot = engine::FindObject(std::string(kCreatureProjectileTemplate));
+    engine::SceneObject* shot = engine::FindObject(std::string(game::kCreatureProjectileTemplate));
     ASSERT_NE(shot, nullptr);
     EXPECT_EQ(shot->GetTransform().Position(), Vector3(0, kGround + 1.5f, 0));
     const Vector3 velocity = shot->GetComponent<engine::Rigidbody>()->Velocity();

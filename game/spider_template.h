@@ -6,7 +6,7 @@ namespace engine {
 class TemplateRegistry;
 }
 
-namespace gameplay {
+namespace game {
 
 constexpr std::string_view kSpiderTemplateName = "Spider";
 
@@ -14,4 +14,4 @@ constexpr std::string_view kSpiderTemplateName = "Spider";
 // state, an animator, a leg animator and a trigger ball for the zones. Registering again replaces it.
 void RegisterSpiderTemplate(engine::TemplateRegistry& templates);
 
-}  // namespace gameplay
+}  // namespace game

@@ -1,4 +1,4 @@
-#include "core/creatures/creature_templates.h"
+#include "game/creature_templates.h"
 
 #include <string>
 #include <vector>
@@ -12,7 +12,6 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/template_registry.h"
 #include "engine/physics/rigidbody.h"
-#include "engine/physics/sphere_collider.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/render/sprite_renderer.h"
@@ -21,36 +20,30 @@
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "game/scene_building.h"
 
-namespace gameplay {
+namespace game {
 
 namespace {
 
 using engine::SceneObject;
-using engine::Vector3;
-using eEnnemy::EnemyBehavior;
+using gameplay::eEnnemy::EnemyBehavior;
 
 constexpr int kLootSlots = 3;
 constexpr float kRollRotationSpeed = 360.0f;
 constexpr float kAttackClipLength = 1.0f;
 constexpr float kAttackHitTime = 0.5f;
 
-SceneObject* Child(const std::string& name, SceneObject* parent, const Vector3& localPosition = {0, 0, 0}) {
-    SceneObject* object = SceneObject::Create(name, parent);
-    object->GetTransform().SetLocalPosition(localPosition);
-    return object;
-}
-
 // Walk by default; Run, Catched and Attack follow the controller's three flags, the attack flag first.
 void SetUpAnimator(engine::Animator& animator, bool attacks) {
     using Mode = engine::AnimatorCondition::Mode;
-    const std::string running(EnemyController::kIsRunning);
-    const std::string catched(EnemyController::kIsCatched);
-    const std::string attacking(EnemyController::kIsAttacking);
+    const std::string running(gameplay::EnemyController::kIsRunning);
+    const std::string catched(gameplay::EnemyController::kIsCatched);
+    const std::string attacking(gameplay::EnemyController::kIsAttacking);
     animator.defaultState = "Walk";
     animator.clips = {{"Walk", 1.0f, true}, {"Run", 0.6f, true}, {"Catched", 1.0f, true},
                       {"Attack", kAttackClipLength, true}};
-    if (attacks) animator.events = {{"Attack", kAttackHitTime, std::string(EnemyController::kAttackEvent)}};
+    if (attacks) animator.events = {{"Attack", kAttackHitTime, std::string(gameplay::EnemyController::kAttackEvent)}};
     animator.transitions = {
         {"", "Attack", {{attacking, Mode::If, 0}}},
         {"", "Catched", {{catched, Mode::If, 0}, {attacking, Mode::IfNot, 0}}},
@@ -59,47 +52,47 @@ void SetUpAnimator(engine::Animator& animator, bool attacks) {
     };
 }
 
-void AddSkins(SkinController& skins, SceneObject* root, std::string_view kind) {
-    SceneObject* body = Child("Body", root);
-    for (std::size_t i = 0; i < EnumCount<eEnnemy::EnemySkin>(); ++i) {
-        const auto skin = static_cast<eEnnemy::EnemySkin>(i);
-        SceneObject* object = Child(std::string(EnumName(skin)), body);
+void AddSkins(gameplay::SkinController& skins, SceneObject* root, std::string_view kind) {
+    SceneObject* body = CreateChild("Body", root);
+    for (std::size_t i = 0; i < gameplay::EnumCount<gameplay::eEnnemy::EnemySkin>(); ++i) {
+        const auto skin = static_cast<gameplay::eEnnemy::EnemySkin>(i);
+        SceneObject* object = CreateChild(std::string(gameplay::EnumName(skin)), body);
         object->AddComponent<engine::SkinnedMeshRenderer>()->SetSharedMeshName(std::string(kind) + "_" +
-                                                                                std::string(EnumName(skin)));
-        object->SetActive(skin == eEnnemy::EnemySkin::Skin1);
+                                                                                std::string(gameplay::EnumName(skin)));
+        object->SetActive(skin == gameplay::eEnnemy::EnemySkin::Skin1);
         skins.Skins.push_back({skin, {object}});
     }
-    SceneObject* effects = Child("Fx", root);
-    for (std::size_t i = 1; i < EnumCount<eEnnemy::FxType>(); ++i) {
-        const auto type = static_cast<eEnnemy::FxType>(i);
-        SceneObject* object = Child(std::string(EnumName(type)), effects);
+    SceneObject* effects = CreateChild("Fx", root);
+    for (std::size_t i = 1; i < gameplay::EnumCount<gameplay::eEnnemy::FxType>(); ++i) {
+        const auto type = static_cast<gameplay::eEnnemy::FxType>(i);
+        SceneObject* object = CreateChild(std::string(gameplay::EnumName(type)), effects);
         object->AddComponent<engine::ParticleSystem>();
         object->SetActive(false);
         skins.Fx.push_back({type, object});
     }
 }
 
-void AddHealthCanvas(EnemyPropertysController& properties, SceneObject* root) {
-    SceneObject* canvas = Child("HealthCanvas", root, {0, 2.2f, 0});
+void AddHealthCanvas(gameplay::EnemyPropertysController& properties, SceneObject* root) {
+    SceneObject* canvas = CreateChild("HealthCanvas", root, {0, 2.2f, 0});
     canvas->AddComponent<engine::Canvas>()->SetPixelSize({200, 60});
-    SceneObject* panel = Child("Panel", canvas);
+    SceneObject* panel = CreateChild("Panel", canvas);
     auto* group = panel->AddComponent<engine::CanvasGroup>();
     group->SetAlpha(0);
     properties.canvasGroup = group;
 
-    auto* slider = Child("HealthBar", panel)->AddComponent<engine::Slider>();
+    auto* slider = CreateChild("HealthBar", panel)->AddComponent<engine::Slider>();
     slider->SetMaxValue(100);
     slider->SetValue(100);
     properties.healthSlider = slider;
-    auto* text = Child("HealthText", panel)->AddComponent<engine::Text>();
+    auto* text = CreateChild("HealthText", panel)->AddComponent<engine::Text>();
     text->SetText("100%");
     properties.healthText = text;
 
-    SceneObject* loot = Child("Loot", panel);
+    SceneObject* loot = CreateChild("Loot", panel);
     for (int i = 0; i < kLootSlots; ++i) {
-        SceneObject* slot = Child("Loot" + std::to_string(i), loot);
-        Child("Icon", slot)->AddComponent<engine::Image>();
-        Child("Amount", slot)->AddComponent<engine::Text>();
+        SceneObject* slot = CreateChild("Loot" + std::to_string(i), loot);
+        CreateChild("Icon", slot)->AddComponent<engine::Image>();
+        CreateChild("Amount", slot)->AddComponent<engine::Text>();
         slot->SetActive(false);
         properties.ResourcesUI.emplace_back(slot);
     }
@@ -107,34 +100,31 @@ void AddHealthCanvas(EnemyPropertysController& properties, SceneObject* root) {
 
 SceneObject* BuildCreature(std::string_view name, EnemyBehavior behavior) {
     SceneObject* root = SceneObject::Create(std::string(name));
-    root->SetTag(std::string(Tags::Enemy));
-    root->SetLayer(Layers::Enemy);
+    root->SetTag(std::string(gameplay::Tags::Enemy));
+    root->SetLayer(gameplay::Layers::Enemy);
 
     // What the catch range, the roll range and the mini-bots see; creatures never block the spider.
-    auto* body = root->AddComponent<engine::SphereCollider>();
-    body->SetTrigger(true);
-    body->SetCenter({0, 0.5f, 0});
-    body->SetRadius(0.5f);
+    AddSphere(*root, 0.5f, {0, 0.5f, 0}, true);
 
     auto* animator = root->AddComponent<engine::Animator>();
     SetUpAnimator(*animator, behavior != EnemyBehavior::Passive);
-    auto* skins = root->AddComponent<SkinController>();
-    auto* properties = root->AddComponent<EnemyPropertysController>();
-    auto* controller = root->AddComponent<EnemyController>();
+    auto* skins = root->AddComponent<gameplay::SkinController>();
+    auto* properties = root->AddComponent<gameplay::EnemyPropertysController>();
+    auto* controller = root->AddComponent<gameplay::EnemyController>();
 
     AddSkins(*skins, root, name);
 
-    SceneObject* cover = Child("SilkCover", root);
+    SceneObject* cover = CreateChild("SilkCover", root);
     auto* coverMesh = cover->AddComponent<engine::SkinnedMeshRenderer>();
     coverMesh->SetSharedMeshName("silk_cover");
     cover->SetActive(false);
-    SceneObject* catchSilk = Child("CatchSilk", root, {0, 0.5f, 0});
+    SceneObject* catchSilk = CreateChild("CatchSilk", root, {0, 0.5f, 0});
     catchSilk->SetActive(false);
-    SceneObject* shadow = Child("Shadow", root, {0, 0.02f, 0});
+    SceneObject* shadow = CreateChild("Shadow", root, {0, 0.02f, 0});
     shadow->AddComponent<engine::SpriteRenderer>()->SetSprite("blob_shadow");
-    auto* rollEffect = Child("RollEffect", root)->AddComponent<engine::ParticleSystem>();
-    SceneObject* effectPos1 = Child("EffectPos1", root, {0, 1.0f, 0});
-    SceneObject* effectPos2 = Child("EffectPos2", root, {0, 0.1f, 0});
+    auto* rollEffect = CreateChild("RollEffect", root)->AddComponent<engine::ParticleSystem>();
+    SceneObject* effectPos1 = CreateChild("EffectPos1", root, {0, 1.0f, 0});
+    SceneObject* effectPos2 = CreateChild("EffectPos2", root, {0, 0.1f, 0});
 
     AddHealthCanvas(*properties, root);
 
@@ -156,13 +146,11 @@ SceneObject* BuildCreature(std::string_view name, EnemyBehavior behavior) {
 
 SceneObject* BuildProjectile() {
     SceneObject* root = SceneObject::Create(std::string(kCreatureProjectileTemplate));
-    root->SetTag(std::string(Tags::Bullet));
-    auto* ball = root->AddComponent<engine::SphereCollider>();
-    ball->SetTrigger(true);
-    ball->SetRadius(0.25f);
+    root->SetTag(std::string(gameplay::Tags::Bullet));
+    AddSphere(*root, 0.25f, {0, 0, 0}, true);
     auto* body = root->AddComponent<engine::Rigidbody>();
     body->SetUseGravity(false);
-    root->AddComponent<Projectile>();
+    root->AddComponent<gameplay::Projectile>();
     return root;
 }
 
@@ -190,4 +178,4 @@ void RegisterCreatureTemplates(engine::TemplateRegistry& templates) {
                        BuildProjectile);
 }
 
-}  // namespace gameplay
+}  // namespace game

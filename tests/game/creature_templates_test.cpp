@@ -1,4 +1,4 @@
-#include "core/creatures/creature_templates.h"
+#include "game/creature_templates.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +32,7 @@ TEST_F(CreatureTemplatesTest, EveryBehaviourHasACreatureThatLivesOnItsShippedRec
     const auto catalog = CreatureCatalog::Defaults();
     for (EnemyBehavior behavior : {EnemyBehavior::Passive, EnemyBehavior::Ranged, EnemyBehavior::Melee}) {
         SCOPED_TRACE(std::string(EnumName(behavior)));
-        const std::string name(CreatureTemplateName(behavior));
+        const std::string name(game::CreatureTemplateName(behavior));
         ASSERT_TRUE(Eng().Templates().Has(name));
         engine::SceneObject* creature = Eng().Templates().Instantiate(name, &spawner->GetTransform());
         ASSERT_NE(creature, nullptr);
@@ -67,7 +67,7 @@ TEST_F(CreatureTemplatesTest, EveryBehaviourHasACreatureThatLivesOnItsShippedRec
 
 TEST_F(CreatureTemplatesTest, ProjectileIsABulletCarriedWithoutGravity) {
     engine::SceneObject* shot = nullptr;
-    Build([&] { shot = Eng().Templates().Instantiate(std::string(kCreatureProjectileTemplate)); });
+    Build([&] { shot = Eng().Templates().Instantiate(std::string(game::kCreatureProjectileTemplate)); });
     ASSERT_NE(shot, nullptr);
     EXPECT_EQ(shot->Tag(), Tags::Bullet);
     EXPECT_TRUE(shot->GetComponent<engine::SphereCollider>()->IsTrigger());

@@ -25,7 +25,7 @@ namespace engine {
 class TemplateRegistry;
 }
 
-namespace gameplay {
+namespace game {
 
 constexpr std::string_view kPassiveCreatureTemplate = "PassiveCreature";
 constexpr std::string_view kRangedCreatureTemplate = "RangedCreature";
@@ -34,9 +34,9 @@ constexpr std::string_view kMeleeCreatureTemplate = "MeleeCreature";
 constexpr std::string_view kCreatureProjectileTemplate = "CreatureProjectile";
 
 // The template of the creatures with this behaviour.
-std::string_view CreatureTemplateName(eEnnemy::EnemyBehavior behavior);
+std::string_view CreatureTemplateName(gameplay::eEnnemy::EnemyBehavior behavior);
 
 // Registers the three creature templates and the projectile; registering again replaces them.
 void RegisterCreatureTemplates(engine::TemplateRegistry& templates);
 
-}  // namespace gameplay
+}  // namespace game

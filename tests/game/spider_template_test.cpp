@@ -1,4 +1,4 @@
-#include "core/player/spider_template.h"
+#include "game/spider_template.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,7 @@ namespace {
 class SpiderTemplateTest : public spidertest::SpiderFixture {};
 
 TEST_F(SpiderTemplateTest, InstantiatesAPlayerThatStandsOnTheGround) {
-    RegisterSpiderTemplate(Eng().Templates());
+    game::RegisterSpiderTemplate(Eng().Templates());
     gameData->respawnZone = {1, 0, 1};
     engine::SceneObject* spider = nullptr;
     Build([&] {

@@ -1,4 +1,4 @@
-#include "core/player/spider_template.h"
+#include "game/spider_template.h"
 
 #include <string>
 
@@ -10,16 +10,16 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/template_registry.h"
-#include "engine/physics/sphere_collider.h"
+#include "game/scene_building.h"
 
-namespace gameplay {
+namespace game {
 
 namespace {
 
 engine::SceneObject* BuildSpider() {
     engine::SceneObject* root = engine::SceneObject::Create(std::string(kSpiderTemplateName));
-    root->SetTag(std::string(Tags::Player));
-    root->SetLayer(Layers::Player);
+    root->SetTag(std::string(gameplay::Tags::Player));
+    root->SetLayer(gameplay::Layers::Player);
 
     auto* animator = root->AddComponent<engine::Animator>();
     animator->defaultState = "Idle";
@@ -27,13 +27,10 @@ engine::SceneObject* BuildSpider() {
     auto* steps = root->AddComponent<engine::AudioSource>();
 
     // The ball that zones and creature attacks see; the spider's own casts only look at the ground layer.
-    auto* body = root->AddComponent<engine::SphereCollider>();
-    body->SetTrigger(true);
-    body->SetCenter({0, 0.5f, 0});
-    body->SetRadius(0.6f);
+    AddSphere(*root, 0.6f, {0, 0.5f, 0}, true);
 
-    auto* controller = root->AddComponent<NewSpiderController>();
-    controller->GroundMask = Layers::Mask(Layers::Ground);
+    auto* controller = root->AddComponent<gameplay::NewSpiderController>();
+    controller->GroundMask = gameplay::Layers::Mask(gameplay::Layers::Ground);
     controller->Mecanim = animator;
     controller->ToAssignHelperVars = legs;
     controller->audioS = steps;
@@ -41,7 +38,7 @@ engine::SceneObject* BuildSpider() {
     controller->ToJumpImpulse = {{0, -0.3f, 0}, 0.4f};
     controller->SkipSimilar = 0;
 
-    auto* states = root->AddComponent<PlayerStates>();
+    auto* states = root->AddComponent<gameplay::PlayerStates>();
     states->DeathChainName = "Death";
     states->DeathText = "You died!";
     return root;
@@ -53,4 +50,4 @@ void RegisterSpiderTemplate(engine::TemplateRegistry& templates) {
     templates.Register(std::string(kSpiderTemplateName), {std::string(kSpiderTemplateName), {1, 1, 1}}, BuildSpider);
 }
 
-}  // namespace gameplay
+}  // namespace game
