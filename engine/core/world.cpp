@@ -139,6 +139,7 @@ void World::Destroy(SceneObject& object) {
     CollectSubtree(object, comps, false);
     for (Component* c : comps) routines_.StopAll(*c, true);
     object.MarkSubtreeDestroyed();
+    object.GetTransform().NoteWatchedChange();
     object.destroyIndex_ = destroyQueue_.size();
     destroyQueue_.push_back(&object);
 }
@@ -147,6 +148,7 @@ void World::Destroy(Component& component) {
     if (component.IsDestroyed()) return;
     routines_.StopAll(component, true);
     component.MarkDestroyed();
+    if (component.owner_) component.owner_->GetTransform().NoteWatchedChange();
     component.destroyIndex_ = destroyComponents_.size();
     destroyComponents_.push_back(&component);
 }
