@@ -79,7 +79,7 @@ private:
     friend class SceneObject;
     friend class ComponentEvents;
     friend class ComponentList;
-    friend struct FrameHooks;
+    friend struct FrameHooks;  // reads the hooks above through derived types to see which they override
 
     SceneObject* owner_ = nullptr;
     uint64_t sequence_ = 0;
