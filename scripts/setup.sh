@@ -2,7 +2,7 @@
 # Installs the Debian packages the build needs; only what is missing. Needs root (or sudo) when something is missing.
 set -euo pipefail
 packages=(build-essential cmake pkg-config ninja-build libgtest-dev libgmock-dev libbenchmark-dev
-          nlohmann-json3-dev libcurl4-openssl-dev libssl-dev libcpp-httplib-dev libbullet-dev librecast-dev)
+          nlohmann-json3-dev libcurl4-openssl-dev libssl-dev libcpp-httplib-dev libbullet-dev librecast-dev ccache)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

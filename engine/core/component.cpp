@@ -1,5 +1,6 @@
 #include "engine/core/component.h"
 
+#include "engine/core/check.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene_object.h"
 #include "engine/log/log.h"
@@ -8,11 +9,25 @@ namespace engine {
 
 Component::~Component() = default;
 
-Transform& Component::GetTransform() const { return owner_->GetTransform(); }
+namespace {
+constexpr const char* kNoOwner =
+    "the component has no owner: make components with SceneObject::AddComponent, not on their own";
+}  // namespace
 
-const std::string& Component::Name() const { return owner_->Name(); }
+Transform& Component::GetTransform() const {
+    SILK_CHECK(owner_ != nullptr, kNoOwner);
+    return owner_->GetTransform();
+}
 
-void Component::SetEnabled(bool enabled) { Engine::Current().GetWorld().SetComponentEnabled(*this, enabled); }
+const std::string& Component::Name() const {
+    SILK_CHECK(owner_ != nullptr, kNoOwner);
+    return owner_->Name();
+}
+
+void Component::SetEnabled(bool enabled) {
+    SILK_CHECK(owner_ != nullptr, kNoOwner);
+    Engine::Current().GetWorld().SetComponentEnabled(*this, enabled);
+}
 
 bool Component::IsActiveAndEnabled() const { return enableCalled_ && !IsDestroyed(); }
 

@@ -5,11 +5,13 @@
 // Order of hooks over a life: OnWake (once, when the object is first active in the hierarchy), OnEnable,
 // OnStart (once, before the first fixed step or frame handler), then OnFixedStep / OnFrame / OnLateFrame each
 // frame while enabled on an active object; OnDisable when disabled, deactivated, or before OnDestroy.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
 
+#include "engine/core/frame_hooks.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 
@@ -71,13 +73,19 @@ protected:
     virtual void OnApplicationQuit() {}
 
 private:
+    static constexpr size_t kNotQueued = static_cast<size_t>(-1);
+
     friend class World;
     friend class SceneObject;
     friend class ComponentEvents;
+    friend class ComponentList;
+    friend struct FrameHooks;  // reads the hooks above through derived types to see which they override
 
     SceneObject* owner_ = nullptr;
     uint64_t sequence_ = 0;
+    size_t destroyIndex_ = kNotQueued;  // in World's queue of components to destroy
     int order_ = 0;
+    uint8_t frameHooks_ = FrameHooks::kAll;  // the per-frame hooks its type overrides
     bool enabled_ = true;
     bool woken_ = false;
     bool enableCalled_ = false;

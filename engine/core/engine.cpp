@@ -1,7 +1,9 @@
 #include "engine/core/engine.h"
 
 #include <algorithm>
+#include <atomic>
 
+#include "engine/core/check.h"
 #include "engine/core/component.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
@@ -24,12 +26,26 @@ Engine::Engine(std::unique_ptr<Clock> clock)
 Engine::~Engine() {
     scenes_.UnloadAll();
     world_.Flush();
-    while (!systems_.empty()) systems_.pop_back();
+    while (!systems_.empty()) {
+        std::unique_ptr<EngineSystem> last = std::move(systems_.back());
+        systems_.pop_back();
+        systemCache_.clear();
+        last.reset();
+    }
     if (g_current == this) g_current = previous_;
 }
 
-Engine& Engine::Current() { return *g_current; }
+Engine& Engine::Current() {
+    SILK_CHECK(g_current != nullptr, "no engine is current: create an Engine before making scene objects, adding "
+                                     "components or reading time, and keep it alive while they are used");
+    return *g_current;
+}
 Engine* Engine::CurrentOrNull() { return g_current; }
+
+std::size_t Engine::NextSystemSlot() {
+    static std::atomic<std::size_t> next{0};
+    return next++;
+}
 
 void Engine::OnSceneLoaded(Scene& scene) {
     for (auto& s : systems_) s->OnSceneLoaded(scene);

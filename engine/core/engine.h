@@ -6,10 +6,12 @@
 // and the service locator (Services()) with the outside-service ports and the per-run records behind static
 // fronts such as Screen::Current() or Preferences::Current(). A new engine is fresh state; both outlive the
 // scenes and systems, so destroy hooks can still use them.
+#include <cstddef>
 #include <memory>
 #include <vector>
 
 #include "engine/core/asset_registry.h"
+#include "engine/core/check.h"
 #include "engine/core/clock.h"
 #include "engine/core/engine_system.h"
 #include "engine/core/routine_scheduler.h"
@@ -45,15 +47,24 @@ public:
     // Adds a system; systems run in the order they were added and are destroyed in reverse order.
     template <typename T>
     T& AddSystem(std::unique_ptr<T> system) {
+        SILK_CHECK(system != nullptr, "AddSystem needs a system: pass std::make_unique<TheSystem>()");
         T& ref = *system;
         systems_.push_back(std::move(system));
+        systemCache_.clear();
         return ref;
     }
+    // The first system that is a T, or null. The answer is cached per type until the next AddSystem, so that
+    // code reading a system every frame costs an index, not a search.
     template <typename T>
     T* GetSystem() const {
+        const std::size_t slot = SystemSlot<T>();
+        if (slot < systemCache_.size() && systemCache_[slot].known) return static_cast<T*>(systemCache_[slot].system);
+        T* found = nullptr;
         for (auto& s : systems_)
-            if (auto* t = dynamic_cast<T*>(s.get())) return t;
-        return nullptr;
+            if ((found = dynamic_cast<T*>(s.get()))) break;
+        if (slot >= systemCache_.size()) systemCache_.resize(slot + 1);
+        systemCache_[slot] = {found, true};
+        return found;
     }
     const std::vector<std::unique_ptr<EngineSystem>>& Systems() const { return systems_; }
 
@@ -72,6 +83,17 @@ public:
     bool QuitHandled() const { return quitHandled_; }
 
 private:
+    struct CachedSystem {
+        void* system = nullptr;
+        bool known = false;
+    };
+    static std::size_t NextSystemSlot();
+    template <typename T>
+    static std::size_t SystemSlot() {
+        static const std::size_t slot = NextSystemSlot();
+        return slot;
+    }
+
     void PhaseInput();
     void PhaseStarts();
     void PhaseFixedSteps();
@@ -95,6 +117,7 @@ private:
     TemplateRegistry templates_;
     AssetRegistry assets_;
     std::vector<std::unique_ptr<EngineSystem>> systems_;
+    mutable std::vector<CachedSystem> systemCache_;  // by SystemSlot<T>()
     Subscription sceneLoadedSubscription_;
     Engine* previous_ = nullptr;
     double lastClockSeconds_ = -1;

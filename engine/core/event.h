@@ -1,6 +1,7 @@
 #pragma once
 // Events owned by their class. Subscribing returns a Subscription that disconnects itself when destroyed;
-// raising calls a snapshot of the handlers, so handlers may subscribe or unsubscribe while it runs.
+// raising calls a snapshot of the handlers: one added meanwhile waits for the next raise, one removed by an
+// earlier handler is skipped.
 #include <algorithm>
 #include <cstdint>
 #include <functional>
@@ -61,12 +62,15 @@ public:
     void Clear() { state_->handlers.clear(); }
     size_t Count() const { return state_->handlers.size(); }
 
+    // Calls the handlers subscribed when the raise starts. The state and each handler are held here, so that a
+    // handler may unsubscribe itself, clear the event or destroy the event's owner while the raise runs.
     void Raise(Args... args) const {
         if (state_->handlers.empty()) return;
-        std::vector<Entry> snapshot = state_->handlers;
+        const std::shared_ptr<State> state = state_;
+        const std::vector<Entry> snapshot = state->handlers;
         for (const Entry& e : snapshot) {
-            if (!Contains(*state_, e.id)) continue;  // removed by an earlier handler of this raise
-            (*e.handler)(args...);
+            if (!Contains(*state, e.id)) continue;  // removed by an earlier handler of this raise
+            if (*e.handler) (*e.handler)(args...);
         }
     }
 

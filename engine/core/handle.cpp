@@ -1,5 +1,7 @@
 #include "engine/core/handle.h"
 
+#include "engine/core/check.h"
+
 namespace engine {
 
 HandleTable& HandleTable::Instance() {
@@ -10,6 +12,7 @@ HandleTable& HandleTable::Instance() {
 HandleTable::HandleTable() { slots_.resize(1); }
 
 HandleId HandleTable::Acquire(Object* object) {
+    SILK_CHECK(object != nullptr, "a handle needs an object: only Object's constructor acquires one");
     uint32_t slot;
     if (!free_.empty()) {
         slot = free_.back();
@@ -35,7 +38,7 @@ void HandleTable::Invalidate(HandleId id) {
 void HandleTable::Release(HandleId id) {
     if (id.slot == 0 || id.slot >= slots_.size()) return;
     Slot& s = slots_[id.slot];
-    if (!s.inUse) return;
+    SILK_CHECK(s.inUse, "a handle was released twice: only Object's destructor releases its handle");
     if (s.generation == id.generation) ++s.generation;
     s.object = nullptr;
     s.inUse = false;

@@ -18,7 +18,7 @@ public:
     int BuildIndex() const { return buildIndex_; }
     const std::string& Name() const { return name_; }
     const std::vector<SceneObject*>& Roots() const { return roots_; }
-    size_t ObjectCount() const { return objects_.size(); }
+    size_t ObjectCount() const { return objects_.size() - holes_; }
 
     // Every object in hierarchy order: roots in order, each followed by its descendants depth-first.
     template <typename F>
@@ -30,13 +30,17 @@ private:
     friend class World;
     friend class Transform;
     void Adopt(std::unique_ptr<SceneObject> object);
+    // Gives up the ownership of an object; the caller has taken it off the roots already (DetachFromParent).
     std::unique_ptr<SceneObject> Release(SceneObject* object);
     void AddRoot(SceneObject* object);
     void RemoveRoot(SceneObject* object);
 
     int buildIndex_;
     std::string name_;
+    // In the order of adoption; a released object leaves a hole (each object knows its index) until the holes
+    // are the larger part and one pass closes them.
     std::vector<std::unique_ptr<SceneObject>> objects_;
+    size_t holes_ = 0;
     std::vector<SceneObject*> roots_;
 };
 

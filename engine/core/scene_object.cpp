@@ -66,6 +66,8 @@ void SceneObject::RefreshActiveInHierarchy() {
     Engine::Current().GetWorld().OnActiveChanged(*this, was);
 }
 
+void SceneObject::SetFrameHooks(Component& c, std::uint8_t hooks) { c.frameHooks_ = hooks; }
+
 void SceneObject::Attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.owner_ = this;

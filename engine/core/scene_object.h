@@ -1,6 +1,7 @@
 #pragma once
 // A scene object: name, tag, layer, an own active flag, a node and its components.
 // Active in the hierarchy = its own flag and every ancestor's.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -9,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/frame_hooks.h"
 #include "engine/core/object.h"
 #include "engine/core/transform.h"
 
@@ -29,7 +31,10 @@ public:
     void SetTag(std::string tag) { tag_ = std::move(tag); }
     bool CompareTag(std::string_view tag) const { return tag_ == tag; }
     int Layer() const { return layer_; }
-    void SetLayer(int layer) { layer_ = layer & 31; }
+    void SetLayer(int layer) {
+        layer_ = layer & 31;
+        transform_.NoteWatchedChange();
+    }
 
     bool ActiveSelf() const { return activeSelf_; }
     bool ActiveInHierarchy() const { return activeInHierarchy_; }
@@ -50,6 +55,7 @@ public:
         static_assert(std::is_base_of_v<Component, T>);
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = component.get();
+        SetFrameHooks(*raw, FrameHooks::Of<T>());
         Attach(std::move(component));
         return raw;
     }
@@ -105,6 +111,7 @@ private:
     friend class SceneManager;
     friend class Transform;
     explicit SceneObject(std::string name);
+    static void SetFrameHooks(Component& c, std::uint8_t hooks);
     void Attach(std::unique_ptr<Component> component);
     static bool IsGone(const Component& c);
     void MarkSubtreeDestroyed();
@@ -126,6 +133,9 @@ private:
     Scene* scene_ = nullptr;
     std::string templateName_;
     std::vector<std::unique_ptr<Component>> components_;
+    static constexpr std::size_t kNotQueued = static_cast<std::size_t>(-1);
+    std::size_t destroyIndex_ = kNotQueued;  // in World's queue of objects to destroy
+    std::size_t sceneIndex_ = 0;             // in its scene's list of objects
 };
 
 }  // namespace engine

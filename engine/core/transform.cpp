@@ -4,6 +4,7 @@
 
 #include "engine/core/scene.h"
 #include "engine/core/scene_object.h"
+#include "engine/core/transform_journal.h"
 
 namespace engine {
 namespace {
@@ -128,9 +129,30 @@ Transform* Transform::Find(std::string_view name) const {
     return nullptr;
 }
 
+Transform::~Transform() {
+    if (journalSlot_ != kNotJournaled && journal_) journal_->Forget(*this);
+}
+
+void Transform::NoteInJournal() {
+    if (journalSlot_ == kNotJournaled && journal_) journal_->Note(*this);
+}
+
+void Transform::AddWatchesBelow(long delta, TransformJournal* journal) {
+    for (Transform* t = this; t; t = t->parent_) {
+        t->watchesBelow_ = static_cast<std::uint32_t>(static_cast<long>(t->watchesBelow_) + delta);
+        if (t->watchesBelow_ > 0) {
+            t->journal_ = journal;
+        } else {
+            if (t->journalSlot_ != kNotJournaled && t->journal_) t->journal_->Forget(*t);
+            t->journal_ = nullptr;
+        }
+    }
+}
+
 void Transform::DetachFromParent() {
     MarkParentChanged();
     if (parent_) {
+        if (watchesBelow_ > 0) parent_->AddWatchesBelow(-static_cast<long>(watchesBelow_), journal_);
         std::erase(parent_->children_, this);
         parent_ = nullptr;
     } else if (Scene* scene = owner_->GetScene()) {
@@ -153,9 +175,10 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         detail::VisitDepthFirst(owner_, [&](SceneObject* o) { subtree.push_back(o); });
         for (SceneObject* o : subtree) newScene->Adopt(oldScene->Release(o));
     }
-    if (parent)
+    if (parent) {
         parent->children_.push_back(this);
-    else if (newScene)
+        if (watchesBelow_ > 0) parent->AddWatchesBelow(static_cast<long>(watchesBelow_), journal_);
+    } else if (newScene)
         newScene->AddRoot(owner_);
     if (worldPositionStays) {
         SetPosition(worldPos);

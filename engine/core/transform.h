@@ -4,7 +4,9 @@
 //
 // Change stamps: every write to the local pose or to the parent gives the node a fresh value of one process-wide
 // counter that only grows. So a node's world pose can have changed since the counter read S only if the node or
-// one of its ancestors has a stamp above S; systems that mirror poses (physics) re-read only those nodes.
+// one of its ancestors has a stamp above S; systems that mirror poses (physics) re-read only those nodes, and
+// find them through a TransformJournal that watches their nodes.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -14,10 +16,12 @@
 namespace engine {
 
 class SceneObject;
+class TransformJournal;
 
 class Transform {
 public:
     explicit Transform(SceneObject& owner) : owner_(&owner) {}
+    ~Transform();
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
 
@@ -82,13 +86,29 @@ public:
     std::uint64_t ParentStamp() const { return parentStamp_; }
     // The latest value handed out by the counter, across all nodes.
     static std::uint64_t LatestChangeStamp() { return changeCounter_; }
+    // Tells the journal watching this node or a node below it that something other than the pose changed
+    // (the object was destroyed, its layer changed); nothing when none watches.
+    void NoteWatchedChange() {
+        if (watchesBelow_ > 0) NoteInJournal();
+    }
 
 private:
     friend class SceneObject;
     friend class World;
+    friend class TransformJournal;
+    static constexpr std::size_t kNotJournaled = static_cast<std::size_t>(-1);
     void DetachFromParent();
-    void MarkChanged() { changeStamp_ = ++changeCounter_; }
-    void MarkParentChanged() { parentStamp_ = changeStamp_ = ++changeCounter_; }
+    void MarkChanged() {
+        changeStamp_ = ++changeCounter_;
+        NoteWatchedChange();
+    }
+    void MarkParentChanged() {
+        parentStamp_ = changeStamp_ = ++changeCounter_;
+        NoteWatchedChange();
+    }
+    void NoteInJournal();
+    // Adds `delta` watches to this node's and its ancestors' counts below them.
+    void AddWatchesBelow(long delta, TransformJournal* journal);
 
     inline static std::uint64_t changeCounter_ = 0;
 
@@ -100,6 +120,12 @@ private:
     Vector3 localScale_{1, 1, 1};
     std::uint64_t changeStamp_ = 0;
     std::uint64_t parentStamp_ = 0;
+    // Watches (see TransformJournal): on this node, and on it and its descendants together.
+    std::uint32_t watchRecord_ = static_cast<std::uint32_t>(-1);  // the journal's record of its own watches
+    std::uint32_t watchesBelow_ = 0;
+    bool visitMark_ = false;
+    TransformJournal* journal_ = nullptr;  // set while watchesBelow_ > 0
+    std::size_t journalSlot_ = kNotJournaled;
 };
 
 }  // namespace engine

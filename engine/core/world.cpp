@@ -1,8 +1,6 @@
 #include "engine/core/world.h"
 
 #include <algorithm>
-#include <exception>
-#include <unordered_set>
 
 #include "engine/core/component.h"
 #include "engine/core/routine_scheduler.h"
@@ -14,8 +12,31 @@ namespace engine {
 World::~World() = default;
 
 void World::Insert(Component& c) {
-    auto it = std::upper_bound(live_.begin(), live_.end(), &c, RunsBefore);
-    live_.insert(it, &c);
+    live_.Insert(c);
+    if (c.frameHooks_ & FrameHooks::kFixedStep) fixedStep_.Insert(c);
+    if (c.frameHooks_ & FrameHooks::kFrame) frame_.Insert(c);
+    if (c.frameHooks_ & FrameHooks::kLateFrame) lateFrame_.Insert(c);
+}
+
+void World::Unlist(Component& c) {
+    live_.Remove(c);
+    if (c.frameHooks_ & FrameHooks::kFixedStep) fixedStep_.Remove(c);
+    if (c.frameHooks_ & FrameHooks::kFrame) frame_.Remove(c);
+    if (c.frameHooks_ & FrameHooks::kLateFrame) lateFrame_.Remove(c);
+    if (c.destroyIndex_ != Component::kNotQueued) {
+        destroyComponents_[c.destroyIndex_] = nullptr;
+        c.destroyIndex_ = Component::kNotQueued;
+    }
+}
+
+std::vector<Ref<Component>> World::Ordered(const std::vector<HandleId>& queued) {
+    std::vector<Component*> alive;
+    alive.reserve(queued.size());
+    HandleTable& table = HandleTable::Instance();
+    for (HandleId id : queued)
+        if (auto* c = static_cast<Component*>(table.Resolve(id))) alive.push_back(c);
+    std::stable_sort(alive.begin(), alive.end(), RunsBefore);
+    return {alive.begin(), alive.end()};
 }
 
 void World::OnComponentAdded(Component& c) {
@@ -23,7 +44,7 @@ void World::OnComponentAdded(Component& c) {
     c.order_ = c.ExecutionOrder();
     if (buildDepth_ > 0) {
         c.inBuildBatch_ = true;
-        buildBatch_.push_back(&c);
+        buildBatch_.push_back(c.Handle());
         return;
     }
     if (!c.owner_->ActiveInHierarchy()) return;
@@ -34,10 +55,9 @@ void World::OnComponentAdded(Component& c) {
 void World::EndBuild() {
     if (buildDepth_ == 0) return;
     if (--buildDepth_ > 0) return;
-    std::vector<Component*> batch;
+    std::vector<HandleId> batch;
     batch.swap(buildBatch_);
-    std::stable_sort(batch.begin(), batch.end(), RunsBefore);
-    std::vector<Ref<Component>> refs(batch.begin(), batch.end());
+    const std::vector<Ref<Component>> refs = Ordered(batch);
     for (auto& ref : refs)
         if (Component* c = ref.Get()) c->inBuildBatch_ = false;
     for (auto& ref : refs) {
@@ -61,7 +81,7 @@ void World::EnableIfReady(Component& c) {
     c.enableCalled_ = true;
     if (!c.started_ && !c.startQueued_) {
         c.startQueued_ = true;
-        pendingStart_.push_back(&c);
+        pendingStart_.push_back(c.Handle());
     }
     c.OnEnable();
 }
@@ -119,6 +139,8 @@ void World::Destroy(SceneObject& object) {
     CollectSubtree(object, comps, false);
     for (Component* c : comps) routines_.StopAll(*c, true);
     object.MarkSubtreeDestroyed();
+    object.GetTransform().NoteWatchedChange();
+    object.destroyIndex_ = destroyQueue_.size();
     destroyQueue_.push_back(&object);
 }
 
@@ -126,6 +148,8 @@ void World::Destroy(Component& component) {
     if (component.IsDestroyed()) return;
     routines_.StopAll(component, true);
     component.MarkDestroyed();
+    if (component.owner_) component.owner_->GetTransform().NoteWatchedChange();
+    component.destroyIndex_ = destroyComponents_.size();
     destroyComponents_.push_back(&component);
 }
 
@@ -140,25 +164,22 @@ void World::DestroyHooksAndFree(SceneObject& object) {
             c->OnDestroy();
         }
     }
-    // Unlink from everything that may still point at the subtree, then free it.
-    std::unordered_set<const Component*> dead(comps.begin(), comps.end());
-    std::erase_if(live_, [&](Component* c) { return dead.count(c) != 0; });
-    std::erase_if(pendingStart_, [&](Component* c) { return dead.count(c) != 0; });
-    std::erase_if(buildBatch_, [&](Component* c) { return dead.count(c) != 0; });
-    std::erase_if(destroyComponents_, [&](Component* c) { return dead.count(c) != 0; });
-    std::unordered_set<const SceneObject*> deadObjects;
-    std::vector<SceneObject*> stack{&object};
-    while (!stack.empty()) {
-        SceneObject* o = stack.back();
-        stack.pop_back();
-        deadObjects.insert(o);
-        for (Transform* child : o->GetTransform().Children()) stack.push_back(&child->Owner());
+    // Unlink from everything that may still point at the subtree (taken again: the hooks may have added to
+    // it), then free it. Queued starts and build batches hold handles, which read as none from now on.
+    std::vector<SceneObject*> objects;
+    detail::VisitDepthFirst(&object, [&](SceneObject* o) { objects.push_back(o); });
+    for (SceneObject* o : objects) {
+        for (auto& c : o->components_) Unlist(*c);
+        if (o->destroyIndex_ != SceneObject::kNotQueued) {
+            destroyQueue_[o->destroyIndex_] = nullptr;
+            o->destroyIndex_ = SceneObject::kNotQueued;
+        }
     }
-    std::erase_if(destroyQueue_, [&](SceneObject* o) { return deadObjects.count(o) != 0 && o != &object; });
     object.GetTransform().DetachFromParent();
     Scene* scene = object.GetScene();
     std::vector<std::unique_ptr<SceneObject>> owned;
-    for (const SceneObject* o : deadObjects) owned.push_back(scene->Release(const_cast<SceneObject*>(o)));
+    owned.reserve(objects.size());
+    for (SceneObject* o : objects) owned.push_back(scene->Release(o));
     // Children first is not needed: nodes only unlink from their parent, which dies with them.
     for (auto& o : owned) o->GetTransform().children_.clear();
     owned.clear();
@@ -171,40 +192,52 @@ void World::DestroyNow(SceneObject& object) {
         for (Component* c : comps) routines_.StopAll(*c, true);
         object.MarkSubtreeDestroyed();
     }
-    std::erase(destroyQueue_, &object);
     DestroyHooksAndFree(object);
 }
 
+// Both queues are read in place from the front: objects first, until none is left, then the components that
+// were queued when that pass began; what their hooks queue waits for the next round, as before.
 void World::Flush() {
-    while (!destroyQueue_.empty() || !destroyComponents_.empty()) {
-        while (!destroyQueue_.empty()) {
-            SceneObject* o = destroyQueue_.front();
-            destroyQueue_.erase(destroyQueue_.begin());
+    if (flushing_) return;  // the flush that is running drains whatever is queued now
+    flushing_ = true;
+    std::size_t nextObject = 0;
+    std::size_t nextComponent = 0;
+    while (nextObject < destroyQueue_.size() || nextComponent < destroyComponents_.size()) {
+        while (nextObject < destroyQueue_.size()) {
+            SceneObject* o = destroyQueue_[nextObject++];
+            if (!o) continue;  // freed with an ancestor
+            o->destroyIndex_ = SceneObject::kNotQueued;
             DestroyHooksAndFree(*o);
         }
-        std::vector<Component*> comps;
-        comps.swap(destroyComponents_);
-        for (Component* c : comps) {
+        const std::size_t end = destroyComponents_.size();
+        while (nextComponent < end) {
+            Component* c = destroyComponents_[nextComponent++];
+            if (!c) continue;  // freed with its object
+            c->destroyIndex_ = Component::kNotQueued;
             DisableIfEnabled(*c);
             if (c->woken_) {
                 c->woken_ = false;
                 c->OnDestroy();
             }
-            std::erase(live_, c);
-            std::erase(pendingStart_, c);
-            std::erase(buildBatch_, c);
+            Unlist(*c);
             auto& list = c->owner_->components_;
             std::erase_if(list, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
         }
     }
+    destroyQueue_.clear();
+    destroyComponents_.clear();
+    live_.Compact();
+    fixedStep_.Compact();
+    frame_.Compact();
+    lateFrame_.Compact();
+    flushing_ = false;
 }
 
 void World::RunPendingStarts() {
     while (!pendingStart_.empty()) {
-        std::vector<Component*> batch;
+        std::vector<HandleId> batch;
         batch.swap(pendingStart_);
-        std::stable_sort(batch.begin(), batch.end(), RunsBefore);
-        std::vector<Ref<Component>> refs(batch.begin(), batch.end());
+        const std::vector<Ref<Component>> refs = Ordered(batch);
         for (auto& ref : refs) {
             Component* c = ref.Get();
             if (!c) continue;
@@ -217,20 +250,14 @@ void World::RunPendingStarts() {
     }
 }
 
-void World::TakeSnapshot(std::vector<HandleId>& out) const {
-    out.clear();
-    out.reserve(live_.size());
-    for (const Component* c : live_) out.push_back(c->Handle());
-}
-
 void World::CallFixedStep() {
-    ForEachActive([](Component& c) { c.OnFixedStep(); });
+    ForEachIn(fixedStep_, [](Component& c) { c.OnFixedStep(); });
 }
 void World::CallFrame() {
-    ForEachActive([](Component& c) { c.OnFrame(); });
+    ForEachIn(frame_, [](Component& c) { c.OnFrame(); });
 }
 void World::CallLateFrame() {
-    ForEachActive([](Component& c) { c.OnLateFrame(); });
+    ForEachIn(lateFrame_, [](Component& c) { c.OnLateFrame(); });
 }
 
 bool World::RunsBefore(const Component* a, const Component* b) {

@@ -7,9 +7,14 @@
 // the add call; an object inactive at that time wakes on its first activation.
 // Teardown mirrors setup: disable before destroy; destruction is deferred to Flush(), which drains until
 // nothing more is queued because destroy hooks may queue more.
+//
+// The per-frame calls go only to the components whose type overrides the hook (see FrameHooks): each hook has
+// its own list, filled at wake, and each call runs over a snapshot of that list, so that components woken or
+// destroyed by a handler take effect from the next call on.
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/component_list.h"
 #include "engine/core/object.h"
 
 namespace engine {
@@ -46,7 +51,7 @@ public:
     template <typename F>
     void ForEachActive(F&& f);
 
-    size_t ComponentCount() const { return live_.size(); }
+    size_t ComponentCount() const { return live_.Size(); }
 
 private:
     static bool RunsBefore(const Component* a, const Component* b);
@@ -54,21 +59,27 @@ private:
     void EnableIfReady(Component& c);
     void DisableIfEnabled(Component& c);
     void Insert(Component& c);
+    void Unlist(Component& c);
     void CollectSubtree(SceneObject& root, std::vector<Component*>& out, bool onlyActive) const;
     void DestroyHooksAndFree(SceneObject& object);
-    void TakeSnapshot(std::vector<HandleId>& out) const;
+    // Resolves queued handles to the components still alive, in (execution order, creation order).
+    static std::vector<Ref<Component>> Ordered(const std::vector<HandleId>& queued);
+    template <typename F>
+    void ForEachIn(const ComponentList& list, F&& f);
 
     RoutineScheduler& routines_;
-    std::vector<Component*> live_;  // awake components sorted by (execution order, creation order)
-    std::vector<Component*> pendingStart_;
-    std::vector<Component*> buildBatch_;
+    ComponentList live_;  // awake components
+    ComponentList fixedStep_, frame_, lateFrame_;  // the awake ones whose type overrides the hook
+    std::vector<HandleId> pendingStart_;
+    std::vector<HandleId> buildBatch_;
+    // Slots of destroyed entries are cleared in place (each entry knows its index), and the queues are emptied
+    // when a flush has drained them.
     std::vector<SceneObject*> destroyQueue_;
     std::vector<Component*> destroyComponents_;
-    std::vector<std::vector<HandleId>> snapshots_;
-    int snapshotDepth_ = 0;
+    std::vector<std::vector<HandleId>> snapshotPool_;
     int buildDepth_ = 0;
     uint64_t nextSequence_ = 0;
-    bool liveDirty_ = false;
+    bool flushing_ = false;
 };
 
 }  // namespace engine
@@ -78,14 +89,23 @@ private:
 namespace engine {
 template <typename F>
 void World::ForEachActive(F&& f) {
-    if (static_cast<int>(snapshots_.size()) <= snapshotDepth_) snapshots_.emplace_back();
-    std::vector<HandleId>& snapshot = snapshots_[snapshotDepth_++];
-    TakeSnapshot(snapshot);
+    ForEachIn(live_, std::forward<F>(f));
+}
+
+template <typename F>
+void World::ForEachIn(const ComponentList& list, F&& f) {
+    // Snapshot buffers are reused from call to call; a nested call takes its own.
+    std::vector<HandleId> snapshot;
+    if (!snapshotPool_.empty()) {
+        snapshot = std::move(snapshotPool_.back());
+        snapshotPool_.pop_back();
+    }
+    list.Snapshot(snapshot);
     HandleTable& table = HandleTable::Instance();
     for (HandleId id : snapshot) {
         auto* c = static_cast<Component*>(table.Resolve(id));
         if (c && c->started_ && c->enableCalled_) f(*c);
     }
-    --snapshotDepth_;
+    snapshotPool_.push_back(std::move(snapshot));
 }
 }  // namespace engine

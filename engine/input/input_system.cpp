@@ -1,7 +1,5 @@
 #include "engine/input/input_system.h"
 
-#include <sstream>
-
 #include "engine/core/engine.h"
 #include "engine/core/scene_query.h"
 #include "engine/input/joystick.h"
@@ -12,12 +10,6 @@ namespace {
 // Unscaled time is a sum of single-precision frame deltas; the tolerance keeps an event that is due at a
 // frame's time in that frame.
 constexpr double kDueTolerance = 1e-6;
-
-std::string Seconds(double t) {
-    std::ostringstream out;
-    out << t;
-    return out.str();
-}
 }  // namespace
 
 InputSystem* InputSystem::Find() {

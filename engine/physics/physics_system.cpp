@@ -54,11 +54,33 @@ auto FindById(Entries& entries, Id id) {
     return found != entries.end() && found->id == id ? found : entries.end();
 }
 
+// Calls `f` on the entries (sorted by id) whose ids are in `ids`, in the order of the ids; sorts `ids`. A few ids
+// are searched for, many are merged with the entries in one pass.
+template <typename Entries, typename Id, typename F>
+void ForEachListed(Entries& entries, std::vector<Id>& ids, F&& f) {
+    if (!std::is_sorted(ids.begin(), ids.end())) std::sort(ids.begin(), ids.end());
+    auto entry = entries.begin();
+    const bool merge = ids.size() * 8 >= entries.size();
+    for (Id id : ids) {
+        if (merge) {
+            while (entry != entries.end() && entry->id < id) ++entry;
+        } else {
+            entry = std::lower_bound(entry, entries.end(), id,
+                                     [](const auto& e, Id value) { return e.id < value; });
+        }
+        if (entry == entries.end()) return;
+        if (entry->id == id) f(*entry);
+    }
+}
+
 }  // namespace
 
 PhysicsSystem::PhysicsSystem() : syncedStamp_(Transform::LatestChangeStamp()) {}
 
-PhysicsSystem::~PhysicsSystem() = default;
+PhysicsSystem::~PhysicsSystem() {
+    for (TrackedCollider& tracked : colliders_) watched_.Unwatch(*tracked.node, KeyOf(tracked.id));
+    for (TrackedBody& tracked : bodies_) watched_.Unwatch(*tracked.node, KeyOf(tracked.id));
+}
 
 PhysicsSystem* PhysicsSystem::Current() {
     Engine* engine = Engine::CurrentOrNull();
@@ -144,54 +166,74 @@ void PhysicsSystem::WriteBack() {
 // --- Sync ---
 
 void PhysicsSystem::Sync() {
-    if (Transform::LatestChangeStamp() != syncedStamp_) SyncAll();
+    if (!watched_.Empty()) SyncAll();
 }
 
 void PhysicsSystem::SyncAll() {
     const std::uint64_t since = syncedStamp_;
     deadColliders_.clear();
     deadBodies_.clear();
+    for (BodyId id : movedBodies_)
+        if (auto body = FindById(bodies_, id); body != bodies_.end()) body->moved = false;
+    movedBodies_.clear();
+    // The watched nodes at or below a written node name what to re-read; in the order of the ids, as a walk
+    // over everything would.
+    dirtyColliders_.clear();
+    dirtyBodies_.clear();
+    watched_.Drain([this](Transform&, const std::vector<TransformJournal::Key>& keys) {
+        for (TransformJournal::Key key : keys) {
+            if (key & kBodyKey)
+                dirtyBodies_.push_back(static_cast<BodyId>(key & ~kBodyKey));
+            else
+                dirtyColliders_.push_back(static_cast<ColliderId>(key));
+        }
+    });
     // Bodies first: a collider of a body is placed relative to the body's pose.
-    for (TrackedBody& tracked : bodies_) {
-        Rigidbody* body = Resolve<Rigidbody>(tracked.rigidbody);
-        tracked.moved = false;
-        if (!body) {
-            deadBodies_.push_back(tracked.id);
-            continue;
-        }
-        const Transform& node = body->GetTransform();
-        tracked.moved = ChangedSince(node, since, nullptr, tracked.writtenStamp).moved;
-        if (tracked.moved) world_.SetBodyPose(tracked.id, node.Position(), node.Rotation());
-    }
-    for (TrackedCollider& tracked : colliders_) {
-        Collider* collider = Resolve<Collider>(tracked.collider);
-        if (!collider) {
-            deadColliders_.push_back(tracked.id);
-            continue;
-        }
-        SceneObject& object = *collider->Owner();
-        const Transform& node = object.GetTransform();
-        // A collider of a body moves with it, so that only the nodes between the two can move it relative to the
-        // body; unless the body was written too, which may have changed its scale.
-        const Transform* bodyNode = nullptr;
-        if (tracked.body != BodyId::None) {
-            const auto body = FindById(bodies_, tracked.body);
-            const Rigidbody* rigidbody = Resolve<Rigidbody>(tracked.rigidbody);
-            if (body != bodies_.end() && !body->moved && rigidbody) bodyNode = &rigidbody->GetTransform();
-        }
-        const ChainChange change = ChangedSince(node, since, bodyNode);
-        if (change.reparented) {
-            Rigidbody* nearest = NearestBody(object);
-            if ((nearest ? nearest->id_ : BodyId::None) != tracked.body) Attach(tracked, nearest);
-        }
-        if (change.moved) world_.SetColliderPose(tracked.id, node.Position(), node.Rotation(), node.LossyScale());
-        if (object.Layer() != tracked.layer) {
-            tracked.layer = object.Layer();
-            world_.SetColliderLayer(tracked.id, tracked.layer);
-        }
-    }
+    ForEachListed(bodies_, dirtyBodies_, [&](TrackedBody& body) { SyncBody(body, since); });
+    ForEachListed(colliders_, dirtyColliders_, [&](TrackedCollider& collider) { SyncCollider(collider, since); });
     if (!deadColliders_.empty() || !deadBodies_.empty()) RemoveDead(deadColliders_, deadBodies_);
     syncedStamp_ = Transform::LatestChangeStamp();
+}
+
+void PhysicsSystem::SyncBody(TrackedBody& tracked, std::uint64_t since) {
+    Rigidbody* body = Resolve<Rigidbody>(tracked.rigidbody);
+    if (!body) {
+        deadBodies_.push_back(tracked.id);
+        return;
+    }
+    const Transform& node = body->GetTransform();
+    tracked.moved = ChangedSince(node, since, nullptr, tracked.writtenStamp).moved;
+    if (!tracked.moved) return;
+    movedBodies_.push_back(tracked.id);
+    world_.SetBodyPose(tracked.id, node.Position(), node.Rotation());
+}
+
+void PhysicsSystem::SyncCollider(TrackedCollider& tracked, std::uint64_t since) {
+    Collider* collider = Resolve<Collider>(tracked.collider);
+    if (!collider) {
+        deadColliders_.push_back(tracked.id);
+        return;
+    }
+    SceneObject& object = *collider->Owner();
+    const Transform& node = object.GetTransform();
+    // A collider of a body moves with it, so that only the nodes between the two can move it relative to the
+    // body; unless the body was written too, which may have changed its scale.
+    const Transform* bodyNode = nullptr;
+    if (tracked.body != BodyId::None) {
+        const auto body = FindById(bodies_, tracked.body);
+        const Rigidbody* rigidbody = Resolve<Rigidbody>(tracked.rigidbody);
+        if (body != bodies_.end() && !body->moved && rigidbody) bodyNode = &rigidbody->GetTransform();
+    }
+    const ChainChange change = ChangedSince(node, since, bodyNode);
+    if (change.reparented) {
+        Rigidbody* nearest = NearestBody(object);
+        if ((nearest ? nearest->id_ : BodyId::None) != tracked.body) Attach(tracked, nearest);
+    }
+    if (change.moved) world_.SetColliderPose(tracked.id, node.Position(), node.Rotation(), node.LossyScale());
+    if (object.Layer() != tracked.layer) {
+        tracked.layer = object.Layer();
+        world_.SetColliderLayer(tracked.id, tracked.layer);
+    }
 }
 
 // Components destroyed since the last sync leave the world at once, though their disable hooks run only at the
@@ -199,6 +241,7 @@ void PhysicsSystem::SyncAll() {
 void PhysicsSystem::RemoveDead(const std::vector<ColliderId>& colliders, const std::vector<BodyId>& bodies) {
     for (ColliderId id : colliders) {
         if (auto found = FindById(colliders_, id); found != colliders_.end()) {
+            watched_.Unwatch(*found->node, KeyOf(id));
             world_.RemoveCollider(id);
             colliders_.erase(found);
         }
@@ -206,6 +249,7 @@ void PhysicsSystem::RemoveDead(const std::vector<ColliderId>& colliders, const s
     for (BodyId id : bodies) {
         auto found = FindById(bodies_, id);
         if (found == bodies_.end()) continue;
+        watched_.Unwatch(*found->node, KeyOf(id));
         bodies_.erase(found);
         for (TrackedCollider& tracked : colliders_) {
             if (tracked.body != id) continue;
@@ -260,7 +304,7 @@ Rigidbody* PhysicsSystem::FindRigidbody(BodyId id) const {
 void PhysicsSystem::Join(Collider& collider) {
     if (collider.id_ != ColliderId::None) return;
     SceneObject& object = *collider.Owner();
-    const Transform& node = object.GetTransform();
+    Transform& node = object.GetTransform();
     Rigidbody* body = NearestBody(object);
     ColliderSettings settings;
     settings.shape = collider.MakeShape();
@@ -275,12 +319,15 @@ void PhysicsSystem::Join(Collider& collider) {
     const ColliderId id = world_.AddCollider(settings);
     if (id == ColliderId::None) return;  // the world has logged why
     collider.id_ = id;
-    colliders_.push_back({id, collider.Handle(), settings.body, body ? body->Handle() : HandleId{}, settings.layer});
+    colliders_.push_back(
+        {id, collider.Handle(), settings.body, body ? body->Handle() : HandleId{}, settings.layer, &node});
+    watched_.Watch(node, KeyOf(id));
 }
 
 void PhysicsSystem::Leave(Collider& collider) {
     const ColliderId id = std::exchange(collider.id_, ColliderId::None);
     if (auto found = FindById(colliders_, id); found != colliders_.end()) {
+        watched_.Unwatch(*found->node, KeyOf(id));
         world_.RemoveCollider(id);
         colliders_.erase(found);
     }
@@ -291,7 +338,8 @@ void PhysicsSystem::Join(Rigidbody& body) {
     const BodyId id = world_.AddBody(body.Settings());
     if (id == BodyId::None) return;
     body.id_ = id;
-    bodies_.push_back({id, body.Handle(), 0, false});
+    bodies_.push_back({id, body.Handle(), 0, false, &body.GetTransform()});
+    watched_.Watch(body.GetTransform(), KeyOf(id));
     world_.SetLinearVelocity(id, body.velocity_);
     world_.SetAngularVelocity(id, body.angularVelocity_);
     body.RefreshConstantForce();
@@ -307,6 +355,7 @@ void PhysicsSystem::Leave(Rigidbody& body) {
     const BodyId id = std::exchange(body.id_, BodyId::None);
     auto found = FindById(bodies_, id);
     if (found == bodies_.end()) return;
+    watched_.Unwatch(*found->node, KeyOf(id));
     bodies_.erase(found);
     // Its colliders move on to the next body up their chain, or stay where they are without one.
     for (TrackedCollider& tracked : colliders_) {

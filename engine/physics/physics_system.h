@@ -17,11 +17,12 @@
 // destroyed, disabled or deactivated by an earlier handler gets nothing more, and an event whose colliders left
 // the world is dropped.
 //
-// Queries sync first too (step 1 only), so they see nodes moved since the last step. Node writes are found
-// through the change stamps of Transform: a sync when nothing was written since the last costs one comparison,
-// otherwise one walk over the colliders and bodies that re-reads only the moved nodes. A collider of a body is
-// re-read only for writes between its node and the body's (or when the body's node was written too); the
-// write-back of step 4 is recognised as the world's own and teleports nothing.
+// Queries sync first too (step 1 only), so they see nodes moved since the last step. The system watches the
+// nodes of its colliders and bodies through a TransformJournal: a sync when none of them (nor an ancestor) was
+// written, destroyed or given another layer costs one test, otherwise it visits only the colliders and bodies
+// at or below the written nodes, and re-reads those whose chain the change stamps show as moved. A collider of a
+// body is re-read only for writes between its node and the body's (or when the body's node was written too);
+// the write-back of step 4 is recognised as the world's own and teleports nothing.
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -29,6 +30,7 @@
 
 #include "engine/core/engine_system.h"
 #include "engine/core/handle.h"
+#include "engine/core/transform_journal.h"
 #include "engine/math/vector3.h"
 #include "engine/physics/physics_ids.h"
 #include "engine/physics/physics_query.h"
@@ -42,6 +44,7 @@ class Collider;
 class Rigidbody;
 class SceneObject;
 class SpringJoint;
+class Transform;
 
 class PhysicsSystem final : public EngineSystem {
 public:
@@ -84,6 +87,7 @@ private:
         BodyId body = BodyId::None;
         HandleId rigidbody;  // of `body`
         int layer = 0;
+        Transform* node = nullptr;  // watched from join to leave; the node outlives that
     };
     struct TrackedBody {
         BodyId id = BodyId::None;
@@ -91,6 +95,7 @@ private:
         // The stamp its node got from the last write-back: that change is the world's own, not to be synced.
         std::uint64_t writtenStamp = 0;
         bool moved = false;  // written by others since the last sync; set by each sync
+        Transform* node = nullptr;  // watched from join to leave
     };
 
     // Called by the components as they are enabled and disabled.
@@ -108,6 +113,11 @@ private:
     TrackedCollider* Tracked(ColliderId id);
     const TrackedCollider* Tracked(ColliderId id) const;
     void SyncAll();
+    void SyncBody(TrackedBody& tracked, std::uint64_t since);
+    void SyncCollider(TrackedCollider& tracked, std::uint64_t since);
+    static TransformJournal::Key KeyOf(ColliderId id) { return static_cast<TransformJournal::Key>(id); }
+    static TransformJournal::Key KeyOf(BodyId id) { return kBodyKey | static_cast<TransformJournal::Key>(id); }
+    static constexpr TransformJournal::Key kBodyKey = TransformJournal::Key{1} << 63;
     void RemoveDead(const std::vector<ColliderId>& colliders, const std::vector<BodyId>& bodies);
     void RebuildJoints();
     void RebuildJoint(SpringJoint& joint);
@@ -124,6 +134,10 @@ private:
     bool jointsChanged_ = false;
     bool queriesHitTriggers_ = true;
     std::uint64_t syncedStamp_ = 0;
+    TransformJournal watched_;          // the nodes of the tracked colliders and bodies
+    std::vector<ColliderId> dirtyColliders_;
+    std::vector<BodyId> dirtyBodies_;
+    std::vector<BodyId> movedBodies_;  // those with `moved` set by the last sync
     std::vector<TriggerEvent> events_;
     std::vector<HandleId> receivers_;
     std::vector<ColliderId> deadColliders_;

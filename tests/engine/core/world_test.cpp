@@ -27,6 +27,22 @@ struct LifecycleCase {
 
 void Frame(Engine& e) { e.RunFrame(1.0 / 50.0); }
 
+// Destroys another object from its destroy hook.
+class DestroysOnDestroy : public engine::Component {
+public:
+    DestroysOnDestroy(Journal& j, SceneObject* target) : j_(j), target_(target) {}
+
+protected:
+    void OnDestroy() override {
+        j_.Add("chain:Destroy");
+        SceneObject::Destroy(target_);
+    }
+
+private:
+    Journal& j_;
+    SceneObject* target_;
+};
+
 class LifecycleTable : public ::testing::TestWithParam<LifecycleCase> {};
 
 TEST_P(LifecycleTable, RecordsTheExactCallbackSequence) {
@@ -109,6 +125,20 @@ INSTANTIATE_TEST_SUITE_P(
                           j.Add(child ? "--child alive" : "--child none");
                       },
                       Lines{"--parent none", "--child none", "p:Disable", "p:Destroy", "c:Disable", "c:Destroy"}},
+        LifecycleCase{"DestroyHooksMayQueueMoreAndTheFlushDrainsObjectsBeforeComponents",
+                      [](Engine&, Journal& j) {
+                          Quiet(SceneObject::Create("a"), j, "a");
+                          Quiet(SceneObject::Create("b"), j, "b");
+                          Quiet(SceneObject::Create("c"), j, "c");
+                      },
+                      [](Engine&, Journal& j) {
+                          SceneObject::Destroy(engine::FindObject("a")->GetComponent<Recorder>());
+                          SceneObject* c = engine::FindObject("c");
+                          c->AddComponent<DestroysOnDestroy>(j, engine::FindObject("b"));
+                          SceneObject::Destroy(c);
+                      },
+                      Lines{"c:Disable", "c:Destroy", "chain:Destroy", "b:Disable", "b:Destroy", "a:Disable",
+                            "a:Destroy"}},
         LifecycleCase{"DisabledComponentSkipsHandlersAndStartsWhenEnabled",
                       [](Engine&, Journal&) { SceneObject::Create("host"); },
                       [](Engine& e, Journal& j) {

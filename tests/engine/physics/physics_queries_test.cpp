@@ -65,6 +65,10 @@ TEST_F(PhysicsQueries, SeeNodesWrittenSinceTheLastStep) {
     ball->GetTransform().SetParent(&rig->GetTransform(), false);  // now at local (0, 0, 0) of the rig
     EXPECT_EQ(FirstAlongX(), "none");
     EXPECT_EQ(Names(Physics::OverlapSphere({0, 0, 50}, 0.1f)), std::vector<std::string>{"ball"});
+    rig->GetTransform().SetPosition({0, 0, 60});     // the new parent carries it
+    holder->GetTransform().SetPosition({0, 0, 50});  // the old one no longer does
+    EXPECT_EQ(Names(Physics::OverlapSphere({0, 0, 60}, 0.1f)), std::vector<std::string>{"ball"});
+    EXPECT_EQ(Names(Physics::OverlapSphere({0, 0, 50}, 0.1f)), std::vector<std::string>{});
 }
 
 TEST_F(PhysicsQueries, FilterByLayerMaskAndTriggerRule) {
@@ -138,15 +142,18 @@ TEST_F(PhysicsQueries, NeverSeeDisabledInactiveOrDestroyedColliders) {
     SceneObject* disabled = nullptr;
     SceneObject* inactive = nullptr;
     SceneObject* destroyed = nullptr;
+    SceneObject* stripped = nullptr;
     Build([&] {
         disabled = Ball("disabled", {-6, 0, 0});
         inactive = Ball("inactive", {-4, 0, 0});
         destroyed = Ball("destroyed", {-2, 0, 0});
+        stripped = Ball("stripped", {-1, 0, 0});
         Ball("kept", {0, 0, 0});
     });
     disabled->GetComponent<Collider>()->SetEnabled(false);
     inactive->SetActive(false);
     SceneObject::Destroy(destroyed);  // freed only at the end of the frame
+    SceneObject::Destroy(stripped->GetComponent<Collider>());
     EXPECT_EQ(Names(Physics::RaycastAll({-10, 0, 0}, {1, 0, 0})), std::vector<std::string>{"kept"});
     EXPECT_EQ(Names(Physics::OverlapSphere({-3, 0, 0}, 4.0f)), std::vector<std::string>{"kept"});
     RaycastHit hit;
