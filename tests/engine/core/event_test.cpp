@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -38,6 +40,8 @@ struct EventCase {
     Lines firstRaise;
     Lines secondRaise;
 };
+// ctest lists a case by its name.
+void PrintTo(const EventCase& c, std::ostream* os) { *os << c.name; }
 
 class EventTable : public ::testing::TestWithParam<EventCase> {};
 

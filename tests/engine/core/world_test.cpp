@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <functional>
 
 #include "engine/core/engine.h"
@@ -24,6 +26,8 @@ struct LifecycleCase {
     std::function<void(Engine&, Journal&)> action;  // after one settled frame
     Lines expected;                                 // hooks recorded by the action and the frame after it
 };
+// ctest lists a case by its name.
+void PrintTo(const LifecycleCase& c, std::ostream* os) { *os << c.name; }
 
 void Frame(Engine& e) { e.RunFrame(1.0 / 50.0); }
 
