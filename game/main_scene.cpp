@@ -20,11 +20,11 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "game/catch_road.h"
+#include "game/feedback_interface.h"
 #include "game/game_templates.h"
 #include "game/level_builder.h"
 #include "game/level_loader.h"
 #include "game/scene_building.h"
-#include "menus/interface/notification_manager.h"
 #include "menus/sequences/sequence_manager.h"
 #include "menus/interface/ui_manager.h"
 
@@ -64,7 +64,6 @@ void BuildMainScene() {
     auto* levels = CreateWith<gameplay::LevelManager>("LevelManager", managers);
     CreateWith<gameplay::AreasManager>("AreasManager", managers);
     CreateWith<gameplay::UIManager>("UIManager", managers);
-    CreateWith<gameplay::NotificationManager>("NotificationManager", managers);
     CreateWith<gameplay::SequenceManager>("SequenceManager", managers);
 
     SceneObject* hud = SceneObject::Create("HUD");
@@ -89,6 +88,7 @@ void BuildMainScene() {
     const level::BuiltLevel built = level::LevelBuilder::Build(level::LevelLoader::LoadOrFallback(DefaultLevelFile()));
     // The catch with its silk and close roll, the carried cocoons and stock, and the delivery at the base.
     CatchRoad::Equip(built, *hud);
+    BuildFeedbackInterface(*managers, *hud);
 }
 
 }  // namespace game

@@ -1,11 +1,13 @@
 #pragma once
-// The game's sound effects as far as they go: it notes the last sound asked for and how many were; it plays
-// nothing.
+// The game's sound effects: each one is played once on the manager's audio source at the volume of its entry,
+// overlapping whatever plays already. Sounds are gated by the settings' SoundOn flag; the global volume (the
+// volume toggle) silences them on top of that. A sound without an entry is skipped.
 #include <string_view>
-#include <vector>
 
-#include "library/request_record.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/object.h"
 #include "library/singleton.h"
+#include "menus/interface/dictionary_sounds.h"
 #include "menus/interface/e_sounds.h"
 
 namespace gameplay {
@@ -14,11 +16,10 @@ class SoundManager : public studio::HalvexSingleton::Singleton<SoundManager> {
 public:
     static constexpr std::string_view kTypeName = "SoundManager";
 
-    void PlaySoundFX(eSounds i_Sound) { played_.Add(i_Sound); }
-    const studio::RequestRecord<eSounds>& Played() const { return played_; }
+    engine::Ref<engine::AudioSource> MusicSource;
+    DictionarySounds SoundEffects;
 
-private:
-    studio::RequestRecord<eSounds> played_;
+    void PlaySoundFX(eSounds i_Sound);
 };
 
 }  // namespace gameplay

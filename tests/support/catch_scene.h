@@ -21,6 +21,7 @@
 #include "engine/physics/spring_joint.h"
 #include "engine/render/line_renderer.h"
 #include "engine/ui/button.h"
+#include "engine/ui/text.h"
 #include "menus/interface/notification_manager.h"
 #include "menus/interface/ui_manager.h"
 #include "tests/support/creature_scene.h"
@@ -66,6 +67,7 @@ protected:
             for (const Vector3& point : creaturetest::kWaypoints) spawner->AddDestination(point);
 
             toasts = SceneObject::Create("Toasts")->AddComponent<gameplay::NotificationManager>();
+            toasts->NotifText = SceneObject::Create("Toast")->AddComponent<engine::Text>();
             ui = SceneObject::Create("UI")->AddComponent<gameplay::UIManager>();
             cancelButton = SceneObject::Create("CancelRolling")->AddComponent<engine::Button>();
             ui->cancelRollingButton = cancelButton;

@@ -49,6 +49,7 @@ protected:
             ui->stockContainer = area;
             ui->fragmentButton = fragments;
             notifications = SceneObject::Create("NotificationManager")->AddComponent<gameplay::NotificationManager>();
+            notifications->NotifText = SceneObject::Create("Toast")->AddComponent<engine::Text>();
 
             SceneObject* stockObject = SceneObject::Create("Stock", hud);
             stock = stockObject->AddComponent<gameplay::StockManager>();

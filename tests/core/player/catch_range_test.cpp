@@ -89,12 +89,16 @@ TEST_F(CatchRangeTest, HeavyCreatureShowsNoSpaceUnlessSomethingIsCaught) {
     EnemyController* heavy = SpawnNear(1.5f, EnemyBehavior::Passive, 2);
     Steps(1);
     EXPECT_TRUE(catchRange->targets.empty());
-    EXPECT_EQ(toasts->LastNotification(), "No Space");
+    EXPECT_EQ(toasts->NotifText->GetText(), "No Space");
+    EXPECT_TRUE(toasts->isShowing);
     Steps(2);
-    EXPECT_EQ(toasts->NotificationCount(), 3);  // every step while no toast is up
+    EXPECT_EQ(toasts->Shown().Count(), 1);  // not again while the toast is up
+    toasts->Reset();
+    Steps(1);
+    EXPECT_EQ(toasts->Shown().Count(), 2);
     toasts->isShowing = true;
     Steps(2);
-    EXPECT_EQ(toasts->NotificationCount(), 3);
+    EXPECT_EQ(toasts->Shown().Count(), 2);
     EXPECT_FALSE(heavy->isCatched);
 
     // With a target already held, the heavy creature is still taken.
@@ -117,7 +121,7 @@ TEST_F(CatchRangeTest, FullCargoShowsCargoFullAndTakesNothing) {
     EnemyController* creature = SpawnNear(1.5f);
     Steps(1);
     EXPECT_FALSE(creature->isCatched);
-    EXPECT_EQ(toasts->LastNotification(), "Cargo full");
+    EXPECT_EQ(toasts->NotifText->GetText(), "Cargo full");
     EXPECT_FALSE(catchRange->isChanging || catchRange->isRangeVisible);  // no ring with the cargo full
 }
 
@@ -149,7 +153,11 @@ TEST_F(CatchRangeTest, CargoFillingWhileTargetsRemainReleasesThem) {
     EXPECT_TRUE(catchRange->targets.empty());
     EXPECT_FALSE(creature->isCatched);
     EXPECT_EQ(ActiveThreads(), 0);
-    EXPECT_EQ(toasts->LastNotification(), "Cargo full");
+    // The cargo's own "No Space" went up as it filled; the range's "Cargo full" waits for it to end.
+    EXPECT_EQ(toasts->NotifText->GetText(), "No Space");
+    toasts->Reset();
+    Steps(1);
+    EXPECT_EQ(toasts->NotifText->GetText(), "Cargo full");
 }
 
 TEST_F(CatchRangeTest, ReleaseAllLeavesOtherCatchersCreaturesAndPlainObjectsAlone) {

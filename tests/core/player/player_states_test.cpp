@@ -56,6 +56,7 @@ protected:
             AddFloor();
             sequences = SceneObject::Create("Sequences")->AddComponent<SequenceManager>();
             toasts = SceneObject::Create("Toasts")->AddComponent<NotificationManager>();
+            toasts->NotifText = SceneObject::Create("Toast")->AddComponent<engine::Text>();
             shop = SceneObject::Create("Shop")->AddComponent<IAPManager>();
             ui = SceneObject::Create("UI")->AddComponent<UIManager>();
             stock = SceneObject::Create("Stock")->AddComponent<StockManager>();
@@ -171,14 +172,18 @@ TEST_F(PlayerStatesTest, BarTextsShowWholePartsAndCargoStaysWithinCapacity) {
 
     states->AddCargo(2.75f);
     EXPECT_EQ(CargoText(), "CARGO (2/4)");
-    EXPECT_EQ(toasts->NotificationCount(), 0);
+    EXPECT_EQ(toasts->Shown().Count(), 0);
     states->AddCargo(5);
     EXPECT_EQ(states->currentCargo, 4.0f);
     EXPECT_TRUE(states->IsMaxCargo());
     EXPECT_EQ(states->cargoFillImage->Sprite(), "fillFull");
-    EXPECT_EQ(toasts->LastNotification(), "No Space");
-    states->AddCargo(0);  // every further add while full shows the toast again
-    EXPECT_EQ(toasts->NotificationCount(), 2);
+    EXPECT_EQ(toasts->NotifText->GetText(), "No Space");
+    EXPECT_TRUE(toasts->isShowing);
+    states->AddCargo(0);  // every further add while full asks again: dropped while the toast shows
+    EXPECT_EQ(toasts->Shown().Count(), 1);
+    toasts->Reset();
+    states->AddCargo(0);
+    EXPECT_EQ(toasts->Shown().Count(), 2);
 
     states->RemoveCargo(1.5f);
     EXPECT_EQ(CargoText(), "CARGO (2/4)");
