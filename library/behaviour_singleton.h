@@ -2,6 +2,8 @@
 // Scene-component singleton that registers itself when it wakes, then runs Init. It never creates anything
 // and never checks for duplicates: the last one to wake wins. A registered instance whose object was
 // destroyed counts as absent.
+#include <string_view>
+
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/log/log.h"
@@ -9,13 +11,16 @@
 
 namespace studio {
 
+// Logs "<type> is NULL": a lookup found no registered instance.
+void LogAbsentInstance(std::string_view typeName);
+
 template <typename T>
 class BehaviourSingleton : public engine::Component {
 public:
     // The registered instance; logs "<type> is NULL" and returns null when absent.
     static T* Instance() {
         T* instance = instance_.Get();
-        if (!instance) engine::Log::Error(TypeNameOf<T>() + " is NULL");
+        if (!instance) LogAbsentInstance(T::kTypeName);
         return instance;
     }
     // The registered instance without the error log, for callers that tolerate its absence.
