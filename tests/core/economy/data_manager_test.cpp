@@ -23,7 +23,8 @@ using engine::SceneObject;
 
 namespace {
 
-const std::filesystem::path kGolden = std::filesystem::path(__FILE__).parent_path() / "golden" / "save_file.json";
+const std::filesystem::path kGolden =
+    std::filesystem::path(SILK_SOURCE_DIR) / "tests" / "core" / "economy" / "golden" / "save_file.json";
 
 std::string ReadWhole(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
