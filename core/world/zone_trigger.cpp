@@ -93,8 +93,6 @@ void ZoneTrigger::PlayerEnters() {
 
     if (player) player->ShowIAPPack(false);
     DeliverToBase();
-    // What the delivery paid is durable at once, not only at the next save.
-    engine::Preferences::Current().Save();
     if (NotificationManager* notifications = NotificationManager::Instance()) notifications->Reset();
     if (CatchRange* range = CatchRange::Instance()) {
         range->isChanging = false;
@@ -108,6 +106,8 @@ void ZoneTrigger::PlayerEnters() {
             if (engine::SceneObject* button = ui->ShopButton.Get()) button->SetActive(true);
         }
     }
+    // What the delivery paid is durable at once, not only at the next save.
+    prefs.Save();
 }
 
 void ZoneTrigger::DeliverToBase() {
