@@ -14,7 +14,10 @@
 #include "engine/input/input_timeline.h"
 #include "engine/log/log.h"
 #include "engine/net/network_system.h"
+#include "core/economy/data_manager.h"
 #include "engine/storage/data_folder.h"
+#include "engine/storage/data_folder_lock.h"
+#include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
 #include "game/runtime.h"
 #include "game/scene_snapshot.h"
@@ -93,6 +96,26 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "silkhunt: no data folder could be chosen; pass --data-dir DIR\n");
         return 2;
     }
+    if (!options.dumpFile.empty()) {
+        const std::string problem = game::SceneSnapshot::TargetProblem(options.dumpFile, dataDir);
+        if (!problem.empty()) {
+            std::fprintf(stderr, "silkhunt: refusing to write the scene snapshot to %s: %s\n",
+                         options.dumpFile.c_str(), problem.c_str());
+            return 2;
+        }
+    }
+    // One game per data folder; a folder that cannot be written still lets the game run, without saving.
+    const engine::DataFolder folder(dataDir);
+    const engine::DataFolderLock lock(folder);
+    if (lock.GetState() == engine::DataFolderLock::State::HeldElsewhere) {
+        std::fprintf(stderr, "silkhunt: the data folder %s is in use: %s\n", dataDir.c_str(), lock.Problem().c_str());
+        return 1;
+    }
+    if (lock.GetState() == engine::DataFolderLock::State::Held) engine::FileStore(folder).RemoveStaleTemporaries();
+    if (!engine::IsWritableFolder(folder))
+        std::fprintf(stderr, "silkhunt: warning: the data folder %s is not writable; progress will not be saved\n",
+                     dataDir.c_str());
+
     game::RuntimeOptions setup;
     setup.clock = MakeClock(options.headless);
     setup.contentRoot = SILK_CONTENT_DIR;
@@ -109,6 +132,7 @@ int main(int argc, char** argv) {
     }
 
     int exitCode = 0;
+    bool saveFailed = false;
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
 
@@ -131,11 +155,18 @@ int main(int argc, char** argv) {
         eng.RequestQuit();
         eng.RunFrame(options.headless ? 1.0 / 60.0 : 0.0);
         FinishRequests(eng, runtime->Network());
+        if (const gameplay::DataManager* data = gameplay::DataManager::InstanceOrNull(); data && data->LastSaveFailed())
+            saveFailed = true;
         if (!options.dumpFile.empty() && !game::SceneSnapshot::WriteTo(options.dumpFile)) {
             std::fprintf(stderr, "silkhunt: the scene snapshot %s cannot be written\n", options.dumpFile.c_str());
             exitCode = 1;
         }
     }
-    preferences->Save();
+    if (!preferences->Save()) saveFailed = true;
+    if (saveFailed) {
+        std::fprintf(stderr, "silkhunt: progress could not be saved in %s (the reason is logged above)\n",
+                     dataDir.c_str());
+        if (exitCode == 0) exitCode = 1;
+    }
     return exitCode;
 }

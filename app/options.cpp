@@ -8,7 +8,9 @@ namespace {
 std::optional<double> ParseSeconds(const std::string& text) {
     double value = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value) || value < 0) return std::nullopt;
+    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value) || value < 0 ||
+        value > kMaxSeconds)
+        return std::nullopt;
     return value;
 }
 
@@ -19,15 +21,16 @@ const char* UsageText() {
            "  --headless          fast-forward game time in frames of 1/60 s as fast as the machine allows\n"
            "                      (default: real time, steered from the terminal: arrows or W A S D push the\n"
            "                      joystick, Space jumps, Q quits)\n"
-           "  --seconds N         stop after N seconds of game time (headless) or of real time;\n"
-           "                      headless runs default to 60, real-time runs go on until interrupted\n"
+           "  --seconds N         stop after N seconds of game time (headless) or of real time, at most\n"
+           "                      1e9; headless runs default to 60, real-time runs go on until interrupted\n"
            "  --data-dir DIR      folder for the save file, preferences and events log\n"
            "                      (default: $XDG_DATA_HOME/silkhunt or ~/.local/share/silkhunt)\n"
            "  --time-url URL      base address of the web time service (the game asks URL/_functions/Datetxt);\n"
            "                      without it the game runs offline and measures no time away\n"
            "  --input FILE        play an input timeline: a JSON array of events in time order, each\n"
            "                      {\"t\": seconds} plus one of \"joystick\": [x, y] (held until the next),\n"
-           "                      \"key\": NAME with \"down\": true|false, or \"click\": \"path/of/object\"\n"
+           "                      \"key\": NAME with \"down\": true|false, or \"click\": \"path/of/object\";\n"
+           "                      a value starting with [ or { is that JSON text itself, not a file name\n"
            "  --dump FILE         at exit, write a JSON snapshot of the scene to FILE (replaced atomically):\n"
            "                      every object's path, active flag and world position, the spider's\n"
            "                      position, grounded flag, health and cargo, and each creature's state and health\n"
@@ -59,12 +62,16 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             if (!v) return result;
             o.seconds = ParseSeconds(*v);
             if (!o.seconds) {
-                result.error = "--seconds needs a number of seconds, not '" + *v + "'";
+                result.error = "--seconds needs a number of seconds from 0 to 1e9, not '" + *v + "'";
                 return result;
             }
         } else if (a == "--data-dir") {
             auto v = value("--data-dir");
             if (!v) return result;
+            if (v->empty()) {
+                result.error = "--data-dir needs a folder name";
+                return result;
+            }
             o.dataDir = *v;
         } else if (a == "--input") {
             auto v = value("--input");

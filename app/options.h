@@ -4,6 +4,9 @@
 #include <string>
 #include <vector>
 
+// Beyond 30 years of play; a bound that keeps the count of frames far inside a 64-bit integer.
+inline constexpr double kMaxSeconds = 1e9;
+
 struct Options {
     bool headless = false;
     std::optional<double> seconds;

@@ -1,5 +1,7 @@
 #include "game/scene_snapshot.h"
 
+#include <system_error>
+
 #include "engine/storage/record_json.h"
 #include "core/creatures/enemy_controller.h"
 #include "core/world/layers.h"
@@ -65,6 +67,21 @@ engine::Json SceneSnapshot::Capture() {
     snapshot["spider"] = Spider();
     snapshot["creatures"] = Creatures();
     return snapshot;
+}
+
+std::string SceneSnapshot::TargetProblem(const std::filesystem::path& file, const std::filesystem::path& dataFolder) {
+    if (!file.has_filename()) return "it names no file";
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(file, error);
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
+        return "it exists and is not a regular file";
+    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+    const std::filesystem::path where = std::filesystem::weakly_canonical(std::filesystem::absolute(folder, error), error);
+    const std::filesystem::path data = std::filesystem::weakly_canonical(std::filesystem::absolute(dataFolder, error), error);
+    const std::filesystem::path relative = where.lexically_relative(data);
+    if (!data.empty() && !relative.empty() && *relative.begin() != "..")
+        return "it lies in the data folder, whose files it would replace";
+    return {};
 }
 
 bool SceneSnapshot::WriteTo(const std::filesystem::path& file) {

@@ -10,6 +10,7 @@
 //
 // Numbers are written in their shortest decimal form.
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 #include "engine/storage/json.h"
@@ -25,6 +26,11 @@ public:
     // Writes Capture() pretty-printed to `file`, replacing it atomically (a temporary file beside it, then a
     // rename). Logs the reason and returns false when it cannot.
     static bool WriteTo(const std::filesystem::path& file);
+
+    // Why `file` must not receive a snapshot: it names no file, names something other than a regular file
+    // (a device, a folder, a link to one), or lies inside the data folder, whose files a snapshot would
+    // replace. Empty when the target is fine. Checked before a run, so that a bad target costs no play.
+    static std::string TargetProblem(const std::filesystem::path& file, const std::filesystem::path& dataFolder);
 };
 
 }  // namespace game

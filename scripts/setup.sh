@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs; only what is missing. Needs root (or sudo) when something is missing.
+# scripts/setup.sh [--fuzz]: --fuzz adds clang, for the fuzz build (scripts/fuzz.sh).
 set -euo pipefail
 packages=(build-essential cmake pkg-config ninja-build libgtest-dev libgmock-dev libbenchmark-dev
           nlohmann-json3-dev libcurl4-openssl-dev libssl-dev libcpp-httplib-dev libbullet-dev librecast-dev ccache)
+if [ "${1:-}" = "--fuzz" ]; then packages+=(clang); fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

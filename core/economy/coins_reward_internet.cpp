@@ -12,6 +12,7 @@
 #include "engine/net/http_response.h"
 #include "engine/net/network_system.h"
 #include "engine/storage/preferences.h"
+#include "engine/text/escape.h"
 
 namespace gameplay {
 
@@ -39,6 +40,12 @@ constexpr std::string_view kTotalHoursKey = "totalHours";
 
 constexpr std::string_view kNoConnectionMessage = "Error. Check internet connection!";
 constexpr double kSecondsPerDay = 86400.0;
+// One measurement credits at most this much time away; longer absences count as this long.
+constexpr float kMaxCreditedSeconds = static_cast<float>(30 * kSecondsPerDay);
+// An answer this far ahead of both the device clock and the stored reference point is not the present: a
+// server or a link gone wrong. Adopting it would credit its lead and turn every true answer after it into one
+// "before the reference point".
+constexpr double kMaxAnswerLeadSeconds = 366 * kSecondsPerDay;
 
 engine::Preferences& Prefs() { return engine::Preferences::Current(); }
 
@@ -111,7 +118,7 @@ engine::Routine CoinsRewardInternet::StoreReferencePoint(std::string fallbackAns
     co_await std::move(arrived);
 
     std::optional<engine::DateTime> time = answer->time;
-    if (time && IsBeforeReference(*time)) time.reset();
+    if (time && (IsBeforeReference(*time) || IsImplausible(*time))) time.reset();
     if (!time && !fallbackAnswer.empty()) time = ParseAnswer(fallbackAnswer);
     if (!time) co_return;
     ApplyAnswerFields(*time);
@@ -125,7 +132,7 @@ engine::Routine CoinsRewardInternet::CalculTime() {
     engine::WaitUntil arrived([answer] { return answer->done; });
     co_await std::move(arrived);
 
-    if (!answer->time || IsBeforeReference(*answer->time)) co_return;
+    if (!answer->time || IsBeforeReference(*answer->time) || IsImplausible(*answer->time)) co_return;
     const engine::DateTime time = *answer->time;
     ApplyAnswerFields(time);
 
@@ -181,7 +188,7 @@ void CoinsRewardInternet::Reward() {
         if (reference && end && first) {
             const float away = static_cast<float>(end->SecondsSince(*reference)) - inGameTime;
             const float days = static_cast<float>(end->SecondsSince(*first) / kSecondsPerDay);
-            prefs.SetFloat(kTimeSincePausedKey, std::max(0.0f, away));
+            prefs.SetFloat(kTimeSincePausedKey, std::clamp(away, 0.0f, kMaxCreditedSeconds));
             prefs.SetInt(kDaysSinceInstallKey, static_cast<int32_t>(std::floor(days)));
             prefs.Save();
             OnCalculationFinshed.Raise();
@@ -226,8 +233,9 @@ std::shared_ptr<CoinsRewardInternet::TimeAnswer> CoinsRewardInternet::RequestTim
         if (!response.Succeeded()) return;
         answer->time = ParseAnswer(response.body);
         if (!answer->time) {
-            engine::Log::Warning("CoinsRewardInternet: the time service answered \"" + response.body.substr(0, 64) +
-                                 "\", not " + std::string(kDateFormat) + "; the answer was ignored.");
+            engine::Log::Warning("CoinsRewardInternet: the time service answered " +
+                                 engine::QuoteOutside(response.body.substr(0, 64)) + ", not " +
+                                 std::string(kDateFormat) + "; the answer was ignored.");
         }
     });
     return answer;
@@ -250,6 +258,21 @@ bool CoinsRewardInternet::IsBeforeReference(const engine::DateTime& answer) cons
     if (!reference || answer >= *reference) return false;
     engine::Log::Warning("CoinsRewardInternet: the time service answered " + FormatAnswer(answer) +
                          ", before the reference point " + FormatAnswer(*reference) + "; the answer was ignored.");
+    return true;
+}
+
+bool CoinsRewardInternet::IsImplausible(const engine::DateTime& answer) const {
+    engine::Engine* current = engine::Engine::CurrentOrNull();
+    if (!current) return false;
+    const engine::Clock& clock = current->GetClock();
+    const int64_t nowMillis = clock.UnixMillis();
+    const engine::DateTime device =
+        engine::DateTime::LocalFromUnixMilliseconds(nowMillis, clock.UtcOffsetSeconds(nowMillis / 1000));
+    if (answer.SecondsSince(device) <= kMaxAnswerLeadSeconds) return false;
+    const std::optional<engine::DateTime> reference = ParseAnswer(Prefs().GetString(kCurrentDateKey));
+    if (reference && answer.SecondsSince(*reference) <= kMaxAnswerLeadSeconds) return false;
+    engine::Log::Warning("CoinsRewardInternet: the time service answered " + FormatAnswer(answer) +
+                         ", far ahead of the device clock and the reference point; the answer was ignored.");
     return true;
 }
 
@@ -283,6 +306,9 @@ void CoinsRewardInternet::WriteReferencePoint(const engine::DateTime& answer) {
     prefs.SetString(kCurrentDateKey, currentDate);
     prefs.SetInt(kFirstTimeKey, 1);
     prefs.SetInt(kSaveTimeKey, 1);
+    // The play counter counts from the reference point.
+    inGameTime = 0;
+    prefs.SetFloat(kInGameTimeKey, 0.0f);
     prefs.Save();
 }
 

@@ -6,7 +6,8 @@
 //
 // A reference point is the service's time stored under "currentDate" (with its time fields); `inGameTime`
 // counts the seconds played since it and survives pauses through its key. A measurement fetches the time
-// again, credits (now - reference) - inGameTime, never below 0, and then stores a fresh reference point.
+// again, credits (now - reference) - inGameTime, never below 0 nor above 30 days, and then stores a fresh
+// reference point; storing a reference point resets the play counter.
 //
 // Triggers: the start step (a reference point on the first start, a measurement afterwards when the network
 // is reachable), every focus change (a measurement) and quit (a reference point). At most one exchange with
@@ -16,7 +17,8 @@
 // once.
 //
 // Answers are texts "dd/MM/yyyy-HH:mm:ss". A failed request, an answer that does not parse, or an answer
-// earlier than the stored reference point changes nothing. When the reference point that follows a
+// earlier than the stored reference point, or more than a year ahead of both the device clock and the
+// reference point, changes nothing. When the reference point that follows a
 // measurement cannot be fetched, the measurement's own answer becomes the reference point, so the same time
 // away is never credited twice.
 #include <cstdint>
@@ -116,6 +118,8 @@ private:
     bool IsNetworkReachable() const;
     // True when `answer` is before the stored reference point (logged); such an answer is ignored.
     bool IsBeforeReference(const engine::DateTime& answer) const;
+    // True when `answer` is too far ahead of both the device clock and the reference point (logged).
+    bool IsImplausible(const engine::DateTime& answer) const;
     void ApplyAnswerFields(const engine::DateTime& answer);
     void WriteReferencePoint(const engine::DateTime& answer);
 };

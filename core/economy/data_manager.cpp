@@ -89,16 +89,17 @@ void DataManager::LoadData() {
         LoadDefaultData();
         return;
     }
-    const std::optional<std::string> text = store.ReadText(saveFileName);
-    if (!text) {
+    const engine::FileStore::ReadResult read = store.Read(saveFileName);
+    const bool tooLarge = read.status == engine::FileStore::ReadResult::Status::TooLarge;
+    if (read.status != engine::FileStore::ReadResult::Status::Read && !tooLarge) {
         engine::Log::Error("Save file " + file + " could not be read. Using default data.");
         LoadDefaultData();
         return;
     }
-    const std::optional<engine::Json> json = engine::ParseJson(*text);
+    const std::optional<engine::Json> json = tooLarge ? std::nullopt : engine::ParseJson(read.text);
     if (!json || !json->is_object()) {
         const std::optional<std::string> aside = store.SetAside(saveFileName);
-        engine::Log::Error("Save file " + file + " is damaged (not a JSON object)" +
+        engine::Log::Error("Save file " + file + " is damaged (" + (tooLarge ? "too large" : "not a JSON object") + ")" +
                            (aside ? "; it was kept as " + *aside : std::string{}) + ". Using default data.");
         LoadDefaultData();
         return;
@@ -161,24 +162,23 @@ std::string DataManager::SaveFileText() {
 }
 
 bool DataManager::SaveAllDataToJson() {
+    const bool flushed = engine::Preferences::Current().Save();
     const std::string text = SaveFileText();
     if (!SaveFolder().WriteTextAtomic(saveFileName, text)) {
         engine::Log::Error("Data not saved: " + std::string(saveFileName) +
                            " could not be written; the previous file is kept.");
+        lastSaveFailed_ = true;
         return false;
     }
+    lastSaveFailed_ = !flushed;
+    if (!flushed) return false;
     engine::Log::Info("Data Saved:" + GetSaveFilePath());
     return true;
 }
 
-void DataManager::FlushAndSave() {
-    engine::Preferences::Current().Save();
-    SaveAllDataToJson();
-}
+void DataManager::OnApplicationPause(bool) { SaveAllDataToJson(); }
 
-void DataManager::OnApplicationPause(bool) { FlushAndSave(); }
-
-void DataManager::OnApplicationQuit() { FlushAndSave(); }
+void DataManager::OnApplicationQuit() { SaveAllDataToJson(); }
 
 void DataManager::ResetData() {
     engine::Preferences::Current().DeleteAll();

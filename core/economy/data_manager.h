@@ -6,8 +6,9 @@
 // When it wakes it loads the file once: each of the file's ten records restores its current asset (which
 // fields a record restores is each asset's Deserialize); with no file, the current assets take the defaults'
 // restored fields. The file is rewritten whole, pretty-printed, by SaveAllDataToJson: on every pause or resume
-// notification and on quit (each time after flushing the preference store, so that the live levels and
-// amounts in the store agree with the file) and whenever the player enters a base or building zone.
+// notification and on quit and whenever the player enters a base or building zone, each time after flushing the
+// preference store, so that the live levels and amounts in the store agree with the file and a kill loses
+// nothing saved before it.
 //
 // A write goes to a temporary file that is flushed and then renamed over the old one, so a failed write keeps
 // the previous file. A file that is not JSON is reported, kept aside under another name and the game starts
@@ -63,9 +64,11 @@ public:
 
     void LoadData();
     void LoadDefaultData();
-    // Writes the file from the current assets; false (logged, the previous file kept) when the write failed.
-    // Does not flush the preference store.
+    // Flushes the preference store (the live levels and amounts) and writes the file from the current assets;
+    // false (logged, the previous files kept) when either write failed.
     bool SaveAllDataToJson();
+    // Whether the last save left something unsaved: the app reports it at exit.
+    bool LastSaveFailed() const { return lastSaveFailed_; }
     // Deletes every preference key, restores the defaults and deletes the save file.
     void ResetData();
     // The save file's full path; empty when no data folder is set.
@@ -84,7 +87,8 @@ private:
     void ResolveAssets();
     void SeedUpgradeLevelKeys() const;
     void FillRecords();
-    void FlushAndSave();
+
+    bool lastSaveFailed_ = false;
 };
 
 }  // namespace gameplay

@@ -76,7 +76,7 @@ bool ReadUpgrade(const std::shared_ptr<Property>& property, std::string_view nam
 
 void PresentPack(IAPManager::IAP_Type pack) {
     const std::string timeKey = std::string(EnumName(pack)) + "TimeLeft";
-    if (IAPManager* shop = IAPManager::Instance())
+    if (IAPManager* shop = IAPManager::InstanceOrNull())  // the shop is optional
         shop->SetupPackOffer(pack, engine::Preferences::Current().GetFloat(timeKey, 0.0f));
     if (UIManager* ui = UIManager::Instance()) ui->ShowPopUpIAP_Pack(pack, [] {});
 }

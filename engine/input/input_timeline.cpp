@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <fstream>
+#include <filesystem>
 #include <optional>
-#include <sstream>
 
 #include "engine/log/log.h"
+#include "engine/storage/data_folder.h"
+#include "engine/storage/files.h"
 #include "engine/storage/json.h"
+#include "engine/text/escape.h"
 
 namespace engine {
 namespace {
@@ -102,17 +104,22 @@ InputTimeline InputTimeline::Load(std::string_view pathOrText) {
 }
 
 InputTimeline InputTimeline::LoadFile(const std::string& path) {
-    const std::string source = "\"" + path + "\"";
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    if (in) text << in.rdbuf();
-    if (!in || in.bad()) {
-        Log::Error("Input timeline " + source + ": cannot read the file; no events loaded");
+    const std::string source = QuoteOutside(path);
+    const std::filesystem::path file(path);
+    FileStore::ReadResult read;
+    if (file.has_filename())
+        read = FileStore(DataFolder(file.has_parent_path() ? file.parent_path() : std::filesystem::path(".")))
+                   .Read(file.filename().string(), kMaxFileBytes);
+    if (read.status != FileStore::ReadResult::Status::Read) {
+        Log::Error("Input timeline " + source +
+                   (read.status == FileStore::ReadResult::Status::TooLarge
+                        ? ": larger than " + std::to_string(kMaxFileBytes) + " bytes; no events loaded"
+                        : std::string(": cannot read the file; no events loaded")));
         InputTimeline failed;
         failed.ok_ = false;
         return failed;
     }
-    return Parse(text.str(), source);
+    return Parse(read.text, source);
 }
 
 InputTimeline InputTimeline::Parse(std::string_view text, std::string_view source) {
@@ -153,6 +160,12 @@ InputTimeline InputTimeline::Parse(std::string_view text, std::string_view sourc
         result.ok_ = false;
         return result;
     }
+    const auto late = std::is_sorted_until(events.begin(), events.end(), [](const InputTimelineEvent& a, const InputTimelineEvent& b) {
+        return a.time < b.time;
+    });
+    if (late != events.end())
+        Log::Warning(prefix + "events[" + std::to_string(late - events.begin()) +
+                     "] comes before the event ahead of it; the events are played in time order");
     std::stable_sort(events.begin(), events.end(),
                      [](const InputTimelineEvent& a, const InputTimelineEvent& b) { return a.time < b.time; });
     result.events_ = std::move(events);

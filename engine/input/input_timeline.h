@@ -4,8 +4,8 @@
 //   "joystick": [x, y]            axes from -1 to 1, held until the next joystick event;
 //   "key": "Space", "down": true  a key going down (true) or up (false), by its KeyCode name;
 //   "click": "Canvas/Panel/Button" a pointer click on the object at that path.
-// The file is either that array or an object {"events": [...]}. Events are sorted by time; events at the same
-// time keep their order in the file.
+// The file is either that array or an object {"events": [...]}. Events are sorted by time (a file out of
+// order is warned about); events at the same time keep their order in the file.
 //
 // Validation is strict: any unknown field, missing field, wrong type or out-of-range value is logged as an
 // error naming the event, and a file with any error loads no events at all. Loading never throws.
@@ -35,6 +35,8 @@ public:
 
     // JSON text when the first non-blank character is '[' or '{', otherwise the path of a file.
     static InputTimeline Load(std::string_view pathOrText);
+    // A timeline of hours of play takes a few megabytes; a bigger file (or a device) is refused.
+    static constexpr std::size_t kMaxFileBytes = std::size_t{32} << 20;
     static InputTimeline LoadFile(const std::string& path);
     // `source` names the text in error messages.
     static InputTimeline Parse(std::string_view text, std::string_view source = "(text)");

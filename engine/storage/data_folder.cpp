@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "engine/log/log.h"
+#include "engine/text/escape.h"
 
 namespace engine {
 namespace {
@@ -51,12 +52,12 @@ bool DataFolder::IsPlainName(std::string_view name) {
 
 std::optional<std::filesystem::path> DataFolder::Resolve(std::string_view name) const {
     if (!IsPlainName(name)) {
-        Log::Error("DataFolder: refused file name \"" + std::string(name) +
-                   "\": expected a plain file name inside the data folder");
+        Log::Error("DataFolder: refused file name " + QuoteOutside(name) +
+                   ": expected a plain file name inside the data folder");
         return std::nullopt;
     }
     if (path_.empty()) {
-        Log::Error("DataFolder: no data folder is set; cannot use \"" + std::string(name) + "\"");
+        Log::Error("DataFolder: no data folder is set; cannot use " + QuoteOutside(name));
         return std::nullopt;
     }
     return path_ / name;

@@ -6,11 +6,13 @@
 
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <system_error>
 
 #include "engine/log/log.h"
+#include "engine/text/escape.h"
 
 namespace engine {
 namespace {
@@ -26,7 +28,19 @@ bool Injected(AtomicWriteStep step) {
 
 std::string Reason(int error) { return std::generic_category().message(error); }
 
-std::string Quoted(std::string_view name) { return "\"" + std::string(name) + "\""; }
+std::string Quoted(std::string_view name) { return QuoteOutside(name); }
+
+constexpr std::string_view kTemporaryMark = ".tmp-";
+
+// "<name>.tmp-<pid>-<nanoseconds>-<attempt>": unique per write, so neither a stale entry nor a second
+// writer can block or clobber this one.
+std::filesystem::path TemporaryName(const std::filesystem::path& path, int attempt) {
+    const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
+    std::filesystem::path temp = path;
+    temp += std::string(kTemporaryMark) + std::to_string(::getpid()) + "-" + std::to_string(stamp) + "-" +
+            std::to_string(attempt);
+    return temp;
+}
 
 // Closes on scope exit; Close() reports the result for writes, where close can be the first to see an error.
 class FileDescriptor {
@@ -73,34 +87,54 @@ void FileStore::FailWritesAtForTesting(std::optional<AtomicWriteStep> step) {
     injectedFailure.store(step ? static_cast<int>(*step) : -1);
 }
 
-std::optional<std::string> FileStore::ReadText(std::string_view name) const {
+FileStore::ReadResult FileStore::Read(std::string_view name, std::size_t maxBytes) const {
+    ReadResult result;
     std::optional<std::filesystem::path> path = folder_.Resolve(name);
-    if (!path) return std::nullopt;
+    if (!path) {
+        result.status = ReadResult::Status::Unreadable;
+        return result;
+    }
     FileDescriptor fd(::open(path->c_str(), O_RDONLY | O_CLOEXEC));
     if (!fd.Valid()) {
-        if (errno != ENOENT) Log::Error("FileStore: could not read " + Quoted(name) + ": " + Reason(errno));
-        return std::nullopt;
+        if (errno == ENOENT) return result;
+        Log::Error("FileStore: could not read " + Quoted(name) + ": " + Reason(errno));
+        result.status = ReadResult::Status::Unreadable;
+        return result;
     }
-    std::string text;
     char buffer[65536];
     for (;;) {
         ssize_t count = ::read(fd.Get(), buffer, sizeof buffer);
         if (count < 0) {
             if (errno == EINTR) continue;
             Log::Error("FileStore: could not read " + Quoted(name) + ": " + Reason(errno));
-            return std::nullopt;
+            result.status = ReadResult::Status::Unreadable;
+            result.text.clear();
+            return result;
         }
         if (count == 0) break;
-        text.append(buffer, static_cast<std::size_t>(count));
+        result.text.append(buffer, static_cast<std::size_t>(count));
+        if (result.text.size() > maxBytes) {
+            Log::Error("FileStore: " + Quoted(name) + " is larger than " + std::to_string(maxBytes) +
+                       " bytes; it was not read");
+            result.status = ReadResult::Status::TooLarge;
+            result.text.clear();
+            return result;
+        }
     }
-    return text;
+    result.status = ReadResult::Status::Read;
+    return result;
+}
+
+std::optional<std::string> FileStore::ReadText(std::string_view name, std::size_t maxBytes) const {
+    ReadResult result = Read(name, maxBytes);
+    if (result.status != ReadResult::Status::Read) return std::nullopt;
+    return std::move(result.text);
 }
 
 bool FileStore::WriteTextAtomic(std::string_view name, std::string_view text) const {
     std::optional<std::filesystem::path> path = folder_.Resolve(name);
     if (!path || !folder_.Create()) return false;
-    std::filesystem::path temp = *path;
-    temp += ".tmp";
+    std::filesystem::path temp;
 
     auto fail = [&](const char* step, int error) {
         Log::Error("FileStore: could not write " + Quoted(name) + " (" + step + " failed: " + Reason(error) +
@@ -108,10 +142,14 @@ bool FileStore::WriteTextAtomic(std::string_view name, std::string_view text) co
         return false;
     };
 
-    // O_NOFOLLOW: a stray link at the temporary name must not redirect the write elsewhere.
-    FileDescriptor fd(Injected(AtomicWriteStep::Open)
-                          ? -1
-                          : ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644));
+    // O_EXCL: the temporary file is always a new one of this write, never a stray entry or a link.
+    int opened = -1;
+    for (int attempt = 0; attempt < 100 && opened < 0 && !Injected(AtomicWriteStep::Open); ++attempt) {
+        temp = TemporaryName(*path, attempt);
+        opened = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
+        if (opened < 0 && errno != EEXIST) break;
+    }
+    FileDescriptor fd(opened);
     if (!fd.Valid()) return fail("open", errno);
 
     auto failAndClean = [&](const char* step) {
@@ -157,6 +195,15 @@ std::optional<std::string> FileStore::SetAside(std::string_view name) const {
 }
 
 std::optional<std::string> FileStore::SetAside(std::string_view name, std::chrono::system_clock::time_point now) const {
+    return KeepAside(name, now, /*copy=*/false);
+}
+
+std::optional<std::string> FileStore::SetAsideCopy(std::string_view name) const {
+    return KeepAside(name, std::chrono::system_clock::now(), /*copy=*/true);
+}
+
+std::optional<std::string> FileStore::KeepAside(std::string_view name, std::chrono::system_clock::time_point now,
+                                                bool copy) const {
     std::optional<std::filesystem::path> source = folder_.Resolve(name);
     if (!source) return std::nullopt;
     const std::string base = std::string(name) + ".corrupt-" + FormatUtcStamp(now);
@@ -165,6 +212,19 @@ std::optional<std::string> FileStore::SetAside(std::string_view name, std::chron
     for (int attempt = 1; attempt <= kMaxAttempts; ++attempt) {
         std::string candidate = attempt == 1 ? base : base + "-" + std::to_string(attempt);
         std::filesystem::path target = folder_.Path() / candidate;
+        if (copy) {
+            // A link keeps the old contents when the file is later replaced by an atomic write; a copy where
+            // links are not allowed. Neither replaces an existing name.
+            if (::link(source->c_str(), target.c_str()) == 0) return candidate;
+            error = errno;
+            if (error == EEXIST) continue;
+            std::error_code copyError;
+            if (std::filesystem::copy_file(*source, target, std::filesystem::copy_options::none, copyError))
+                return candidate;
+            error = copyError.value();
+            if (error == EEXIST) continue;
+            break;
+        }
         // Never replace an older set-aside file: that would delete the very data being kept.
         if (::renameat2(AT_FDCWD, source->c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) return candidate;
         error = errno;
@@ -178,6 +238,18 @@ std::optional<std::string> FileStore::SetAside(std::string_view name, std::chron
     }
     Log::Error("FileStore: could not set aside " + Quoted(name) + ": " + Reason(error));
     return std::nullopt;
+}
+
+void FileStore::RemoveStaleTemporaries() const {
+    std::error_code error;
+    std::filesystem::directory_iterator entries(folder_.Path(), error);
+    if (error) return;
+    for (const std::filesystem::directory_entry& entry : entries) {
+        const std::string file = entry.path().filename().string();
+        if (file.find(kTemporaryMark) == std::string::npos) continue;
+        std::error_code ignored;
+        if (entry.is_regular_file(ignored)) std::filesystem::remove(entry.path(), ignored);
+    }
 }
 
 bool FileStore::AppendLine(std::string_view name, std::string_view line) const {

@@ -1,6 +1,6 @@
 #pragma once
 // File access inside one data folder. Every write that replaces user data is atomic: the new text
-// goes to "<name>.tmp" in the same folder, is flushed to the disk, then renamed over the old file,
+// goes to a temporary "<name>.tmp-<unique>" in the same folder, is flushed to the disk, then renamed over the old file,
 // so a crash or a failed write leaves either the old file or the new one, never a mix.
 // Failures are logged as errors with the file name and the system's reason; nothing throws.
 #include <chrono>
@@ -19,10 +19,22 @@ class FileStore {
 public:
     explicit FileStore(DataFolder folder) : folder_(std::move(folder)) {}
 
+    // What a reader accepts unless it asks for less: far above any file of ours, far below a memory problem.
+    static constexpr std::size_t kMaxReadBytes = std::size_t{16} << 20;
+
+    struct ReadResult {
+        enum class Status { Read, Missing, Unreadable, TooLarge };
+        Status status = Status::Missing;
+        std::string text;  // the whole file when Read
+    };
+
     const DataFolder& Folder() const { return folder_; }
 
-    // The whole file, or nothing when it does not exist (silently) or cannot be read (logged).
-    std::optional<std::string> ReadText(std::string_view name) const;
+    // The whole file when it holds at most `maxBytes`. Missing is silent; unreadable and too large are logged.
+    ReadResult Read(std::string_view name, std::size_t maxBytes = kMaxReadBytes) const;
+
+    // The whole file, or nothing when it does not exist (silently), cannot be read or is too large (logged).
+    std::optional<std::string> ReadText(std::string_view name, std::size_t maxBytes = kMaxReadBytes) const;
 
     // Replaces the file atomically; creates the data folder if needed. On false the old file is intact.
     bool WriteTextAtomic(std::string_view name, std::string_view text) const;
@@ -40,6 +52,13 @@ public:
     std::optional<std::string> SetAside(std::string_view name) const;
     std::optional<std::string> SetAside(std::string_view name, std::chrono::system_clock::time_point now) const;
 
+    // Keeps a copy of a damaged file under the same kind of name and leaves the file itself in place.
+    std::optional<std::string> SetAsideCopy(std::string_view name) const;
+
+    // Removes temporary files that interrupted atomic writes left behind. Only for the holder of the folder's
+    // lock: another process's write in progress would lose its temporary file.
+    void RemoveStaleTemporaries() const;
+
     // Appends one line and its '\n' to an append-only log, creating it if needed. A line must not contain
     // a line break. A last line left unterminated (by a crash) is closed first, so records never merge.
     bool AppendLine(std::string_view name, std::string_view line) const;
@@ -48,6 +67,10 @@ public:
     static void FailWritesAtForTesting(std::optional<AtomicWriteStep> step);
 
 private:
+    // Renames or copies `name` to the first free "<name>.corrupt-<stamp>[-n]".
+    std::optional<std::string> KeepAside(std::string_view name, std::chrono::system_clock::time_point now,
+                                         bool copy) const;
+
     DataFolder folder_;
 };
 

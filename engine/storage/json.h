@@ -11,8 +11,16 @@ namespace engine {
 
 using Json = nlohmann::ordered_json;
 
-// Nothing when the text is not one complete JSON value. Logs nothing: the caller knows what the text was.
+// Arrays and objects nested deeper than this are refused: building and copying such values recurses once per
+// level, and no file of ours comes near it.
+inline constexpr int kMaxJsonDepth = 256;
+
+// Nothing when the text is not one complete JSON value or nests deeper than kMaxJsonDepth. Logs nothing: the
+// caller knows what the text was.
 std::optional<Json> ParseJson(std::string_view text);
+
+// Whether the brackets of `text` (outside its strings) nest at most `maxDepth` deep. Linear, no recursion.
+bool NestsAtMost(std::string_view text, int maxDepth);
 
 // Four-space indent, "key": value, no trailing newline; "{}" and "[]" for empty containers.
 // Bytes that are not valid UTF-8 in strings are written as U+FFFD.

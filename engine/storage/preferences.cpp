@@ -7,6 +7,7 @@
 
 #include "engine/log/log.h"
 #include "engine/storage/json.h"
+#include "engine/text/escape.h"
 
 namespace engine {
 namespace {
@@ -62,42 +63,59 @@ bool SameValue(const std::variant<std::int32_t, float, std::string>& a,
 Preferences::Preferences(DataFolder folder) : files_(std::move(folder)) { Load(); }
 
 void Preferences::Load() {
-    std::optional<std::string> text = files_.ReadText(kFileName);
-    if (!text) return;  // first run, or unreadable (already reported): start empty
+    FileStore::ReadResult read = files_.Read(kFileName, kMaxFileBytes);
+    // First run, or unreadable (already reported): start empty.
+    if (read.status == FileStore::ReadResult::Status::Missing || read.status == FileStore::ReadResult::Status::Unreadable)
+        return;
 
     std::string problem;
-    std::optional<Json> json = ParseJson(*text);
-    if (!json) {
+    std::optional<Json> json;
+    if (read.status == FileStore::ReadResult::Status::TooLarge)
+        problem = "larger than " + std::to_string(kMaxFileBytes) + " bytes";
+    else if (!(json = ParseJson(read.text)))
         problem = "it is not valid JSON";
-    } else if (!json->is_object()) {
+    else if (!json->is_object())
         problem = "expected an object of entries";
-    } else {
-        for (const auto& [key, entry] : json->items()) {
-            const Json* type = entry.is_object() && entry.contains("t") ? &entry["t"] : nullptr;
-            const Json* value = entry.is_object() && entry.contains("v") ? &entry["v"] : nullptr;
-            std::optional<Value> decoded;
-            if (type && value && *type == "i") {
-                if (auto number = DecodeInt(*value)) decoded = *number;
-            } else if (type && value && *type == "f") {
-                if (auto number = DecodeFloat(*value)) decoded = *number;
-            } else if (type && value && *type == "s") {
-                if (value->is_string()) decoded = value->get<std::string>();
-            }
-            if (!decoded) {
-                problem = "entry \"" + key + "\" is not {\"t\": \"i\", \"f\" or \"s\", \"v\": a value of that type}";
-                break;
-            }
-            values_.insert_or_assign(key, std::move(*decoded));
-        }
+    if (!problem.empty()) {
+        const std::string intro = "Preferences: \"" + std::string(kFileName) + "\" is damaged (" + problem + ")";
+        if (std::optional<std::string> setAside = files_.SetAside(kFileName))
+            Log::Error(intro + "; set aside as \"" + *setAside + "\"; starting with empty preferences");
+        else
+            Log::Error(intro + " and could not be set aside; starting with empty preferences");
+        return;
     }
-    if (problem.empty()) return;
 
-    values_.clear();
-    const std::string intro = "Preferences: \"" + std::string(kFileName) + "\" is damaged (" + problem + ")";
-    if (std::optional<std::string> setAside = files_.SetAside(kFileName))
-        Log::Error(intro + "; set aside as \"" + *setAside + "\"; starting with empty preferences");
+    // One bad entry costs only itself: the others are kept, and the original file is copied aside.
+    std::size_t bad = 0;
+    for (const auto& [key, entry] : json->items()) {
+        const Json* type = entry.is_object() && entry.contains("t") ? &entry["t"] : nullptr;
+        const Json* value = entry.is_object() && entry.contains("v") ? &entry["v"] : nullptr;
+        std::optional<Value> decoded;
+        if (type && value && *type == "i") {
+            if (auto number = DecodeInt(*value)) decoded = *number;
+        } else if (type && value && *type == "f") {
+            if (auto number = DecodeFloat(*value)) decoded = *number;
+        } else if (type && value && *type == "s") {
+            if (value->is_string()) decoded = value->get<std::string>();
+        }
+        if (!decoded) {
+            if (++bad <= kBadEntriesLogged)
+                Log::Error("Preferences: entry " + QuoteOutside(key) +
+                           " is not {\"t\": \"i\", \"f\" or \"s\", \"v\": a value of that type}; it was dropped");
+            continue;
+        }
+        values_.insert_or_assign(key, std::move(*decoded));
+    }
+    if (bad == 0) return;
+    if (bad > kBadEntriesLogged)
+        Log::Error("Preferences: and " + std::to_string(bad - kBadEntriesLogged) + " more bad entries were dropped");
+    dirty_ = true;  // the next save writes the entries that read
+    const std::string intro = "Preferences: \"" + std::string(kFileName) + "\" had " + std::to_string(bad) +
+                              (bad == 1 ? " bad entry" : " bad entries");
+    if (std::optional<std::string> copy = files_.SetAsideCopy(kFileName))
+        Log::Error(intro + "; the original was kept as \"" + *copy + "\"");
     else
-        Log::Error(intro + " and could not be set aside; starting with empty preferences");
+        Log::Error(intro + "; the original could not be kept");
 }
 
 template <typename T>

@@ -3,8 +3,10 @@
 //
 // Values written are visible at once; only Save makes them durable (the app saves on quit). A key holds
 // one type at a time: reading it as another type returns the default given to the getter.
-// The file is read once, when the store is opened. A damaged file (not JSON, or not the shape below) is
-// reported as an error and set aside under a new name, never deleted, and the store starts empty.
+// The file is read once, when the store is opened. A damaged file (not JSON, not an object, or larger than
+// kMaxFileBytes) is reported as an error and set aside under a new name, never deleted, and the store starts
+// empty. An entry not of the shape below is logged and dropped; the others are kept, and a copy of the
+// original file is set aside.
 //
 // File shape, written pretty and atomically by Save, keys in sorted order:
 //   { "level": { "t": "i", "v": 3 }, "name": { "t": "s", "v": "web" }, "volume": { "t": "f", "v": 0.5 } }
@@ -26,6 +28,9 @@ namespace engine {
 class Preferences {
 public:
     static constexpr std::string_view kFileName = "preferences.json";
+    // Thousands of keys take a few hundred kilobytes.
+    static constexpr std::size_t kMaxFileBytes = std::size_t{4} << 20;
+    static constexpr std::size_t kBadEntriesLogged = 5;
 
     // Opens the store of `folder`, loading its file if there is one. The folder is created by Save.
     explicit Preferences(DataFolder folder);

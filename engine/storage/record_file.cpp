@@ -17,10 +17,10 @@ std::string RecordFile::Summary(const std::vector<std::string>& problems) {
     return text;
 }
 
-std::optional<std::string> RecordFile::ReadText() const {
-    if (!file_.has_filename()) return std::nullopt;
+FileStore::ReadResult RecordFile::ReadText() const {
+    if (!file_.has_filename()) return {};
     const FileStore store{DataFolder(file_.parent_path())};
-    return store.ReadText(file_.filename().string());
+    return store.Read(file_.filename().string());
 }
 
 void RecordFile::Report(std::string_view what) const {

@@ -2,6 +2,7 @@
 // One record read from one JSON file: the file is read, parsed, read into a new record strictly
 // (record_json.h) and then checked. Anything wrong ends in one error line,
 //   "<kind> file <name> not found<fallback>"
+//   "<kind> file <name> is too large<fallback>"
 //   "<kind> file <name> is not valid JSON<fallback>"
 //   "<kind> file <name> is invalid (<summary of the problems>)<fallback>"
 // and in no record: the caller goes on with its built-in one. Nothing here stops the game.
@@ -12,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/storage/files.h"
 #include "engine/storage/json.h"
 #include "engine/storage/record_json.h"
 
@@ -42,12 +44,12 @@ public:
     // The record of the file.
     template <typename T, typename Check>
     std::optional<T> Load(Check&& check) const {
-        const std::optional<std::string> text = ReadText();
-        if (!text) {
-            Report(" not found");
+        const FileStore::ReadResult read = ReadText();
+        if (read.status != FileStore::ReadResult::Status::Read) {
+            Report(read.status == FileStore::ReadResult::Status::TooLarge ? " is too large" : " not found");
             return std::nullopt;
         }
-        return Parse<T>(*text, std::forward<Check>(check));
+        return Parse<T>(read.text, std::forward<Check>(check));
     }
 
     // The record of a text standing for the file.
@@ -68,7 +70,7 @@ public:
     }
 
 private:
-    std::optional<std::string> ReadText() const;
+    FileStore::ReadResult ReadText() const;
     void Report(std::string_view what) const;
 
     std::filesystem::path file_;

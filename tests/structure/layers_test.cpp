@@ -28,6 +28,7 @@ const std::map<std::string, std::set<std::string>> kLayers = {
     {"menus", {"engine", "library", "kit", "core", "menus"}},
     {"game", {"engine", "library", "kit", "core", "menus", "game"}},
     {"app", {"engine", "library", "kit", "core", "menus", "game", "app"}},
+    {"fuzz", {"engine", "library", "kit", "core", "menus", "game", "fuzz"}},
 };
 
 std::vector<std::string> ArrowsAgainstTheTable() {

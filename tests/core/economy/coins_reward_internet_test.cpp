@@ -205,6 +205,8 @@ TEST_F(CoinsRewardInternetTest, MeasuresAgainstTheStoredReferencePoint) {
         {"23 hours", "06/03/2024-12:00:00", "07/03/2024-10:00:00", "07/03/2024-11:00:00", 0, 3600, 3600, 0},
         {"played longer than away", "07/03/2024-18:05:09", "07/03/2024-20:05:09", "07/03/2024-20:05:19", 30, 0, 10, 0},
         {"several days", "01/01/2024-00:00:00", "28/02/2024-22:00:00", "01/03/2024-02:00:00", 0, 100800, 14400, 60},
+        {"past the credit's bound", "01/01/2024-00:00:00", "01/01/2024-00:00:00", "01/06/2024-00:00:00", 0, 2592000,
+         0, 152},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -256,6 +258,7 @@ TEST_F(CoinsRewardInternetTest, FailedOrUnusableAnswersChangeNothing) {
         {"trailing text", Reply{"07/03/2024-20:05:09 UTC"}},
         {"empty answer", Reply{""}},
         {"before the reference point", Reply{"07/03/2024-17:00:00"}},
+        {"millennia ahead", Reply{"31/12/9999-23:59:59"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -277,6 +280,50 @@ TEST_F(CoinsRewardInternetTest, FailedOrUnusableAnswersChangeNothing) {
         EXPECT_FALSE(Prefs().HasUnsavedChanges());
         EXPECT_EQ(PreferencesFile(), before);
     }
+}
+
+// Quitting stores a reference point, which starts the play counter again: the next launch subtracts only what
+// was played since then.
+TEST_F(CoinsRewardInternetTest, QuittingRestartsThePlayCounterWithTheReferencePoint) {
+    SeedReference("07/03/2024-18:00:00", "07/03/2024-18:00:00", 0);
+    server_.Answer({Reply{"07/03/2024-18:00:00"}, Reply{"07/03/2024-18:00:00"}});
+    Launch();
+    Settle();
+    Frames(20, 1.0);  // 20 s played
+    server_.Answer("07/03/2024-18:00:20");
+    Eng().RequestQuit();
+    Frames(1, 0.0);
+    Settle();
+    EXPECT_EQ(Prefs().GetString("currentDate"), "07/03/2024-18:00:20");
+    EXPECT_EQ(Prefs().GetFloat("inGameTime"), 0.0f);
+
+    server_.Answer("07/03/2024-18:00:30");  // 10 s away
+    ReopenPreferences();
+    Launch();
+    Settle();
+    EXPECT_EQ(credits_, 1);
+    EXPECT_EQ(Prefs().GetFloat("TimeSincePaused"), 10.0f);
+}
+
+// An answer far in the future is never adopted, so the true answers after it still measure.
+TEST_F(CoinsRewardInternetTest, FarFutureAnswerIsNotAdoptedAsTheReferencePoint) {
+    Prefs().DeleteAll();
+    server_.Answer("31/12/9999-23:59:59");
+    engine::LogCapture capture;
+    Launch();
+    Settle();
+    EXPECT_FALSE(Prefs().HasKey("currentDate"));
+    EXPECT_TRUE(capture->ContainsPrefix("CoinsRewardInternet: the time service answered 31/12/9999-23:59:59, far "
+                                        "ahead of the device clock and the reference point"));
+
+    server_.Answer({Reply{"07/03/2024-18:00:00"}, Reply{"07/03/2024-19:00:00"}, Reply{"07/03/2024-19:00:00"}});
+    Launch();
+    Settle();
+    EXPECT_EQ(Prefs().GetString("currentDate"), "07/03/2024-18:00:00");
+    Launch();
+    Settle();
+    EXPECT_EQ(credits_, 1);
+    EXPECT_EQ(Prefs().GetFloat("TimeSincePaused"), 3600.0f);
 }
 
 // Offline on the first start (no time service configured, or none answering): nothing is stored, and the

@@ -258,9 +258,21 @@ TEST_F(SaveFile, AFailedWriteKeepsThePreviousFile) {
         }
         EXPECT_TRUE(capture->Contains("Data not saved: data.json could not be written; the previous file is kept."));
         EXPECT_EQ(SaveText(), previous);
+        EXPECT_TRUE(m.data->LastSaveFailed());
     }
     EXPECT_TRUE(m.data->SaveAllDataToJson());
+    EXPECT_FALSE(m.data->LastSaveFailed());
     EXPECT_NE(SaveText(), previous);
+}
+
+// A kill right after a save loses nothing: the live amounts in the preferences are flushed with the file.
+TEST_F(SaveFile, EverySaveFlushesThePreferences) {
+    Managers m = BuildManagers();
+    m.resources->SetAmount(ResourceType::Gems, 77);
+    Prefs().SetInt("Level", 6);
+    ASSERT_TRUE(m.data->SaveAllDataToJson());
+    EXPECT_FALSE(Prefs().HasUnsavedChanges());
+    EXPECT_EQ(engine::Preferences(engine::DataFolder(DataPath())).GetInt("Level"), 6);
 }
 
 TEST_F(SaveFile, TheErrorsManagerRestoresALostPreferenceStoreFromTheFile) {

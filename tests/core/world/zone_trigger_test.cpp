@@ -129,6 +129,7 @@ TEST_F(Zones, TheBaseDeliversResetsToastsAndShowsTheFirstVisitButtonsOnce) {
     notifications->isShowing = true;
 
     Move(kInside);
+    EXPECT_FALSE(Prefs().HasUnsavedChanges());  // the pay is on disk before anything else happens
     EXPECT_FALSE(notifications->isShowing);
     EXPECT_EQ(player->currentCargo, 0);
     EXPECT_TRUE(ui_upgrade->ActiveSelf());

@@ -56,12 +56,14 @@ TEST(DataFolder, DefaultPathFollowsDataHomeThenHome) {
 
 TEST(DataFolder, RefusesNamesThatEscapeTheFolder) {
     DataFolder folder("/var/game");
-    const std::string refused[] = {"", ".", "..", "../data.json", "/etc/passwd", "saves/data.json",
-                                   "a\\b", std::string("data\0.json", 10)};
-    for (const std::string& name : refused) {
+    // Each name, and how the log line quotes it (control bytes and backslashes escaped).
+    const std::pair<std::string, std::string> refused[] = {
+        {"", ""}, {".", "."}, {"..", ".."}, {"../data.json", "../data.json"}, {"/etc/passwd", "/etc/passwd"},
+        {"saves/data.json", "saves/data.json"}, {"a\\b", "a\\\\b"}, {std::string("data\0.json", 10), "data\\x00.json"}};
+    for (const auto& [name, shown] : refused) {
         LogCapture capture;
         EXPECT_EQ(folder.Resolve(name), std::nullopt) << name;
-        EXPECT_TRUE(capture->Contains("DataFolder: refused file name \"" + name +
+        EXPECT_TRUE(capture->Contains("DataFolder: refused file name \"" + shown +
                                       "\": expected a plain file name inside the data folder"))
             << name;
     }

@@ -53,7 +53,7 @@ TEST_F(FileStoreTest, ReadOfMissingFileIsSilentButUnreadableFileIsReported) {
 
 TEST_F(FileStoreTest, FailedAtomicWriteKeepsTheOldFile) {
     struct Case {
-        std::optional<AtomicWriteStep> injected;  // none: the temporary name is taken by a folder
+        AtomicWriteStep injected;
         std::string message;
     };
     const Case cases[] = {
@@ -61,14 +61,12 @@ TEST_F(FileStoreTest, FailedAtomicWriteKeepsTheOldFile) {
         {AtomicWriteStep::Write, "write failed: Input/output error"},
         {AtomicWriteStep::Sync, "sync failed: Input/output error"},
         {AtomicWriteStep::Rename, "rename failed: Input/output error"},
-        {std::nullopt, "open failed: Is a directory"},
     };
     for (const Case& c : cases) {
         TempFolder temp;
         FileStore files{DataFolder(temp.Path())};
         ASSERT_TRUE(files.WriteTextAtomic("data.json", "old"));
         FileStore::FailWritesAtForTesting(c.injected);
-        if (!c.injected) std::filesystem::create_directory(temp.Path() / "data.json.tmp");
 
         LogCapture capture;
         EXPECT_FALSE(files.WriteTextAtomic("data.json", "new"));
@@ -77,11 +75,31 @@ TEST_F(FileStoreTest, FailedAtomicWriteKeepsTheOldFile) {
                                       "); the previous file is kept"))
             << c.message;
         EXPECT_EQ(temp.Read("data.json"), "old") << c.message;
-        // No half-written temporary file is left behind (the blocking folder is not ours to remove).
-        std::vector<std::string> expected{"data.json"};
-        if (!c.injected) expected.push_back("data.json.tmp");
-        EXPECT_EQ(temp.Names(), expected) << c.message;
+        // No half-written temporary file is left behind.
+        EXPECT_EQ(temp.Names(), std::vector<std::string>{"data.json"}) << c.message;
     }
+}
+
+TEST_F(FileStoreTest, StaleTemporaryEntriesBlockNoSaveAndTheLockHolderClearsThem) {
+    std::filesystem::create_directory(temp_.Path() / "data.json.tmp");
+    temp_.Write("data.json.tmp-1-2-0", "half");
+    ASSERT_TRUE(files_.WriteTextAtomic("data.json", "new"));
+    ASSERT_TRUE(files_.WriteTextAtomic("data.json", "newer"));
+    EXPECT_EQ(temp_.Read("data.json"), "newer");
+
+    files_.RemoveStaleTemporaries();
+    EXPECT_EQ(temp_.Names(), (std::vector<std::string>{"data.json", "data.json.tmp"}));  // folders are not ours
+}
+
+TEST_F(FileStoreTest, ReadersRefuseFilesLargerThanTheirCap) {
+    temp_.Write("big.json", std::string(101, 'x'));
+    LogCapture capture;
+    const FileStore::ReadResult read = files_.Read("big.json", 100);
+    EXPECT_EQ(read.status, FileStore::ReadResult::Status::TooLarge);
+    EXPECT_TRUE(read.text.empty());
+    EXPECT_EQ(files_.ReadText("big.json", 100), std::nullopt);
+    EXPECT_TRUE(capture->Contains("FileStore: \"big.json\" is larger than 100 bytes; it was not read"));
+    EXPECT_EQ(files_.ReadText("big.json", 101), std::string(101, 'x'));
 }
 
 TEST_F(FileStoreTest, RefusedNamesTouchNothingOutsideTheFolder) {

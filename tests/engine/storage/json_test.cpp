@@ -13,6 +13,23 @@ TEST(Json, ParseRefusesMalformedTextWithoutThrowing) {
     }
 }
 
+TEST(Json, ParseRefusesNestingPastTheBoundButReadsBracketsInStrings) {
+    auto nested = [](int depth, char open, char close) {
+        return std::string(static_cast<std::size_t>(depth), open) + std::string(static_cast<std::size_t>(depth), close);
+    };
+    EXPECT_TRUE(ParseJson(nested(engine::kMaxJsonDepth, '[', ']')));
+    EXPECT_EQ(ParseJson(nested(engine::kMaxJsonDepth + 1, '[', ']')), std::nullopt);
+    // Deep enough to overflow the stack if it were built; then another member.
+    const std::string deepObject = "{\"a\": " + std::string(100000, '[') + std::string(100000, ']') + ", \"b\": 1}";
+    EXPECT_EQ(ParseJson(deepObject), std::nullopt);
+    std::string deepMembers;
+    for (int i = 0; i < 100000; ++i) deepMembers += "{\"k\":";
+    EXPECT_EQ(ParseJson(deepMembers + "1" + std::string(100000, '}')), std::nullopt);
+    // Brackets inside strings, escaped quotes included, do not count.
+    const std::string inString = "[\"" + std::string(1000, '[') + "\\\"" + std::string(1000, '{') + "\"]";
+    EXPECT_TRUE(ParseJson(inString));
+}
+
 TEST(Json, KeepsDeclarationOrderAndPrettyPrintsWithFourSpaces) {
     std::optional<Json> json = ParseJson(R"({"zeta": 1, "alpha": [1, 2.5], "empty": {}, "none": [], "text": "a\"b"})");
     ASSERT_TRUE(json);

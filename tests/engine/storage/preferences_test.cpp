@@ -117,33 +117,29 @@ TEST_F(PreferencesTest, OnlySaveMakesChangesDurable) {
 }
 
 TEST_F(PreferencesTest, DamagedFileIsSetAsideAndTheStoreStartsEmpty) {
-    const char* damaged[] = {
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    const std::string damaged[] = {
         "",
         "{\"level\": {\"t\": \"i\", \"v\": 3}",
         "[1, 2]",
-        R"({"level": 3})",
-        R"({"level": {"t": "i"}})",
-        R"({"level": {"t": "x", "v": 3}})",
-        R"({"level": {"t": "i", "v": 1.5}})",
-        R"({"level": {"t": "i", "v": 3000000000}})",
-        R"({"level": {"t": "i", "v": "3"}})",
-        R"({"volume": {"t": "f", "v": 1e300}})",
-        R"({"volume": {"t": "f", "v": "loud"}})",
-        R"({"skin": {"t": "s", "v": 7}})",
+        // Nested past any file of ours, then a key: must not exhaust the stack.
+        "{\"deep\": " + deep + ", \"level\": {\"t\": \"i\", \"v\": 3}}",
+        // Larger than the store accepts.
+        "{\"level\": {\"t\": \"s\", \"v\": \"" + std::string(Preferences::kMaxFileBytes, 'x') + "\"}}",
     };
-    for (const char* text : damaged) {
+    for (const std::string& text : damaged) {
+        const std::string shown = text.substr(0, 40);
         TempFolder temp;
         temp.Write("preferences.json", text);
         LogCapture capture;
         Preferences preferences(DataFolder(temp.Path()));
 
-        EXPECT_FALSE(preferences.HasKey("level")) << text;
+        EXPECT_FALSE(preferences.HasKey("level")) << shown;
         std::vector<std::string> names = temp.Names();
-        ASSERT_EQ(names.size(), 1u) << text;
+        ASSERT_EQ(names.size(), 1u) << shown;
         EXPECT_EQ(names[0].rfind("preferences.json.corrupt-", 0), 0u) << names[0];
         EXPECT_EQ(temp.Read(names[0]), text);
-        ASSERT_EQ(capture->Messages(engine::LogLevel::Error).size(), 1u) << text;
-        EXPECT_TRUE(capture->ContainsPrefix("Preferences: \"preferences.json\" is damaged (")) << text;
+        EXPECT_TRUE(capture->ContainsPrefix("Preferences: \"preferences.json\" is damaged (")) << shown;
 
         preferences.SetInt("level", 4);  // the fresh store saves normally
         ASSERT_TRUE(preferences.Save());
@@ -151,15 +147,59 @@ TEST_F(PreferencesTest, DamagedFileIsSetAsideAndTheStoreStartsEmpty) {
     }
 }
 
+TEST_F(PreferencesTest, BadEntryIsDroppedAndTheOthersAreKeptWithACopyOfTheFileAside) {
+    const char* badEntries[] = {
+        R"("level": 3)",
+        R"("level": {"t": "i"})",
+        R"("level": {"t": "x", "v": 3})",
+        R"("level": {"t": "i", "v": 1.5})",
+        R"("level": {"t": "i", "v": 3000000000})",
+        R"("level": {"t": "i", "v": "3"})",
+        R"("level": {"t": "f", "v": 1e300})",
+        R"("level": {"t": "f", "v": "loud"})",
+        R"("level": {"t": "s", "v": 7})",
+    };
+    for (const char* entry : badEntries) {
+        TempFolder temp;
+        const std::string text = std::string("{\"coins\": {\"t\": \"i\", \"v\": 120}, ") + entry +
+                                 ", \"name\": {\"t\": \"s\", \"v\": \"web\"}}";
+        temp.Write("preferences.json", text);
+        LogCapture capture;
+        Preferences preferences(DataFolder(temp.Path()));
+
+        EXPECT_FALSE(preferences.HasKey("level")) << entry;
+        EXPECT_EQ(preferences.GetInt("coins"), 120) << entry;
+        EXPECT_EQ(preferences.GetString("name"), "web") << entry;
+        EXPECT_TRUE(capture->Contains("Preferences: entry \"level\" is not {\"t\": \"i\", \"f\" or \"s\", \"v\": a "
+                                      "value of that type}; it was dropped"))
+            << entry;
+        // The file stays in place until the next save; its copy is kept aside.
+        std::vector<std::string> names = temp.Names();
+        ASSERT_EQ(names.size(), 2u) << entry;
+        EXPECT_EQ(names[0], "preferences.json");
+        EXPECT_EQ(names[1].rfind("preferences.json.corrupt-", 0), 0u) << names[1];
+        EXPECT_EQ(temp.Read(names[1]), text);
+        EXPECT_TRUE(capture->ContainsPrefix("Preferences: \"preferences.json\" had 1 bad entry; the original was "
+                                            "kept as \"" + names[1]))
+            << entry;
+
+        ASSERT_TRUE(preferences.Save());
+        EXPECT_EQ(temp.Read(names[1]), text);  // the copy outlives the replaced file
+        Preferences reopened(DataFolder(temp.Path()));
+        EXPECT_EQ(reopened.GetInt("coins"), 120) << entry;
+        EXPECT_FALSE(reopened.HasKey("level")) << entry;
+    }
+}
+
 TEST_F(PreferencesTest, DamageReportNamesTheProblemAndTheSetAsideFile) {
-    temp_.Write("preferences.json", R"({"level": {"t": "i", "v": 1.5}})");
+    temp_.Write("preferences.json", "[1]");
     LogCapture capture;
     Open();
     std::vector<std::string> names = temp_.Names();
     ASSERT_EQ(names.size(), 1u);
     EXPECT_EQ(capture->Messages(),
-              std::vector<std::string>{"Preferences: \"preferences.json\" is damaged (entry \"level\" is not {\"t\": "
-                                       "\"i\", \"f\" or \"s\", \"v\": a value of that type}); set aside as \"" +
+              std::vector<std::string>{"Preferences: \"preferences.json\" is damaged (expected an object of "
+                                       "entries); set aside as \"" +
                                        names[0] + "\"; starting with empty preferences"});
 
     temp_.Write("preferences.json", "not json");
