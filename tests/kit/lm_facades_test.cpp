@@ -47,6 +47,7 @@ struct AdCase {
     const char* name;
     engine::AdShowOutcome outcome;
     std::vector<bool> expected;  // what the rewarded callback receives
+    bool watched;                // the outcome comes after the watch time
 };
 
 void PrintTo(const AdCase& c, std::ostream* os) { *os << c.name; }
@@ -66,14 +67,17 @@ TEST_P(RewardedOutcomes, AShownVideoEndsAsTheAdsServiceSays) {
     LMMediation::ShowRewarded([&](bool ok) { calls.push_back(ok); }, "FreeUpgrade");
     EXPECT_TRUE(Logged(R"("id":"RewardedFreeUpgrade:succeeded")"));
     Frames(60);
-    EXPECT_TRUE(calls.empty());  // still watching
+    if (GetParam().watched) {
+        EXPECT_TRUE(calls.empty());  // still watching
+    }
     Frames(150);
     EXPECT_EQ(calls, GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Outcomes, RewardedOutcomes,
-                         ::testing::Values(AdCase{"RewardGrants", engine::AdShowOutcome::Rewarded, {true}},
-                                           AdCase{"ClosedEarlyCallsNothing", engine::AdShowOutcome::ClosedEarly, {}}),
+                         ::testing::Values(AdCase{"RewardGrants", engine::AdShowOutcome::Rewarded, {true}, true},
+                                           AdCase{"ClosedEarlyCallsNothing", engine::AdShowOutcome::ClosedEarly, {}, true},
+                                           AdCase{"AFailedShowAnswersFalse", engine::AdShowOutcome::Failed, {false}, false}),
                          [](const ::testing::TestParamInfo<AdCase>& info) { return info.param.name; });
 
 // An ads service whose answers come from its own worker thread, as a real one's do.
