@@ -16,7 +16,6 @@ public:
     size_t PooledEvents() const { return pool_.size(); }
 
 protected:
-    LMAnalyticsSdkModule() : LMModule(std::make_unique<LMModuleCallbacks>()) {}
     void InitializeCallbacks() override;
     void InitializeModule() override { InitializationComplete(true); }
     // Sends one event to the module's service.

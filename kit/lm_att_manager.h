@@ -10,7 +10,6 @@ namespace kit {
 class LMATTManager : public LMModule {
 public:
     static constexpr std::string_view kTypeName = "LMATTManager";
-    LMATTManager() : LMModule(std::make_unique<LMModuleCallbacks>()) {}
 
     std::string EventName() const override { return "ATT"; }
     std::string RemoteConfigKey() const override { return "LMATT"; }

@@ -9,7 +9,6 @@ namespace kit {
 class LMATTPrePopupManager : public LMModule {
 public:
     static constexpr std::string_view kTypeName = "LMATTPrePopupManager";
-    LMATTPrePopupManager() : LMModule(std::make_unique<LMModuleCallbacks>()) {}
 
     std::string EventName() const override { return "ATTPrePopup"; }
     std::string RemoteConfigKey() const override { return "LMATTPrePopup"; }

@@ -10,7 +10,6 @@ namespace kit {
 class LMAttribution : public LMModule {
 public:
     static constexpr std::string_view kTypeName = "LMAttribution";
-    LMAttribution() : LMModule(std::make_unique<LMModuleCallbacks>()) {}
 
     std::string EventName() const override { return "Attribution"; }
     std::string RemoteConfigKey() const override { return "LMAttribution"; }

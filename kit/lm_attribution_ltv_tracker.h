@@ -10,7 +10,6 @@ namespace kit {
 class LMAttributionLtvTracker : public LMModule {
 public:
     static constexpr std::string_view kTypeName = "LMAttributionLtvTracker";
-    LMAttributionLtvTracker() : LMModule(std::make_unique<LMModuleCallbacks>()) {}
 
     std::string EventName() const override { return "AttributionLtvTracker"; }
     std::string RemoteConfigKey() const override { return "LMAttributionLtvTracker"; }

@@ -10,7 +10,6 @@ namespace kit {
 class LMAttributionPurchaseTracker : public LMModule {
 public:
     static constexpr std::string_view kTypeName = "LMAttributionPurchaseTracker";
-    LMAttributionPurchaseTracker() : LMModule(std::make_unique<LMModuleCallbacks>()) {}
 
     std::string EventName() const override { return "AttributionIAPTracker"; }
     std::string RemoteConfigKey() const override { return "LMAttributionIAPTracker"; }

@@ -10,7 +10,6 @@ namespace kit {
 class LMConsentForm : public LMModule {
 public:
     static constexpr std::string_view kTypeName = "LMConsentForm";
-    LMConsentForm() : LMModule(std::make_unique<LMModuleCallbacks>()) {}
 
     std::string EventName() const override { return "ConsentForm"; }
     std::string RemoteConfigKey() const override { return "LMConsentForm"; }

@@ -10,7 +10,6 @@ namespace kit {
 class LMCustomConsent : public LMModule {
 public:
     static constexpr std::string_view kTypeName = "LMCustomConsent";
-    LMCustomConsent() : LMModule(std::make_unique<LMModuleCallbacks>()) {}
 
     std::string EventName() const override { return "CUSTOM GDPR"; }
     std::string RemoteConfigKey() const override { return "LMCustomGDPR"; }

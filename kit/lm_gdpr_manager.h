@@ -10,7 +10,6 @@ namespace kit {
 class LMGDPRManager : public LMModule {
 public:
     static constexpr std::string_view kTypeName = "LMGDPRManager";
-    LMGDPRManager() : LMModule(std::make_unique<LMModuleCallbacks>()) {}
 
     std::string EventName() const override { return "GDPR"; }
     std::string RemoteConfigKey() const override { return "LMGDPR"; }

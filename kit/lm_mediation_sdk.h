@@ -17,7 +17,6 @@ namespace kit {
 class LMMediationSdk : public LMModule {
 public:
     static constexpr std::string_view kTypeName = "LMMediationSdk";
-    LMMediationSdk() : LMModule(std::make_unique<LMModuleCallbacks>()) {}
     ~LMMediationSdk() override;
 
     std::string EventName() const override { return "MediationSdk"; }

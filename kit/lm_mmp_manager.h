@@ -10,7 +10,6 @@ namespace kit {
 class LMMMPManager : public LMModule {
 public:
     static constexpr std::string_view kTypeName = "LMMMPManager";
-    LMMMPManager() : LMModule(std::make_unique<LMModuleCallbacks>()) {}
 
     std::string EventName() const override { return "MMP"; }
     std::string RemoteConfigKey() const override { return "LMMMP"; }

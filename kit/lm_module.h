@@ -83,6 +83,8 @@ public:
     void LogCritical(const std::vector<std::string>& lines) const;
 
 protected:
+    // With a plain callback set.
+    LMModule() : LMModule(std::make_unique<LMModuleCallbacks>()) {}
     explicit LMModule(std::unique_ptr<LMModuleCallbacks> callbacks);
     // For a module whose callback set lives elsewhere (the root's is the run's).
     explicit LMModule(LMModuleCallbacks& callbacks);

@@ -10,7 +10,6 @@ namespace kit {
 class LMPlatformATT : public LMModule {
 public:
     static constexpr std::string_view kTypeName = "LMPlatformATT";
-    LMPlatformATT() : LMModule(std::make_unique<LMModuleCallbacks>()) {}
 
     std::string EventName() const override { return "PlatformATT"; }
     std::string RemoteConfigKey() const override { return "LMPlatformATT"; }

@@ -14,7 +14,6 @@ public:
     static constexpr std::string_view kTypeName = "LMRemoteConfigManager";
     static constexpr const char* kLocalFile = "remote_config.json";
 
-    LMRemoteConfigManager() : LMModule(std::make_unique<LMModuleCallbacks>()) {}
 
     std::string EventName() const override { return "RemoteConfig"; }
     std::string RemoteConfigKey() const override { return "LMRemoteConfig"; }

@@ -10,7 +10,6 @@ namespace kit {
 class LMSocial : public LMModule {
 public:
     static constexpr std::string_view kTypeName = "LMSocial";
-    LMSocial() : LMModule(std::make_unique<LMModuleCallbacks>()) {}
 
     std::string EventName() const override { return "Social"; }
     std::string RemoteConfigKey() const override { return "LMSocial"; }

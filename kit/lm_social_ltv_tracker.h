@@ -10,7 +10,6 @@ namespace kit {
 class LMSocialLtvTracker : public LMModule {
 public:
     static constexpr std::string_view kTypeName = "LMSocialLtvTracker";
-    LMSocialLtvTracker() : LMModule(std::make_unique<LMModuleCallbacks>()) {}
 
     std::string EventName() const override { return "SocialLtvTracker"; }
     std::string RemoteConfigKey() const override { return "LMSocialLtvTracker"; }

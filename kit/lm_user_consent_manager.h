@@ -10,7 +10,6 @@ namespace kit {
 class LMUserConsentManager : public LMModule {
 public:
     static constexpr std::string_view kTypeName = "LMUserConsentManager";
-    LMUserConsentManager() : LMModule(std::make_unique<LMModuleCallbacks>()) {}
 
     std::string EventName() const override { return "UserConsent"; }
     std::string RemoteConfigKey() const override { return "LMUserConsent"; }
