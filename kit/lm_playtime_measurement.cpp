@@ -1,12 +1,12 @@
 #include "kit/lm_playtime_measurement.h"
 
-#include <charconv>
 #include <cmath>
 #include <string>
 
 #include "engine/core/engine.h"
 #include "engine/core/scene_object.h"
 #include "engine/storage/preferences.h"
+#include "kit/lm_ltv_measurement.h"
 
 namespace kit {
 
@@ -31,13 +31,8 @@ std::int64_t LMPlaytimeMeasurement::StoreTime() {
     const double now = MonotonicNow();
     const double seconds = std::abs(now - lastStored_);
     engine::Preferences& prefs = engine::Preferences::Current();
-    const std::string text = prefs.GetString(PP_TOTAL_PLAYTIME, "0");
-    double stored = 0;
-    std::from_chars(text.data(), text.data() + text.size(), stored);
-    const double total = stored + seconds;
-    char buffer[64];
-    char* end = std::to_chars(buffer, buffer + sizeof buffer, total).ptr;
-    prefs.SetString(PP_TOTAL_PLAYTIME, std::string(buffer, end));
+    const double total = LMLTVMeasurement::ParseInvariant(prefs.GetString(PP_TOTAL_PLAYTIME, "0")) + seconds;
+    prefs.SetString(PP_TOTAL_PLAYTIME, LMLTVMeasurement::FormatInvariant(total));
     lastStored_ = now;
     return static_cast<std::int64_t>(std::llround(total));
 }

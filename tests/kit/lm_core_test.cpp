@@ -4,13 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "engine/core/engine.h"
 #include "engine/core/scene_object.h"
 #include "engine/services/offline_services.h"
 #include "engine/storage/preferences.h"
+#include "kit/lm_ltv_measurement.h"
+#include "kit/lm_mediation_ltv_tracker.h"
 #include "kit/lm_playtime_measurement.h"
 #include "kit/lm_singleton.h"
+#include "tests/support/game_fixture.h"
 #include "tests/support/temp_folder.h"
 
 using namespace kit;
@@ -94,6 +98,24 @@ TEST(RootModule, PlayTimeIgnoresAWallClockChangeAndTheTimeAway) {
     eng.NotifyPause(false);
     eng.RunFrame(1.0 / 60.0);
     EXPECT_EQ(playtime->GetTotalPlaytime(), 10);
+}
+
+}  // namespace
+
+namespace {
+
+class LifetimeValue : public testsupport::GameFixture {};
+
+TEST_F(LifetimeValue, ImpressionsAddToBothStoresAndAnnounceTheRevenue) {
+    std::vector<double> tracked;
+    engine::Subscription s = LMLTVMeasurement::OnNewRevenueTracked().Subscribe([&](double r) { tracked.push_back(r); });
+    EXPECT_EQ(LMLTVMeasurement::GetLtv(), "0");
+    LMMediationLtvTracker::SaveImpressionRevenue(LMAdInfo{"r1", "Chest", 0.25});
+    LMMediationLtvTracker::SaveImpressionRevenue(LMAdInfo{"r1", "Chest", 0.5});
+    LMLTVMeasurement::AddRevenue(1.0);
+    EXPECT_EQ(Prefs().GetString("lm_ltv_ad_impression"), "0.75");
+    EXPECT_EQ(Prefs().GetString("lm_ltv"), "1.75");
+    EXPECT_EQ(tracked, (std::vector<double>{0.25, 0.5, 1.0}));
 }
 
 }  // namespace
