@@ -26,7 +26,7 @@ const char* UsageText() {
            "  --time-url URL      base address of the web time service (the game asks URL/_functions/Datetxt);\n"
            "                      without it the game runs offline and measures no time away\n"
            "  --kit-config FILE   the publisher kit's deployment settings: a JSON object whose entries, one per\n"
-           "                      settings name (\"LMMediationSdkSettings\": {\"SdkKey\": ...}), are laid over\n"
+           "                      settings name (\"LMMaxSettings\": {\"SdkKey\": ...}), are laid over\n"
            "                      the shipped content/kit/Lumora files; keys and tokens belong here, never in content\n"
            "  --input FILE        play an input timeline: a JSON array of events in time order, each\n"
            "                      {\"t\": seconds} plus one of \"joystick\": [x, y] (held until the next),\n"

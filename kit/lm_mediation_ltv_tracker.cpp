@@ -16,7 +16,7 @@ void LMMediationLtvTracker::SaveImpressionRevenue(const LMAdInfo& ad) {
     const std::string stored = LMLTVMeasurement::FormatInvariant(GetImpressionLtvValue() + ad.Revenue);
     engine::Preferences::Current().SetString(PP_LTV_AD_IMPRESSION, stored);
     LMLTVMeasurement::AddRevenue(ad.Revenue);
-    engine::Log::Info("[LM MediationSdk] [Measurement][AdLtv]Impression LTV Stored, Total = " + stored);
+    engine::Log::Info("[LM ApplovinMax] [Measurement][AdLtv]Impression LTV Stored, Total = " + stored);
 }
 
 }  // namespace kit

@@ -11,7 +11,7 @@
 #include "engine/storage/files.h"
 #include "kit/lm_analytics.h"
 #include "kit/lm_mediation.h"
-#include "kit/lm_second_analytics.h"
+#include "kit/lm_fire_base.h"
 #include "tests/kit/kit_fixture.h"
 
 using namespace kit;

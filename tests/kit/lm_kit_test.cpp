@@ -33,11 +33,26 @@ TEST_F(KitTree, StartsItsModulesInTheTreesOrderAndReportsSuccessOnce) {
         const size_t open = line.find("[LM ") + 4;
         started.push_back(line.substr(open, line.find(']', open) - open));
     }
-    const std::vector<std::string> expected{
-        "SDK",         "RemoteConfig",          "UserConsent", "ATTPrePopup", "GDPR",
-        "ConsentForm", "CUSTOM GDPR",           "ATT",         "PlatformATT", "MMP",
-        "Attribution", "AttributionLtvTracker", "Social",      "SocialLtvTracker", "AttributionIAPTracker",
-        "Analytics",   "FirstAnalytics",        "SecondAnalytics", "Mediation", "MediationSdk"};
+    const std::vector<std::string> expected{"SDK",
+                                            "RemoteConfig",
+                                            "UserConsent",
+                                            "ATTPrePopup",
+                                            "GDPR",
+                                            "Google UMP",
+                                            "PV CUSTOM GDPR",
+                                            "ATT",
+                                            "PlatformATT",
+                                            "MMP",
+                                            "Adjust",
+                                            "AdjustLtvTracker",
+                                            "Facebook",
+                                            "FacebookLtvTracker",
+                                            "AdjustIAPTracker",
+                                            "Analytics",
+                                            "GameAnalytics",
+                                            "Firebase",
+                                            "Mediation",
+                                            "ApplovinMax"};
     EXPECT_EQ(started, expected);
 }
 
@@ -56,24 +71,24 @@ class RemoteKeys : public kittest::KitFixture {};
 TEST_F(RemoteKeys, EveryKeyIsRegisteredWithItsDefault) {
     BuildKit();
     const std::vector<std::pair<std::string, engine::Json>> expected{
-        {"LMCore", 1}, {"LMRemoteConfig", 1}, {"LMMediation", 1}, {"LMMediationSdk", 1}, {"LMUserConsent", 1},
-        {"LMATTPrePopup", 1}, {"LMATT", 1}, {"LMPlatformATT", 1}, {"LMGDPR", 1}, {"LMConsentForm", 1},
-        {"LMCustomGDPR", 1}, {"LMMMP", 1}, {"LMAttribution", 1}, {"LMSocial", 1}, {"LMSocialLtvTracker", 1},
-        {"LMAttributionLtvTracker", 1}, {"LMAnalytics", 1}, {"LMFirstAnalytics", 1}, {"LMSecondAnalytics", 1},
-        {"LMAttributionIAPTracker", 1}, {"LMLogLevel", 0}, {"LMNoAds", 0}, {"GdprBeforeAtt", 1},
+        {"LMCore", 1}, {"LMRemoteConfig", 1}, {"LMMediation", 1}, {"LMApplovinMax", 1}, {"LMUserConsent", 1},
+        {"LMATTPrePopup", 1}, {"LMATT", 1}, {"LMPlatformATT", 1}, {"LMGDPR", 1}, {"LMGoogleUMP", 1},
+        {"LMCustomGDPR", 1}, {"LMMMP", 1}, {"LMAdjust", 1}, {"LMFacebook", 1}, {"LMFacebookLtvTracker", 1},
+        {"LMAdjustLtvTracker", 1}, {"LMAnalytics", 1}, {"LMGameAnalytics", 1}, {"LMFirebase", 1},
+        {"LMAdjustIAPTracker", 1}, {"LMLogLevel", 0}, {"LMNoAds", 0}, {"GdprBeforeAtt", 1},
         {"GdprIfAttRefused", 0}, {"GdprType", 0}, {"GdprDisplay", 0}, {"AppOpenFrequency", 0},
         {"AppOpenCoolDown", 10}, {"AppOpenFirstSession", 1}, {"AppOpenColdStart", 1},
-        {"SendMediationLoadingEvents", 0}, {"AttributionSandbox", 0}, {"RevenueEventFrequency", 1},
-        {"RevenueAmountMultiplier", 1}, {"RevenueAmountIncrementer", 0}, {"Attribution_LTV_Threshold", 0},
-        {"SocialRevenueEventFrequency", 1}, {"SocialRevenueAmountMultiplier", 1},
-        {"SocialRevenueAmountIncrementer", 0}, {"SocialRevenueMinValue", 0.01},
-        {"TrackAttributionPurchaseWithRevenue", 0}, {"lm_health_events", 1}, {"LMNoInternetPopup", false},
+        {"SendMaxLoadingEvents", 0}, {"AdjustSandbox", 0}, {"RevenueEventFrequency", 1},
+        {"RevenueAmountMultiplier", 1}, {"RevenueAmountIncrementer", 0}, {"Adjust_LTV_Threshold", 0},
+        {"FBRevenueEventFrequency", 1}, {"FBRevenueAmountMultiplier", 1},
+        {"FBRevenueAmountIncrementer", 0}, {"FBRevenueMinValue", 0.01},
+        {"TrackAdjustPurchaseWithRevenue", 0}, {"lm_health_events", 1}, {"LMNoInternetPopup", false},
         {"CheckInternetDelayWhenConnected", 60.0}, {"CheckInternetDelayWhenNotConnected", 30.0},
         {"LMVersionToBeUpdated", "1.0"}, {"LMUpdatePopupClosable", 1}, {"DebugMode", 0}};
     const LMRemoteConfigTable& table = LMRemoteConfigTable::Current();
     EXPECT_EQ(table.Entries().size(), expected.size());
     for (const auto& [key, value] : expected) EXPECT_EQ(table.DefaultValue(key), value) << key;
-    EXPECT_FALSE(table.GetBooleanValue("AttributionSandbox"));
+    EXPECT_FALSE(table.GetBooleanValue("AdjustSandbox"));
     EXPECT_TRUE(table.GetBooleanValue("GdprBeforeAtt"));
 }
 
@@ -81,13 +96,13 @@ TEST_F(RemoteKeys, TheLocalFileOverridesAndAValueThatDoesNotFitFallsBackToTheDef
     engine::FileStore(engine::DataFolder(DataPath()))
         .WriteTextAtomic("remote_config.json",
                          R"({"AppOpenCoolDown": 25, "RevenueEventFrequency": 0, "GdprType": "two", "LMNoAds": "TRUE",
-                             "SocialRevenueMinValue": "0,5", "unknown": 1})");
+                             "FBRevenueMinValue": "0,5", "unknown": 1})");
     engine::LogCapture capture;
     BuildKit();
     Frames(2);
     const LMRemoteConfigTable& table = LMRemoteConfigTable::Current();
     EXPECT_EQ(table.GetIntValue("AppOpenCoolDown"), 25);
-    EXPECT_DOUBLE_EQ(table.GetDoubleValue("SocialRevenueMinValue"), 0.5);
+    EXPECT_DOUBLE_EQ(table.GetDoubleValue("FBRevenueMinValue"), 0.5);
     EXPECT_TRUE(table.GetBooleanValue("LMNoAds"));
     EXPECT_TRUE(LumoraSDK::IsNoAd(LMAdType::Rewarded));  // removed for the session, nothing stored
     EXPECT_FALSE(Prefs().HasKey("no_adsRewarded"));

@@ -1,5 +1,5 @@
 #pragma once
-// The kit's own consent popup ("CUSTOM GDPR"), used when "GdprType" is 0; starts on the privacy step's
+// The kit's own consent popup ("PV CUSTOM GDPR"), used when "GdprType" is 0; starts on the privacy step's
 // Initialization and completes at once (the popup itself is not part of this program yet).
 #include <string_view>
 
@@ -7,13 +7,13 @@
 
 namespace kit {
 
-class LMCustomConsent : public LMModule {
+class LMCustomGDPR : public LMModule {
 public:
-    static constexpr std::string_view kTypeName = "LMCustomConsent";
+    static constexpr std::string_view kTypeName = "LMCustomGDPR";
 
-    std::string EventName() const override { return "CUSTOM GDPR"; }
+    std::string EventName() const override { return "PV CUSTOM GDPR"; }
     std::string RemoteConfigKey() const override { return "LMCustomGDPR"; }
-    std::string SettingsClassName() const override { return "LMCustomConsentSettings"; }
+    std::string SettingsClassName() const override { return "LMCustomGDPRSettings"; }
     LMModule* Parent() const override;
 
 protected:

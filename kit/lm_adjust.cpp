@@ -1,4 +1,4 @@
-#include "kit/lm_attribution.h"
+#include "kit/lm_adjust.h"
 
 #include "engine/core/engine.h"
 #include "engine/services/attribution_service.h"
@@ -8,23 +8,23 @@
 
 namespace kit {
 
-LMModule* LMAttribution::Parent() const { return LMSingleton<LMMMPManager>::Instance(); }
+LMModule* LMAdjust::Parent() const { return LMSingleton<LMMMPManager>::Instance(); }
 
-void LMAttribution::InitializeCallbacks() {
+void LMAdjust::InitializeCallbacks() {
     StartOnInitializationOf(*LMSingleton<LMMMPManager>::Instance());
 }
 
-void LMAttribution::OnAwake() {
+void LMAdjust::OnAwake() {
     LMRemoteConfigTable& table = LMRemoteConfigTable::Current();
-    table.AddDefaultValue("AttributionSandbox", 0, LMRemoteRange{0, 1});
+    table.AddDefaultValue("AdjustSandbox", 0, LMRemoteRange{0, 1});
     table.AddDefaultValue("RevenueEventFrequency", 1, LMRemoteRange{1, 1e6});
     table.AddDefaultValue("RevenueAmountMultiplier", 1, LMRemoteRange{0, 1e6});
     table.AddDefaultValue("RevenueAmountIncrementer", 0, LMRemoteRange{-1e6, 1e6});
 }
 
-void LMAttribution::InitializeModule() {
+void LMAdjust::InitializeModule() {
     if (auto* port = engine::Engine::Current().Services().Find<engine::AttributionService>())
-        port->Start(Settings()->Text("AppToken"), LMRemoteConfigTable::Current().GetBooleanValue("AttributionSandbox"));
+        port->Start(Settings()->Text("AppToken"), LMRemoteConfigTable::Current().GetBooleanValue("AdjustSandbox"));
     InitializationComplete(true);
 }
 

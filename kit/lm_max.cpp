@@ -1,4 +1,4 @@
-#include "kit/lm_mediation_sdk.h"
+#include "kit/lm_max.h"
 
 #include "engine/core/engine.h"
 #include "engine/core/time.h"
@@ -13,15 +13,15 @@ namespace {
 engine::AdsService* Port() { return engine::Engine::Current().Services().Find<engine::AdsService>(); }
 }  // namespace
 
-LMMediationSdk::~LMMediationSdk() {
+LMMax::~LMMax() {
     if (engine::Engine::CurrentOrNull())
         if (LMMediationManager* manager = LMSingleton<LMMediationManager>::Find())
             for (auto& u : units_) manager->UnregisterAdUnit(u.get());
 }
 
-LMModule* LMMediationSdk::Parent() const { return LMSingleton<LMMediationManager>::Instance(); }
+LMModule* LMMax::Parent() const { return LMSingleton<LMMediationManager>::Instance(); }
 
-void LMMediationSdk::InitializeCallbacks() {
+void LMMax::InitializeCallbacks() {
     LMMediationManager* manager = LMSingleton<LMMediationManager>::Instance();
     StartOnInitializationOf(*manager);
     Keep(manager->Events().OnShowRewardedRequest.Subscribe(
@@ -36,9 +36,9 @@ void LMMediationSdk::InitializeCallbacks() {
     Keep(Callbacks().OnInitialized.Subscribe([this](bool) { LoadAllWhenReady(); }));
 }
 
-void LMMediationSdk::OnAwake() { LMRemoteConfigTable::Current().AddDefaultValue("SendMediationLoadingEvents", 0, LMRemoteRange{0, 1}); }
+void LMMax::OnAwake() { LMRemoteConfigTable::Current().AddDefaultValue("SendMaxLoadingEvents", 0, LMRemoteRange{0, 1}); }
 
-void LMMediationSdk::InitializeModule() {
+void LMMax::InitializeModule() {
     engine::AdsService* port = Port();
     if (!port) {
         LogError({"No ads mediation service."});
@@ -63,23 +63,23 @@ void LMMediationSdk::InitializeModule() {
     });
 }
 
-void LMMediationSdk::OnFrame() {
+void LMMax::OnFrame() {
     if (engine::AdsService* port = Port()) port->Pump(engine::Time::GameTime());
     queue_->Drain();
 }
 
-void LMMediationSdk::LoadAllWhenReady() {
+void LMMax::LoadAllWhenReady() {
     if (!consentComplete_ || !IsInitialized()) return;
     for (auto& u : units_) u->Load();
 }
 
-LMAdUnit* LMMediationSdk::DefaultUnit(LMAdType kind) const {
+LMAdUnit* LMMax::DefaultUnit(LMAdType kind) const {
     for (auto& u : units_)
         if (u->Kind() == kind) return u.get();
     return nullptr;
 }
 
-void LMMediationSdk::ShowRewarded(const std::string& unitId, const std::function<void(bool)>& callback,
+void LMMax::ShowRewarded(const std::string& unitId, const std::function<void(bool)>& callback,
                                   const std::string& placement) {
     LMAdUnit* unit = nullptr;
     for (auto& u : units_)

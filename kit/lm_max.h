@@ -1,5 +1,5 @@
 #pragma once
-// The ads-mediation module ("MediationSdk"): starts the mediation service with the settings' "SdkKey" and
+// The ads-mediation module ("ApplovinMax"): starts the mediation service with the settings' "SdkKey" and
 // the consent state, creates the rewarded, interstitial and banner units of the settings' unit ids
 // ("RewardedUnitId", "InterstitialUnitId", "BannerUnitId"), completes with the service's answer and loads the
 // ads once it and consent have completed. Carries out the manager's rewarded show requests. Every answer of the
@@ -14,14 +14,14 @@
 
 namespace kit {
 
-class LMMediationSdk : public LMModule {
+class LMMax : public LMModule {
 public:
-    static constexpr std::string_view kTypeName = "LMMediationSdk";
-    ~LMMediationSdk() override;
+    static constexpr std::string_view kTypeName = "LMMax";
+    ~LMMax() override;
 
-    std::string EventName() const override { return "MediationSdk"; }
-    std::string RemoteConfigKey() const override { return "LMMediationSdk"; }
-    std::string SettingsClassName() const override { return "LMMediationSdkSettings"; }
+    std::string EventName() const override { return "ApplovinMax"; }
+    std::string RemoteConfigKey() const override { return "LMApplovinMax"; }
+    std::string SettingsClassName() const override { return "LMMaxSettings"; }
     LMModule* Parent() const override;
 
     LMAdUnit* DefaultUnit(LMAdType kind) const;

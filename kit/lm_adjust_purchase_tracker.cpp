@@ -1,4 +1,4 @@
-#include "kit/lm_attribution_purchase_tracker.h"
+#include "kit/lm_adjust_purchase_tracker.h"
 
 #include "engine/core/engine.h"
 #include "engine/services/store_service.h"
@@ -8,17 +8,17 @@
 
 namespace kit {
 
-LMModule* LMAttributionPurchaseTracker::Parent() const { return nullptr; }
+LMModule* LMAdjustPurchaseTracker::Parent() const { return nullptr; }
 
-void LMAttributionPurchaseTracker::InitializeCallbacks() {
+void LMAdjustPurchaseTracker::InitializeCallbacks() {
     StartOnInitializedOf(*LMSingleton<LMMMPManager>::Instance());
 }
 
-void LMAttributionPurchaseTracker::OnAwake() {
-    LMRemoteConfigTable::Current().AddDefaultValue("TrackAttributionPurchaseWithRevenue", 0, LMRemoteRange{0, 1});
+void LMAdjustPurchaseTracker::OnAwake() {
+    LMRemoteConfigTable::Current().AddDefaultValue("TrackAdjustPurchaseWithRevenue", 0, LMRemoteRange{0, 1});
 }
 
-void LMAttributionPurchaseTracker::InitializeModule() {
+void LMAdjustPurchaseTracker::InitializeModule() {
     auto* port = engine::Engine::Current().Services().Find<engine::StoreService>();
     if (!port) {
         InitializationComplete(false);

@@ -1,4 +1,4 @@
-#include "kit/lm_social.h"
+#include "kit/lm_facebook.h"
 
 #include "engine/core/engine.h"
 #include "engine/services/social_service.h"
@@ -8,21 +8,21 @@
 
 namespace kit {
 
-LMModule* LMSocial::Parent() const { return LMSingleton<LMMMPManager>::Instance(); }
+LMModule* LMFacebook::Parent() const { return LMSingleton<LMMMPManager>::Instance(); }
 
-void LMSocial::InitializeCallbacks() {
+void LMFacebook::InitializeCallbacks() {
     StartOnInitializationOf(*LMSingleton<LMMMPManager>::Instance());
 }
 
-void LMSocial::OnAwake() {
+void LMFacebook::OnAwake() {
     LMRemoteConfigTable& table = LMRemoteConfigTable::Current();
-    table.AddDefaultValue("SocialRevenueEventFrequency", 1, LMRemoteRange{1, 1e6});
-    table.AddDefaultValue("SocialRevenueAmountMultiplier", 1, LMRemoteRange{0, 1e6});
-    table.AddDefaultValue("SocialRevenueAmountIncrementer", 0, LMRemoteRange{-1e6, 1e6});
-    table.AddDefaultValue("SocialRevenueMinValue", 0.01, LMRemoteRange{0, 1e6});
+    table.AddDefaultValue("FBRevenueEventFrequency", 1, LMRemoteRange{1, 1e6});
+    table.AddDefaultValue("FBRevenueAmountMultiplier", 1, LMRemoteRange{0, 1e6});
+    table.AddDefaultValue("FBRevenueAmountIncrementer", 0, LMRemoteRange{-1e6, 1e6});
+    table.AddDefaultValue("FBRevenueMinValue", 0.01, LMRemoteRange{0, 1e6});
 }
 
-void LMSocial::InitializeModule() {
+void LMFacebook::InitializeModule() {
     auto* port = engine::Engine::Current().Services().Find<engine::SocialService>();
     if (!port) {
         InitializationComplete(false);

@@ -1,4 +1,4 @@
-#include "kit/lm_consent_form.h"
+#include "kit/lm_google_ump.h"
 
 #include "engine/core/engine.h"
 #include "engine/services/consent_service.h"
@@ -8,13 +8,13 @@
 
 namespace kit {
 
-LMModule* LMConsentForm::Parent() const { return LMSingleton<LMGDPRManager>::Instance(); }
+LMModule* LMGoogleUMP::Parent() const { return LMSingleton<LMGDPRManager>::Instance(); }
 
-void LMConsentForm::InitializeCallbacks() {
+void LMGoogleUMP::InitializeCallbacks() {
     StartOnInitializationOf(*LMSingleton<LMGDPRManager>::Instance());
 }
 
-void LMConsentForm::InitializeModule() {
+void LMGoogleUMP::InitializeModule() {
     auto* port = engine::Engine::Current().Services().Find<engine::ConsentService>();
     if (LMRemoteConfigTable::Current().GetIntValue("GdprType") != 2 || !port) {
         InitializationComplete(true);  // the kit's own form is the one in use
