@@ -122,6 +122,14 @@ int main(int argc, char** argv) {
     setup.dataFolder = dataDir;
     setup.autopilot = options.autopilot;
     setup.timeUrl = options.timeUrl;
+    if (!options.kitConfig.empty()) {
+        std::error_code error;
+        if (!std::filesystem::is_regular_file(options.kitConfig, error)) {
+            std::fprintf(stderr, "silkhunt: the kit configuration %s cannot be read\n", options.kitConfig.c_str());
+            return 2;
+        }
+        setup.kitConfig = options.kitConfig;
+    }
     if (!options.inputFile.empty()) {
         engine::InputTimeline timeline = engine::InputTimeline::Load(options.inputFile);
         if (!timeline.Ok()) {

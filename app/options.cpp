@@ -27,6 +27,9 @@ const char* UsageText() {
            "                      (default: $XDG_DATA_HOME/silkhunt or ~/.local/share/silkhunt)\n"
            "  --time-url URL      base address of the web time service (the game asks URL/_functions/Datetxt);\n"
            "                      without it the game runs offline and measures no time away\n"
+           "  --kit-config FILE   the publisher kit's deployment settings: a JSON object whose entries, one per\n"
+           "                      settings name (\"LMMaxSettings\": {\"SdkKey\": ...}), are laid over\n"
+           "                      the shipped content/kit/Lumora files; keys and tokens belong here, never in content\n"
            "  --input FILE        play an input timeline: a JSON array of events in time order, each\n"
            "                      {\"t\": seconds} plus one of \"joystick\": [x, y] (held until the next),\n"
            "                      \"key\": NAME with \"down\": true|false, or \"click\": \"path/of/object\";\n"
@@ -73,6 +76,14 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
                 return result;
             }
             o.dataDir = *v;
+        } else if (a == "--kit-config") {
+            auto v = value("--kit-config");
+            if (!v) return result;
+            if (v->empty()) {
+                result.error = "--kit-config needs a file name";
+                return result;
+            }
+            o.kitConfig = *v;
         } else if (a == "--input") {
             auto v = value("--input");
             if (!v) return result;

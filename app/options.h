@@ -12,6 +12,7 @@ struct Options {
     std::optional<double> seconds;
     std::string dataDir;
     std::string timeUrl;
+    std::string kitConfig;  // the kit's deployment settings; empty for the shipped ones
     std::string inputFile;
     std::string dumpFile;  // the scene snapshot written at exit; empty for none
     bool autopilot = false;  // the game plays itself through the joystick

@@ -5,7 +5,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "game/scene_building.h"
-#include "kit/lm_core.h"
+#include "kit/lm_kit.h"
 
 namespace game {
 
@@ -18,7 +18,7 @@ void BuildBootScene() {
     loader->loadScene = true;
     loader->loadingSlider = slider;
     loader->loadingText = text;
-    CreateWith<kit::LMCore>("LumoraSDK");
+    kit::AddKitModules(*SceneObject::Create("LumoraSDK"));
 }
 
 }  // namespace game

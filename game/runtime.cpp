@@ -15,6 +15,7 @@
 #include "engine/storage/preferences.h"
 #include "engine/ui/click_dispatcher.h"
 #include "game/autopilot.h"
+#include "kit/lm_settings_store.h"
 
 namespace game {
 namespace {
@@ -56,6 +57,7 @@ std::unique_ptr<Runtime> BuildRuntime(engine::Engine& engine, RuntimeOptions opt
     runtime->network_ = &engine.AddSystem(std::make_unique<engine::NetworkSystem>());
     runtime->network_->SetTimeServiceUrl(options.timeUrl);
     engine.Assets().SetContentRoot(options.contentRoot);
+    if (!options.kitConfig.empty()) kit::LMSettingsStore::Current().SetDeploymentFile(options.kitConfig);
     gameplay::DesignDataLoader(options.contentRoot).Register(engine.Assets());
     RegisterGameScenes(engine);
     if (options.firstScene) engine.Scenes().LoadSceneNow(*options.firstScene);

@@ -39,6 +39,8 @@ struct RuntimeOptions {
     std::optional<engine::InputTimeline> timeline;
     // Base address of the web time service; empty: the game runs offline.
     std::string timeUrl;
+    // The publisher kit's deployment settings, laid over the shipped ones; none when empty.
+    std::filesystem::path kitConfig;
     // The scene loaded at once; none when empty.
     std::optional<int> firstScene = kBootSceneIndex;
 };

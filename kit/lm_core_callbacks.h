@@ -1,12 +1,17 @@
 #pragma once
-// The kit root's callback set: the module tree's initialised event, raised with the tree's outcome.
-#include "engine/core/event.h"
+// The root's callback set, held by the run (Engine::Services()) so that the game can subscribe before the
+// root exists: the base events and OnAdsRemoved.
+#include "kit/lm_module_callbacks.h"
 
 namespace kit {
 
-class LMCoreCallbacks {
+class LMCoreCallbacks : public LMModuleCallbacks {
 public:
-    engine::Event<bool> OnInitialized;
+    engine::Event<> OnAdsRemoved;
+    void Clear() override {
+        LMModuleCallbacks::Clear();
+        OnAdsRemoved.Clear();
+    }
 };
 
 }  // namespace kit

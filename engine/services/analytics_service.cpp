@@ -4,8 +4,27 @@
 
 namespace engine {
 
+Json ToJson(const AnalyticsValue& value) {
+    return std::visit([](const auto& v) { return Json(v); }, value);
+}
+
+void AnalyticsService::DesignEventWithFields(std::string_view id, double value, const AnalyticsFields& fields) {
+    std::map<std::string, double> numbers;
+    for (const auto& [k, v] : fields) {
+        if (const double* d = std::get_if<double>(&v)) numbers[k] = *d;
+        if (const bool* b = std::get_if<bool>(&v)) numbers[k] = *b ? 1.0 : 0.0;
+    }
+    DesignEvent(id, value, numbers);
+}
+
 void OfflineAnalyticsService::DesignEvent(std::string_view id, double value,
                                           const std::map<std::string, double>& fields) {
+    AnalyticsFields all;
+    for (const auto& [k, v] : fields) all[k] = v;
+    DesignEventWithFields(id, value, all);
+}
+
+void OfflineAnalyticsService::DesignEventWithFields(std::string_view id, double value, const AnalyticsFields& fields) {
     Json record;
     record["service"] = serviceName_;
     record["event"] = "design";
@@ -13,9 +32,19 @@ void OfflineAnalyticsService::DesignEvent(std::string_view id, double value,
     record["value"] = value;
     if (!fields.empty()) {
         Json f = Json::object();
-        for (const auto& [k, v] : fields) f[k] = v;
+        for (const auto& [k, v] : fields) f[k] = ToJson(v);
         record["fields"] = f;
     }
+    log_->Append(record);
+}
+
+void OfflineEventAnalyticsService::LogEvent(std::string_view name, const AnalyticsFields& parameters) {
+    Json record;
+    record["service"] = "event_analytics";
+    record["event"] = std::string(name);
+    Json p = Json::object();
+    for (const auto& [k, v] : parameters) p[k] = ToJson(v);
+    record["parameters"] = p;
     log_->Append(record);
 }
 

@@ -1,0 +1,30 @@
+#pragma once
+// The ads-mediation port: starts the mediation service, loads ad units and shows them. Completions may arrive
+// on any thread; the kit hands them to the main thread. Pump lets a service deliver what is due: the kit calls
+// it once per frame on the main thread with the game time.
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+enum class AdFormat { Interstitial, Rewarded, Banner };
+// How a shown ad ended: watched to its reward (or to its end, for ads without one), closed before the reward,
+// or not shown at all.
+enum class AdShowOutcome { Rewarded, ClosedEarly, Failed };
+
+std::string_view AdFormatName(AdFormat format);
+
+class AdsService {
+public:
+    virtual ~AdsService() = default;
+    // `sdkKey` comes from the deployment settings and is never recorded.
+    virtual void Initialize(std::string_view sdkKey, bool hasUserConsent, std::function<void(bool)> done) = 0;
+    virtual void SetUserConsent(bool hasUserConsent) = 0;
+    virtual void Load(AdFormat format, std::string_view unitId, std::function<void(bool loaded)> done) = 0;
+    virtual void Show(AdFormat format, std::string_view unitId, std::string_view placement,
+                      std::function<void(AdShowOutcome)> done) = 0;
+    virtual void Pump(double /*gameSeconds*/) {}
+};
+
+}  // namespace engine

@@ -1,0 +1,10 @@
+#include "engine/services/consent_service.h"
+
+namespace engine {
+
+void OfflineConsentService::RequestConsent(bool testMode, std::function<void(bool, ConsentAnswer)> done) {
+    log_->Append({{"service", "consent"}, {"call", "request"}, {"testMode", testMode}, {"answer", "accepted"}});
+    if (done) done(true, ConsentAnswer{true, true, true, "offline"});
+}
+
+}  // namespace engine

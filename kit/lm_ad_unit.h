@@ -1,0 +1,45 @@
+#pragma once
+// One ad unit of the mediation service: loads, reports readiness and shows, under the run's no-ads state.
+// Completions of the service arrive through the owner's main-thread queue.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/services/ads_service.h"
+#include "kit/lm_ad_type.h"
+#include "kit/lm_main_thread_queue.h"
+
+namespace kit {
+
+class LMModule;
+
+class LMAdUnit {
+public:
+    LMAdUnit(LMAdType kind, std::string unitId, LMModule& owner, std::shared_ptr<LMMainThreadQueue> queue)
+        : kind_(kind), unitId_(std::move(unitId)), owner_(owner), queue_(std::move(queue)) {}
+
+    LMAdType Kind() const { return kind_; }
+    const std::string& UnitId() const { return unitId_; }
+    bool IsReady() const { return ready_; }
+    bool IsShowing() const { return showing_; }
+
+    void Load();
+    // Shows the ad; `callback` gets true at the reward, false when the ad fails to show, nothing when it is closed
+    // early or the show is refused (ads removed, not ready, already showing).
+    void Show(const std::string& placement, std::function<void(bool)> callback);
+
+private:
+    engine::AdFormat Format() const;
+    void Shown(engine::AdShowOutcome outcome);
+
+    LMAdType kind_;
+    std::string unitId_;
+    LMModule& owner_;
+    std::shared_ptr<LMMainThreadQueue> queue_;  // a service answering after the owner is gone posts nowhere
+    bool ready_ = false;
+    bool loading_ = false;
+    bool showing_ = false;
+    std::function<void(bool)> callback_;
+};
+
+}  // namespace kit

@@ -1,0 +1,24 @@
+#pragma once
+// The tracking-consent step ("ATT"), started by the consent module: parent of the platform prompt module;
+// its own part completes at once. No watchdog.
+#include <string_view>
+
+#include "kit/lm_module.h"
+
+namespace kit {
+
+class LMATTManager : public LMModule {
+public:
+    static constexpr std::string_view kTypeName = "LMATTManager";
+
+    std::string EventName() const override { return "ATT"; }
+    std::string RemoteConfigKey() const override { return "LMATT"; }
+    std::string SettingsClassName() const override { return "LMATTManagerSettings"; }
+    LMModule* Parent() const override;
+
+protected:
+    void InitializeCallbacks() override;
+    void InitializeModule() override;
+};
+
+}  // namespace kit

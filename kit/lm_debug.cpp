@@ -1,0 +1,22 @@
+#include "kit/lm_debug.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "engine/log/log.h"
+
+namespace kit {
+
+std::string LMDebug::Hex(const std::array<float, 4>& color) {
+    auto byte = [](float c) { return static_cast<int>(std::lround(std::clamp(c, 0.0f, 1.0f) * 255.0f)); };
+    char buffer[8];
+    std::snprintf(buffer, sizeof buffer, "%02X%02X%02X", byte(color[0]), byte(color[1]), byte(color[2]));
+    return buffer;
+}
+
+void LMDebug::Log(std::string_view text, const std::array<float, 4>& color) {
+    engine::Log::Info("<color=#" + Hex(color) + ">" + std::string(text) + "</color>");
+}
+
+}  // namespace kit

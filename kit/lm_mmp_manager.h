@@ -1,0 +1,24 @@
+#pragma once
+// The attribution module ("MMP"): parent of the attribution, social and value-tracker modules; starts when
+// consent completes; its own part completes at once.
+#include <string_view>
+
+#include "kit/lm_module.h"
+
+namespace kit {
+
+class LMMMPManager : public LMModule {
+public:
+    static constexpr std::string_view kTypeName = "LMMMPManager";
+
+    std::string EventName() const override { return "MMP"; }
+    std::string RemoteConfigKey() const override { return "LMMMP"; }
+    std::string SettingsClassName() const override { return "LMMMPManagerSettings"; }
+    LMModule* Parent() const override;
+
+protected:
+    void InitializeCallbacks() override;
+    void InitializeModule() override;
+};
+
+}  // namespace kit

@@ -1,0 +1,124 @@
+// The kit's facades end to end: design events to both analytics services, rewarded ads through the ads service.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/services/offline_ads_service.h"
+#include "engine/storage/files.h"
+#include "kit/lm_analytics.h"
+#include "kit/lm_mediation.h"
+#include "kit/lm_fire_base.h"
+#include "tests/kit/kit_fixture.h"
+
+using namespace kit;
+
+namespace {
+
+class Facades : public kittest::KitFixture {
+protected:
+    std::string EventsLog() {
+        return engine::FileStore(engine::DataFolder(DataPath())).ReadText("events.jsonl").value_or("");
+    }
+    bool Logged(const std::string& part) { return EventsLog().find(part) != std::string::npos; }
+};
+
+TEST_F(Facades, ADesignEventReachesBothAnalyticsServicesInTheirFormats) {
+    BuildKit();
+    LMAnalytics::NewDesignEvent("Area Unlock:Forest-2", 3);  // before the analytics modules started: kept
+    EXPECT_FALSE(Logged("Area Unlock"));
+    FramesUntilInitialized();
+    EXPECT_TRUE(Logged(R"({"service":"analytics","event":"design","id":"Area Unlock:Forest-2","value":3.0})"));
+    EXPECT_TRUE(Logged(R"({"service":"event_analytics","event":"DesignEvent_Area_Unlock_Forest_2","parameters":{"value":3.0}})"));
+    const std::map<std::string, double> fields{{"level", 4.0}};
+    LMAnalytics::NewDesignEvent("level_start", fields, 1);
+    EXPECT_TRUE(Logged(R"("id":"level_start","value":1.0,"fields":{"level":4.0})"));
+    EXPECT_TRUE(Logged(R"("event":"DesignEvent_level_start","parameters":{"level":4.0,"value":1.0})"));
+    EXPECT_TRUE(Logged(R"("id":"HardwareInfo")"));
+    EXPECT_TRUE(Logged(R"("id":"SDKLoadComplete")"));
+    EXPECT_EQ(LMAnalytics::CreateEventId({"a", "b"}), "a:b");
+    EXPECT_EQ(LMAnalytics::CreateEventId({}), "");
+}
+
+struct AdCase {
+    const char* name;
+    engine::AdShowOutcome outcome;
+    std::vector<bool> expected;  // what the rewarded callback receives
+    bool watched;                // the outcome comes after the watch time
+};
+
+void PrintTo(const AdCase& c, std::ostream* os) { *os << c.name; }
+
+class RewardedOutcomes : public Facades, public ::testing::WithParamInterface<AdCase> {};
+
+TEST_P(RewardedOutcomes, AShownVideoEndsAsTheAdsServiceSays) {
+    engine::OfflineAdsSettings settings;
+    settings.outcome = GetParam().outcome;
+    Eng().Services().Install<engine::AdsService>(std::make_unique<engine::OfflineAdsService>(
+        std::make_shared<engine::EventsLog>(engine::DataFolder(DataPath())), settings));
+    BuildKit();
+    FramesUntilInitialized();
+    Frames(60);  // the units load
+    ASSERT_TRUE(LMMediation::IsRewardedReady());
+    std::vector<bool> calls;
+    LMMediation::ShowRewarded([&](bool ok) { calls.push_back(ok); }, "FreeUpgrade");
+    EXPECT_TRUE(Logged(R"("id":"RewardedFreeUpgrade:succeeded")"));
+    Frames(60);
+    if (GetParam().watched) {
+        EXPECT_TRUE(calls.empty());  // still watching
+    }
+    Frames(150);
+    EXPECT_EQ(calls, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Outcomes, RewardedOutcomes,
+                         ::testing::Values(AdCase{"RewardGrants", engine::AdShowOutcome::Rewarded, {true}, true},
+                                           AdCase{"ClosedEarlyCallsNothing", engine::AdShowOutcome::ClosedEarly, {}, true},
+                                           AdCase{"AFailedShowAnswersFalse", engine::AdShowOutcome::Failed, {false}, false}),
+                         [](const ::testing::TestParamInfo<AdCase>& info) { return info.param.name; });
+
+// An ads service whose answers come from its own worker thread, as a real one's do.
+class ThreadedAds final : public engine::AdsService {
+public:
+    void Initialize(std::string_view, bool, std::function<void(bool)> done) override { Answer([done] { done(true); }); }
+    void SetUserConsent(bool) override {}
+    void Load(engine::AdFormat, std::string_view, std::function<void(bool)> done) override {
+        Answer([done] { done(true); });
+    }
+    void Show(engine::AdFormat, std::string_view, std::string_view, std::function<void(engine::AdShowOutcome)> done) override {
+        Answer([done] { done(engine::AdShowOutcome::Rewarded); });
+    }
+
+private:
+    void Answer(std::function<void()> answer) { std::thread(std::move(answer)).join(); }
+};
+
+TEST_F(Facades, ARewardedRequestReachesTheAdsServiceAndItsOutcomeComesBackOnTheMainThread) {
+    Eng().Services().Install<engine::AdsService>(std::make_unique<ThreadedAds>());
+    BuildKit();
+    FramesUntilInitialized();
+    Frames(2);
+    ASSERT_TRUE(LMMediation::IsRewardedReady());
+    std::vector<std::thread::id> callers;
+    LMMediation::ShowRewarded([&](bool ok) { if (ok) callers.push_back(std::this_thread::get_id()); }, "Chest");
+    EXPECT_TRUE(callers.empty());  // answered on the worker: handed to the next frame
+    Frames(1);
+    EXPECT_EQ(callers, std::vector<std::thread::id>{std::this_thread::get_id()});
+}
+
+TEST_F(Facades, ARewardedRequestWithoutAReadyVideoAsksForALoadAndCallsNothing) {
+    BuildKit();
+    FramesUntilInitialized();
+    ASSERT_FALSE(LMMediation::IsRewardedReady());  // the offline service fills after half a second
+    bool called = false;
+    LMMediation::ShowRewarded([&](bool) { called = true; }, "Skin");
+    Frames(240);
+    EXPECT_FALSE(called);
+    EXPECT_TRUE(Logged(R"("id":"RewardedNoAdSkin:NoAdReady")"));
+    EXPECT_TRUE(LMMediation::IsRewardedReady());
+}
+
+}  // namespace
