@@ -23,6 +23,7 @@
 #include "game/game_templates.h"
 #include "game/level_builder.h"
 #include "game/level_loader.h"
+#include "game/menu_interface.h"
 #include "game/scene_building.h"
 #include "menus/interface/notification_manager.h"
 #include "menus/sequences/sequence_manager.h"
@@ -63,7 +64,7 @@ void BuildMainScene() {
     auto* resources = CreateWith<gameplay::ResourcesManager>("ResourcesManager", managers);
     auto* levels = CreateWith<gameplay::LevelManager>("LevelManager", managers);
     CreateWith<gameplay::AreasManager>("AreasManager", managers);
-    CreateWith<gameplay::UIManager>("UIManager", managers);
+    auto* ui = CreateWith<gameplay::UIManager>("UIManager", managers);
     CreateWith<gameplay::NotificationManager>("NotificationManager", managers);
     CreateWith<gameplay::SequenceManager>("SequenceManager", managers);
 
@@ -89,6 +90,7 @@ void BuildMainScene() {
     const level::BuiltLevel built = level::LevelBuilder::Build(level::LevelLoader::LoadOrFallback(DefaultLevelFile()));
     // The catch with its silk and close roll, the carried cocoons and stock, and the delivery at the base.
     CatchRoad::Equip(built, *hud);
+    MenuInterface::Build(built, *hud, *ui);
 }
 
 }  // namespace game

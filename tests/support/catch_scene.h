@@ -68,7 +68,8 @@ protected:
             toasts = SceneObject::Create("Toasts")->AddComponent<gameplay::NotificationManager>();
             ui = SceneObject::Create("UI")->AddComponent<gameplay::UIManager>();
             cancelButton = SceneObject::Create("CancelRolling")->AddComponent<engine::Button>();
-            ui->cancelRollingButton = cancelButton;
+            ui->CancelRollingBtn = cancelButton->Owner();
+            cancelButton->Owner()->SetActive(false);
             poolContainer = SceneObject::Create("CocoonPool");
 
             SceneObject* spider = SceneObject::Create("Player");
