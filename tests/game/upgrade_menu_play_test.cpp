@@ -16,44 +16,23 @@
 #include "game/menu_interface.h"
 #include "game/runtime.h"
 #include "menus/quests/quest_manager.h"
-#include "tests/support/game_fixture.h"
+#include "tests/support/main_scene_play.h"
 
 using namespace gameplay;
 
 namespace game {
 namespace {
 
-constexpr int kFramesPerSecond = 60;
 const std::string kRow = std::string(MenuInterface::kUpgradeRowsPath) + "/CargoCapacity";
 constexpr std::string_view kLevelKey = "UpgradeProperty_PlayerUpgrade_Cargo Capacity_CurrentLevel";
 
-class UpgradeMenuPlay : public testsupport::GameFixture {
+class UpgradeMenuPlay : public testsupport::MainScenePlay {
 protected:
-    UpgradeMenuPlay() {
-        RuntimeOptions options;
-        options.contentRoot = std::filesystem::path(SILK_CONTENT_DIR);
-        options.autopilot = true;
-        options.firstScene = kMainSceneIndex;
-        runtime_ = BuildRuntime(Eng(), std::move(options));
-        pilot_ = runtime_->Pilot();
-    }
-
-    template <typename Done>
-    bool RunUntil(Done done, double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * kFramesPerSecond); ++i) {
-            if (done()) return true;
-            Frames(1);
-        }
-        return done();
-    }
     static std::string Text(const std::string& path) {
         engine::SceneObject* object = engine::FindObject(path);
         const auto* text = object ? object->GetComponent<engine::Text>() : nullptr;
         return text ? text->GetText() : "<none>";
     }
-
-    std::unique_ptr<Runtime> runtime_;
-    Autopilot* pilot_ = nullptr;
 };
 
 TEST_F(UpgradeMenuPlay, ARowBoughtThroughTheMenuRaisesTheLevelSpendsTheMeatAndReloadsTheCargo) {
