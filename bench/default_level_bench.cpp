@@ -3,6 +3,7 @@
 //   BM_DefaultLevelFrame     one full frame while 200 creatures roam and the spider, its catching-tentacles
 //                            upgrade at the maximum, holds as many targets as it can (the creatures are made too tough
 //                            to die, so that the catch goes on for the whole run)
+//   BM_DefaultLevelFrameWithUpgradeMenu  the same frame with the HUD and the upgrade menu open
 //   BM_HeadlessFastForward   frames of the level as shipped, played by the autopilot; items per second are
 //                            the frames per second a headless fast-forward reaches
 #include <benchmark/benchmark.h>
@@ -27,6 +28,8 @@
 #include "engine/math/quaternion.h"
 #include "game/autopilot.h"
 #include "game/game_scenes.h"
+#include "game/menu_interface.h"
+#include "menus/interface/ui_manager.h"
 #include "game/runtime.h"
 
 using namespace studio;
@@ -104,7 +107,8 @@ void Toughen() {
     }
 }
 
-void BM_DefaultLevelFrame(benchmark::State& state) {
+// The catch road's frame; with `menuOpen`, the upgrade menu is open over the HUD the whole time.
+void RunCatchFrames(benchmark::State& state, bool menuOpen) {
     engine::LogCapture quiet;  // keeps the per-frame log lines of the game out of the figures
     ScratchFolder folder;
     std::unique_ptr<game::Runtime> runtime = StartMainScene(false, folder);
@@ -116,6 +120,8 @@ void BM_DefaultLevelFrame(benchmark::State& state) {
     // Into the first area's spawn zone, among its creatures.
     if (PlayerStates* states = PlayerStates::Instance()) states->GetTransform().SetPosition({-11, -0.77f, 12});
     Toughen();
+    if (menuOpen)
+        if (UIManager* ui = UIManager::InstanceOrNull()) ui->ActivatePlayerUpgrade(true);
     for (int i = 0; i < kWarmUpFrames; ++i) eng->RunFrame(kFrame);
     for (auto _ : state) eng->RunFrame(kFrame);
 
@@ -123,8 +129,15 @@ void BM_DefaultLevelFrame(benchmark::State& state) {
     state.counters["creatures"] = static_cast<double>(engine::FindObjectsOfType<EnemyController>().size());
     state.counters["targets"] = range ? static_cast<double>(range->targets.size()) : 0.0;
     state.counters["maxTargets"] = range ? static_cast<double>(range->maxTargets) : 0.0;
+    const engine::SceneObject* menu = engine::FindObject(game::MenuInterface::kUpgradeMenuPath);
+    state.counters["menuOpen"] = menu ? 1.0 : 0.0;
 }
+
+void BM_DefaultLevelFrame(benchmark::State& state) { RunCatchFrames(state, false); }
 BENCHMARK(BM_DefaultLevelFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_DefaultLevelFrameWithUpgradeMenu(benchmark::State& state) { RunCatchFrames(state, true); }
+BENCHMARK(BM_DefaultLevelFrameWithUpgradeMenu)->Unit(benchmark::kMicrosecond);
 
 void BM_HeadlessFastForward(benchmark::State& state) {
     engine::LogCapture quiet;

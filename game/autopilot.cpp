@@ -245,6 +245,7 @@ void Autopilot::NoteDelivery(const Frame& frame) {
         // Brought home and emptied, whether on the way in or while waiting.
         ++deliveries_;
         carrying_ = false;
+        for (const auto& make : everyDelivery_) goals_.Add(make());
         phase_ = goals_.Empty() ? Phase::Idle : Phase::Chores;
     }
 }

@@ -32,6 +32,8 @@
 // The joystick is read relative to the main camera's heading, so a wanted world direction becomes axes
 // through the camera's yaw (world axes without a camera). The base is the position given with SetBase, else
 // the MainZone ZoneTrigger's, else the game manager's respawn position, else where the spider was first seen.
+#include <functional>
+#include <memory>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -92,6 +94,8 @@ public:
     uint64_t Deliveries() const { return deliveries_; }
     // The chores done after a delivery; they stay queued across scene loads.
     AutopilotGoals& Goals() { return goals_; }
+    // A chore queued anew after every delivery (made by `make` each time).
+    void EveryDelivery(std::function<std::unique_ptr<AutopilotGoal>()> make) { everyDelivery_.push_back(std::move(make)); }
 
     void OnInput() override;
     void OnSceneLoaded(engine::Scene& scene) override;
@@ -162,6 +166,7 @@ private:
     bool deliveryWarned_ = false;
     uint64_t deliveries_ = 0;
     AutopilotGoals goals_;
+    std::vector<std::function<std::unique_ptr<AutopilotGoal>()>> everyDelivery_;
 };
 
 }  // namespace game

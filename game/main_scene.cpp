@@ -24,6 +24,7 @@
 #include "game/game_templates.h"
 #include "game/level_builder.h"
 #include "game/level_loader.h"
+#include "game/menu_interface.h"
 #include "game/scene_building.h"
 #include "menus/sequences/sequence_manager.h"
 #include "menus/interface/ui_manager.h"
@@ -63,7 +64,7 @@ void BuildMainScene() {
     auto* resources = CreateWith<gameplay::ResourcesManager>("ResourcesManager", managers);
     auto* levels = CreateWith<gameplay::LevelManager>("LevelManager", managers);
     CreateWith<gameplay::AreasManager>("AreasManager", managers);
-    CreateWith<gameplay::UIManager>("UIManager", managers);
+    auto* ui = CreateWith<gameplay::UIManager>("UIManager", managers);
     CreateWith<gameplay::SequenceManager>("SequenceManager", managers);
 
     SceneObject* hud = SceneObject::Create("HUD");
@@ -89,6 +90,7 @@ void BuildMainScene() {
     // The catch with its silk and close roll, the carried cocoons and stock, and the delivery at the base.
     CatchRoad::Equip(built, *hud);
     BuildFeedbackInterface(*managers, *hud);
+    MenuInterface::Build(built, *hud, *ui);
 }
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "engine/input/input_system.h"
 #include "engine/log/log.h"
 #include "engine/navigation/navigation_system.h"
+#include "game/upgrade_shopping_goal.h"
 #include "engine/net/network_system.h"
 #include "engine/physics/physics_system.h"
 #include "engine/services/offline_services.h"
@@ -50,7 +51,10 @@ std::unique_ptr<Runtime> BuildRuntime(engine::Engine& engine, RuntimeOptions opt
     runtime->input_ = &engine.AddSystem(std::make_unique<engine::InputSystem>());
     runtime->input_->SetClickHandler([](const std::string& path) { return engine::ClickDispatcher::Click(path); });
     if (options.timeline) runtime->input_->Play(std::move(*options.timeline));
-    if (options.autopilot) runtime->pilot_ = &engine.AddSystem(std::make_unique<Autopilot>());
+    if (options.autopilot) {
+        runtime->pilot_ = &engine.AddSystem(std::make_unique<Autopilot>());
+        runtime->pilot_->EveryDelivery([] { return std::make_unique<UpgradeShoppingGoal>(); });
+    }
     engine.AddSystem(std::make_unique<engine::PhysicsSystem>());
     engine.AddSystem(std::make_unique<engine::NavigationSystem>());
     engine.AddSystem(std::make_unique<engine::AnimationSystem>());

@@ -13,6 +13,9 @@
 #include "engine/log/log.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/files.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 
 namespace game {
 namespace {
@@ -28,6 +31,11 @@ engine::Json Objects() {
             entry["path"] = object->Path();
             entry["active"] = object->ActiveInHierarchy();
             entry["position"] = Position(*object);
+            if (const auto* text = object->GetComponent<engine::Text>()) entry["text"] = text->GetText();
+            if (const auto* button = object->GetComponent<engine::Button>()) entry["interactable"] = button->Interactable();
+            if (const auto* image = object->GetComponent<engine::Image>();
+                image && image->GetType() == engine::Image::Type::Filled)
+                entry["fill"] = engine::record_json::Write(image->FillAmount());
             objects.push_back(std::move(entry));
         });
     }

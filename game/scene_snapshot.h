@@ -2,7 +2,9 @@
 // A JSON picture of the running game, for people and tools outside it (the app's --dump):
 //
 //   "objects":   every object of the loaded scenes, the persistent one last, in hierarchy order:
-//                {"path", "active" (active in the hierarchy), "position" (world, {x, y, z})}
+//                {"path", "active" (active in the hierarchy), "position" (world, {x, y, z})}, and what the
+//                screen shows of it where it has one: "text" (a label's text), "interactable" (a button's
+//                flag), "fill" (a filled image's fill amount, 0..1)
 //   "spider":    the object tagged "Player": {"position", "grounded", "health", "cargo"}, each read from
 //                the spider's components and null where the component is missing; null without a spider
 //   "creatures": every creature (EnemyController) on an active object of the loaded scenes (pooled ones

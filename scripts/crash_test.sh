@@ -2,7 +2,7 @@
 # scripts/crash_test.sh SILKHUNT [KILLS] [SEED]: kills a headless autopilot run with SIGKILL at random moments,
 # again and again on one data folder, and checks after each kill that
 #   - the game reads both files back without a word of damage (on a copy of the folder), and
-#   - no currency on disk is below what the run's last completed delivery saved ("Delivery saved: ..." line).
+#   - no currency on disk is below what the run's last completed delivery saved ("Wallet saved: ..." line, written at every save of the preferences).
 # The autopilot spends nothing between deliveries, so the wallet on disk only grows from one to the next.
 set -euo pipefail
 bin=${1:?usage: scripts/crash_test.sh SILKHUNT [KILLS] [SEED]}
@@ -30,11 +30,11 @@ for ((i = 1; i <= kills; i++)); do
   kill -KILL "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
 
-  # The floor only rises: each delivery's line names the whole wallet saved at that moment.
+  # Each save's line names the whole wallet on disk at that moment; the last one before the kill is the floor.
   while IFS= read -r wallet; do
     deliveries=$((deliveries + 1))
     for pair in $wallet; do floor[${pair%%=*}]=${pair#*=}; done
-  done < <(sed -n 's/^\[info\] Delivery saved: //p' "$work/run.log")
+  done < <(sed -n 's/^\[info\] Wallet saved: //p' "$work/run.log")
 
   [ -e "$data/preferences.json" ] || continue  # killed before the first save
   rm -rf "$work/check" && cp -a "$data" "$work/check" && rm -f "$work/check/.lock"

@@ -25,8 +25,22 @@ ResourcesData& ResourcesManager::Data() {
 
 void ResourcesManager::OnStart() {
     Data();
+    // Every write of the preferences logs the wallet it put on disk, so that a reader of the log knows what a
+    // kill at any later moment must find there.
+    walletSaved_ = engine::Preferences::Current().Saved().Subscribe([this] { LogSavedWallet(); });
     if (!resources.empty())
         if (engine::Text* text = resources.front().associatedText.Get()) initTransform = text->Owner();
+}
+
+void ResourcesManager::LogSavedWallet() {
+    const engine::Preferences& prefs = engine::Preferences::Current();
+    std::string wallet;
+    for (const auto& entry : Data().Ressources) {
+        if (!entry) continue;
+        const std::string key = std::string(ResourcesTypes::kAmountKeyPrefix) + entry->name;
+        if (prefs.HasKey(key)) wallet += (wallet.empty() ? "" : " ") + entry->name + "=" + prefs.GetString(key);
+    }
+    engine::Log::Info("Wallet saved: " + wallet);
 }
 
 void ResourcesManager::AddResources(ResourceType type, double amount) {

@@ -75,6 +75,8 @@ protected:
     void OnStart() override;
 
 private:
+    void LogSavedWallet();
+    engine::Subscription walletSaved_;
     engine::Text* FirstText(ResourceType type) const;
 };
 

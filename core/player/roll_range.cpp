@@ -103,8 +103,7 @@ void RollRange::OfferCancelButton() {
     butonReleaseActive = true;
     UIManager* ui = UIManager::InstanceOrNull();
     if (!ui) return;
-    ui->ShowCancelRollingButton(true);
-    if (engine::Button* button = ui->cancelRollingButton.Get()) {
+    if (engine::Button* button = ui->ShowCancelRollingButton(true)) {
         engine::Ref<RollRange> self(this);
         button->OnClick().AddListener([self] {
             if (RollRange* roll = self.Get()) roll->OnCancelClicked();

@@ -37,7 +37,7 @@ void UICollectEffect::GainAllStockAnimated(std::vector<StockManager::StockResour
         if (n < 2) n = 1;
 
         QuestManager::Instance()->UpdateQuest(QuestsTypes::CollectResources, static_cast<int32_t>(std::min<int64_t>(m, INT32_MAX)),
-                                              {.resourceType = entry.type});
+                                              {.resourceType = entry.type, .playerProperty = std::nullopt});
 
         const int64_t q = m / n;
         const int64_t r = m % n;

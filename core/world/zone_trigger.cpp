@@ -106,15 +106,9 @@ void ZoneTrigger::PlayerEnters() {
             if (engine::SceneObject* button = ui->ShopButton.Get()) button->SetActive(true);
         }
     }
-    // What the delivery paid is durable at once, not only at the next save; the line tells what is on disk.
-    if (!prefs.Save() || !ResourcesManager::InstanceOrNull()) return;
-    std::string wallet;
-    for (const auto& entry : ResourcesManager::InstanceOrNull()->Data().Ressources) {
-        if (!entry) continue;
-        const std::string key = std::string(ResourcesTypes::kAmountKeyPrefix) + entry->name;
-        if (prefs.HasKey(key)) wallet += (wallet.empty() ? "" : " ") + entry->name + "=" + prefs.GetString(key);
-    }
-    engine::Log::Info("Delivery saved: " + wallet);
+    // What the delivery paid is durable at once, not only at the next save (the wallet manager logs what is now
+    // on disk).
+    prefs.Save();
 }
 
 void ZoneTrigger::DeliverToBase() {

@@ -185,6 +185,7 @@ bool Preferences::Save() {
     }
     if (!files_.WriteTextAtomic(kFileName, DumpJsonPretty(json))) return false;
     dirty_ = false;
+    saved_.Raise();
     return true;
 }
 

@@ -20,6 +20,7 @@
 #include <string_view>
 #include <variant>
 
+#include "engine/core/event.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/files.h"
 
@@ -51,6 +52,8 @@ public:
     // (with an error logged) when the write failed; the values stay unsaved and a later Save retries.
     bool Save();
     bool HasUnsavedChanges() const { return dirty_; }
+    // Raised after each write of the file: what the store holds is now on disk.
+    Event<>& Saved() { return saved_; }
 
     const DataFolder& Folder() const { return files_.Folder(); }
 
@@ -59,6 +62,7 @@ public:
     static Preferences& Current();
 
 private:
+    Event<> saved_;
     using Value = std::variant<std::int32_t, float, std::string>;
 
     void Load();

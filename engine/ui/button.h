@@ -29,6 +29,8 @@ public:
 
     ListenerList<>& OnClick() { return onClick_; }
     const ListenerList<>& OnClick() const { return onClick_; }
+    // A tap that reached the button while it was not interactable (everything else would have let it through).
+    ListenerList<>& OnTapWhileDisabled() { return onTapWhileDisabled_; }
 
     Transition GetTransition() const { return transition_; }
     void SetTransition(Transition transition) { transition_ = transition; }
@@ -41,6 +43,7 @@ public:
 private:
     bool interactable_ = true;
     ListenerList<> onClick_;
+    ListenerList<> onTapWhileDisabled_;
     Transition transition_ = Transition::ColorTint;
     SpriteState spriteState_;
     Ref<Image> targetGraphic_;

@@ -28,7 +28,9 @@ ClickRefusal ClickDispatcher::Check(const Button& button) {
 }
 
 bool ClickDispatcher::Click(Button& button) {
-    if (!CanClick(button)) return false;
+    const ClickRefusal refusal = Check(button);
+    if (refusal == ClickRefusal::NotInteractable) button.OnTapWhileDisabled().Invoke();
+    if (refusal != ClickRefusal::None) return false;
     button.OnClick().Invoke();
     return true;
 }

@@ -26,7 +26,8 @@ public:
 
     static ClickRefusal Check(const Button& button);
     static bool CanClick(const Button& button) { return Check(button) == ClickRefusal::None; }
-    // Returns whether the click went through.
+    // Returns whether the click went through. A click refused only because the button is not interactable is
+    // told to the button's OnTapWhileDisabled listeners.
     static bool Click(Button& button);
     // Clicks the first button on the active object named `path`: a bare name, or a path from a root with '/'
     // ("Canvas/Shop/BuyButton"). No such object, or no button on it, is logged as a warning.

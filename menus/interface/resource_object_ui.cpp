@@ -1,6 +1,6 @@
 #include "menus/interface/resource_object_ui.h"
 
-#include "menus/interface/counter_text.h"
+#include "menus/interface/ui_manager.h"
 #include "core/economy/resources_manager.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/button.h"
@@ -52,7 +52,7 @@ void ResourceObjectUI::UpdateUI(ResourceType type) {
     if (!manager) return;
     if (type == resourceType) {
         const double amount = manager->AvailableAmount(resourceType);
-        if (engine::Text* text = resourceText.Get()) text->SetText(CounterText::ConvertValue(amount, "F2", "F0"));
+        if (engine::Text* text = resourceText.Get()) text->SetText(UIManager::ConvertValue(amount, "F2", "F0"));
         if (hideIfNull) Show(amount > 0);
     }
     if (isSpecialResource() && hideObject) {

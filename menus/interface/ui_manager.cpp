@@ -1,19 +1,321 @@
 #include "menus/interface/ui_manager.h"
 
+#include <array>
+#include <cmath>
+
+#include "core/economy/resources_manager.h"
+#include "core/flow/game_manager.h"
 #include "core/player/roll_range.h"
+#include "engine/core/time.h"
+#include "engine/log/log.h"
+#include "engine/text/number_format.h"
+#include "library/halvex_tools.h"
+#include "library/routine_host.h"
+#include "menus/interface/haptic_manager.h"
+#include "menus/interface/sound_manager.h"
+#include "menus/upgrades/player_upgrade_manager.h"
 
 namespace gameplay {
 
-void UIManager::ShowPopUpIAP_Pack(IAPManager::IAP_Type item, std::function<void()> /*onClick*/) {
-    packPopUps_.Add(item);
+namespace {
+
+void PlayMenuSound() {
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlaySoundFX(eSounds::MenuSound);
 }
 
-void UIManager::ShowCancelRollingButton(bool show) {
-    cancelRollingButtonShown = show;
-    engine::Button* button = cancelRollingButton.Get();
-    if (button) button->Owner()->SetActive(show);
-    if (show) return;
-    if (RollRange* roll = RollRange::Instance()) roll->CancelRollingUI(button);
+void SetActive(engine::SceneObject* object, bool active) {
+    if (object) object->SetActive(active);
+}
+
+PlayerUpgradeManager* UpgradeMenuOf(engine::SceneObject* menu) {
+    return menu ? menu->GetComponent<PlayerUpgradeManager>() : nullptr;
+}
+
+}  // namespace
+
+std::string UIManager::ConvertValue(double value, std::string_view F, std::string_view firstDecimal) {
+    struct Step {
+        float threshold;
+        double divisor;
+        std::string_view suffix;
+    };
+    // Largest first.
+    static constexpr std::array<Step, 5> kSteps = {{{1e15f, 1e15, "Q"},
+                                                    {1e12f, 1e12, "T"},
+                                                    {1e9f, 1e9, "B"},
+                                                    {1e6f, 1e6, "M"},
+                                                    {1e3f, 1e3, "K"}}};
+    for (const Step& step : kSteps)
+        if (value >= static_cast<double>(step.threshold))
+            return engine::NumberFormat::Format(value / step.divisor, F) + std::string(step.suffix);
+    return engine::NumberFormat::Format(value, firstDecimal);
+}
+
+void UIManager::OnStart() {
+    if (GameManager* game = GameManager::InstanceOrNull()) playerData = game->GetPlayerData();
+    CheckIfUpgradesAvailable();
+    // The upgrade menu's labels are there before it first opens.
+    if (PlayerUpgradeManager* upgrades = UpgradeMenuOf(UpgradeShop.Get())) upgrades->UpdateData();
+}
+
+void UIManager::CheckCanvas(engine::SceneObject* obj, bool active) {
+    if (!obj) return;
+    engine::SceneObject* parent = obj->Parent();
+    if (parent && parent->ActiveSelf() != active) parent->SetActive(active);
+}
+
+void UIManager::OpenCloseMenu(bool /*activeSelf*/, bool /*showHideElements*/) { PlayMenuSound(); }
+
+void UIManager::OpenClose(engine::SceneObject* menu, bool activeSelf) {
+    CheckCanvas(menu, activeSelf);
+    OpenCloseMenu(activeSelf, true);
+    SetActive(menu, activeSelf);
+}
+
+void UIManager::ActivateObject(engine::SceneObject* obj, bool active) {
+    CheckCanvas(obj, active);
+    SetActive(obj, active);
+}
+
+void UIManager::HideObjects(bool active) {
+    for (const auto& object : ObjectToHide) SetActive(object.Get(), active);
+}
+
+void UIManager::ActivateNotifAlert(bool active) { SetActive(NotifRatAlert.Get(), active); }
+void UIManager::ActivateNotifAlertSkills(bool active) { SetActive(NotifSkillsAlert.Get(), active); }
+
+void UIManager::ActivatePlayerUpgrade(bool activeSelf) {
+    engine::SceneObject* menu = UpgradeShop.Get();
+    OpenClose(menu, activeSelf);
+    if (engine::SceneObject* hint = TutoUpgradeButton.Get(); hint && hint->ActiveSelf()) hint->SetActive(false);
+    if (PlayerUpgradeManager* upgrades = UpgradeMenuOf(menu)) upgrades->UpdateData();
+    if (!activeSelf) CheckIfUpgradesAvailable();
+}
+
+void UIManager::ActivateExchangerMenu(bool activeSelf, const std::vector<ExchangerResource>& /*exchangerToActivate*/) {
+    OpenClose(ExchangerMenu.Get(), activeSelf);
+}
+void UIManager::ActivateFarmMenu(bool activeSelf, FarmManager* /*farmManager*/) { OpenClose(FarmMenu.Get(), activeSelf); }
+void UIManager::ActivateBMMenu(bool activeSelf) { OpenClose(BMMenu.Get(), activeSelf); }
+void UIManager::ActivateMRMenu(bool activeSelf) { OpenClose(MiniBotMenu.Get(), activeSelf); }
+void UIManager::ActivateQuestMenu(bool activeSelf) { OpenClose(QuestMenu.Get(), activeSelf); }
+void UIManager::ActivateIAPMenu(bool activeSelf) { OpenClose(IAPMenu.Get(), activeSelf); }
+void UIManager::ActivateControlPanelMenu(bool activeSelf) { OpenClose(ControlPanelMenu.Get(), activeSelf); }
+void UIManager::ActivateSpiderScreen(bool activeSelf) { OpenClose(SpiderScreen.Get(), activeSelf); }
+void UIManager::ActivateScreen(engine::SceneObject* obj, bool activeSelf) { OpenClose(obj, activeSelf); }
+
+void UIManager::ActivatePopUpIAP(bool activeSelf, PopUpIAPType type) {
+    engine::SceneObject* popup = PopUpIAP.Get();
+    CheckCanvas(popup, activeSelf);
+    SetActive(popup, activeSelf);
+    HapticManager::Haptic(engine::HapticPreset::HeavyImpact);
+    PlayMenuSound();
+    if (activeSelf) {
+        if (engine::Text* section = PopUpIAPSection.Get()) section->SetText(std::string(EnumName(type)));
+    } else {
+        OnPopUpIapClose.Invoke();
+    }
+}
+
+void UIManager::GrantPendingReward() {
+    // A reward's action may open the next popup of a chain, which hands over a new pending reward.
+    while (std::function<void()> reward = std::exchange(pendingReward_, {}))
+        if (reward) reward();
+}
+
+void UIManager::ShowPopUpReward(ResourceType type, double amount, std::function<void()> onClick, bool unPause) {
+    // A popup still showing an unclaimed reward is replaced: its reward is granted now, not lost.
+    GrantPendingReward();
+    engine::SceneObject* popup = PopUpReward.Get();
+    CheckCanvas(popup, true);
+    pendingReward_ = onClick ? std::move(onClick) : std::function<void()>([] {});
+    if (engine::Button* collect = PR_CollectButton.Get()) {
+        collect->OnClick().RemoveAllListeners();
+        collect->OnClick().AddListener([this, unPause] {
+            std::function<void()> reward = std::exchange(pendingReward_, {});
+            ClosePopUpReward(unPause, true);
+            if (reward) reward();
+        });
+        collect->Owner()->SetActive(true);
+    }
+    PlayMenuSound();
+    SetActive(popup, true);
+    if (engine::Image* icon = PR_RessourceIcon.Get())
+        if (ResourcesManager* resources = ResourcesManager::InstanceOrNull()) icon->SetSprite(resources->GetIcon(type));
+    if (engine::Text* text = PR_RewardAmount.Get()) text->SetText("+" + ConvertValue(amount, "F2", "F0"));
+    if (engine::SceneObject* card = PR_Card.Get()) {
+        card->GetTransform().SetLocalScale({1, 1, 1});
+        studio::HalvexTools::BounceFrom0(card->GetTransform(), {1.2f, 1.2f, 1.2f}, 0.3f, 0.3f);
+    }
+}
+
+void UIManager::ClosePopUpReward(bool unPause, bool /*showHideElements*/) {
+    engine::SceneObject* popup = PopUpReward.Get();
+    CheckCanvas(popup, false);
+    if (unPause) PlayMenuSound();
+    SetActive(popup, false);
+    GrantPendingReward();
+}
+
+void UIManager::ClosePopUpItem(bool unPause, bool /*showHideElements*/) {
+    engine::SceneObject* popup = PopUpItem.Get();
+    CheckCanvas(popup, false);
+    if (unPause) PlayMenuSound();
+    SetActive(popup, false);
+}
+
+void UIManager::ShowPopUpIAP_Pack(IAPManager::IAP_Type item, std::function<void()> /*onClick*/) {
+    packPopUps_.Add(item);
+    OpenClose(PopUpIAP_Pack.Get(), true);
+    CloseAllIAP_Pack();
+    engine::SceneObject* panel = item == IAPManager::IAP_Type::premiumOffer  ? IAP_PremiumOffer.Get()
+                                 : item == IAPManager::IAP_Type::starterPack ? IAP_StartingPack.Get()
+                                                                             : IAP_LimitedPack.Get();
+    if (panel) studio::HalvexTools::BounceFrom0(panel->GetTransform(), {1.2f, 1.2f, 1.2f}, 0.3f, 0.3f);
+}
+
+void UIManager::CloseAllIAP_Pack() {
+    SetActive(IAP_PremiumOffer.Get(), false);
+    SetActive(IAP_StartingPack.Get(), false);
+    SetActive(IAP_LimitedPack.Get(), false);
+}
+
+void UIManager::ClosePopUpIAP_Pack(bool /*showHideElements*/) {
+    CheckCanvas(PopUpIAP_Pack.Get(), false);
+    CloseAllIAP_Pack();
+    PlayMenuSound();
+    SetActive(PopUpIAP_Pack.Get(), false);
+}
+
+void UIManager::ShowPopUpAds(AdsType type, RewardedVideo::Completion onCompleted) {
+    OpenClose(PopUpAds.Get(), true);
+    adsType_ = type;
+    adsCompletion_ = std::move(onCompleted);
+}
+
+void UIManager::ClosePopUpAds() { OpenClose(PopUpAds.Get(), false); }
+
+void UIManager::WatchPopUpAds() {
+    RewardedVideo::Completion completion = adsCompletion_;
+    engine::Ref<UIManager> self(this);
+    RewardedVideo::Show(adsType_, [self, completion](bool watched) {
+        if (watched)
+            if (UIManager* ui = self.Get()) ui->ClosePopUpAds();
+        if (completion) completion(watched);
+    });
+}
+
+void UIManager::StopGift() {
+    if (giftGauge_) studio::RoutineHost::StopOne(giftGauge_);
+    if (giftCountdown_) StopRoutine(giftCountdown_);
+    giftGauge_ = {};
+    giftCountdown_ = {};
+}
+
+void UIManager::ShowGift(ResourceType ressourceType, int64_t amount) {
+    StopGift();
+    SetActive(GiftChest.Get(), true);
+    if (engine::Image* icon = giftRIcon.Get())
+        if (ResourcesManager* resources = ResourcesManager::InstanceOrNull())
+            icon->SetSprite(resources->GetIcon(ressourceType));
+    if (engine::Text* text = giftAmount.Get()) text->SetText(std::to_string(amount));
+    giftType = ressourceType;
+    amountGift = amount;
+    giftPending_ = true;
+
+    if (engine::Button* button = GiftButton.Get()) {
+        button->OnClick().RemoveAllListeners();
+        std::optional<AdsType> offer;
+        switch (ressourceType) {
+            case ResourceType::Gems: offer = AdsType::chestGems; break;
+            case ResourceType::Meat: offer = AdsType::chestMeat; break;
+            case ResourceType::Teeth: offer = AdsType::chestClaws; break;
+            case ResourceType::purpleFragment: offer = AdsType::chestPurpleFragment; break;
+            case ResourceType::greenFragment: offer = AdsType::chestGreenFragment; break;
+            case ResourceType::blueFragment: offer = AdsType::chestBlueFragment; break;
+            case ResourceType::redFragment: offer = AdsType::chestRedFragment; break;
+            default: break;
+        }
+        if (offer)
+            button->OnClick().AddListener([this, kind = *offer] {
+                ShowPopUpAds(kind, [this](bool watched) { ReceiveGiftChest(watched); });
+            });
+    }
+
+    engine::Ref<engine::Image> fill = fillImage;
+    engine::Ref<engine::SceneObject> chest = GiftChest;
+    if (giftDuration <= 0) {
+        // Nothing to count down: the gauge reads empty and the chest goes at once.
+        if (engine::Image* image = fill.Get()) image->SetFillAmount(0);
+        SetActive(chest.Get(), false);
+        return;
+    }
+    giftGauge_ = studio::HalvexTools::Interp(
+        [fill](float value) {
+            if (engine::Image* image = fill.Get()) image->SetFillAmount(value);
+        },
+        1.0f, 0.0f, giftDuration, 0, {}, [chest] { SetActive(chest.Get(), false); });
+    giftCountdown_ = StartRoutine(UpdateGiftTimeLeft(giftDuration));
+}
+
+engine::Routine UIManager::UpdateGiftTimeLeft(float duration) {
+    float t = 0;
+    while (t < duration) {
+        if (engine::Text* text = timeGiftLeft.Get())
+            text->SetText(engine::NumberFormat::Format(duration * (1.0f - t / duration), "f0") + "s");
+        co_await engine::NextFrame{};
+        t += engine::Time::DeltaTime();
+    }
+    SetActive(GiftChest.Get(), false);
+    giftCountdown_ = {};
+}
+
+void UIManager::ReceiveGiftChest(bool i_status) {
+    if (!i_status || !giftPending_) return;
+    // The chest is paid for: it turns into one reward, whatever happens to the popup afterwards.
+    giftPending_ = false;
+    StopGift();
+    SetActive(GiftChest.Get(), false);
+    const ResourceType type = giftType;
+    const auto amount = static_cast<double>(amountGift);
+    ShowPopUpReward(type, amount, [type, amount] {
+        if (ResourcesManager* resources = ResourcesManager::InstanceOrNull()) resources->AddResources(type, amount);
+    }, true);
+}
+
+engine::Button* UIManager::CancelRollingButton() const {
+    engine::SceneObject* object = CancelRollingBtn.Get();
+    return object ? object->GetComponent<engine::Button>() : nullptr;
+}
+
+engine::Button* UIManager::ShowCancelRollingButton(bool show) {
+    SetActive(CancelRollingBtn.Get(), show);
+    engine::Button* button = CancelRollingButton();
+    if (!show)
+        if (RollRange* roll = RollRange::Instance()) roll->CancelRollingUI(button);
+    return button;
+}
+
+void UIManager::CheckIfUpgradesAvailable() {
+    if (!playerData)
+        if (GameManager* game = GameManager::InstanceOrNull()) playerData = game->GetPlayerData();
+    bool found = false;
+    ResourcesManager* resources = ResourcesManager::InstanceOrNull();
+    if (playerData && resources) {
+        const double meat = resources->AvailableAmount(ResourceType::Meat);
+        for (const auto& property : playerData->playerData.All()) {
+            if (!property || meat < property->upgradeCost()) continue;
+            found = true;
+            engine::Preferences& prefs = engine::Preferences::Current();
+            if (!prefs.HasKey(kUpgradeHintKey)) {
+                SetActive(TutoUpgradeButton.Get(), true);
+                prefs.SetInt(kUpgradeHintKey, 1);
+            }
+            break;
+        }
+    }
+    SetActive(AlertButton.Get(), found);
+    SetActive(AlertButtonMenu.Get(), found);
 }
 
 }  // namespace gameplay

@@ -1,21 +1,33 @@
 #pragma once
-// The interface manager as far as it goes: it notes the last requests for the pack-offer popup and for the
-// building menus (and how many came), shows and hides the cancel-rolling button, holds the HUD objects other
-// parts read and owns the game's number format. It opens no menu or popup.
+// The one place through which the game opens and closes its menus and popups, shows the reward popup and the
+// gift chest, lights the upgrade alerts, hands out the cancel-rolling button, and owns the number format of
+// every counter (ConvertValue).
+//
+// Opening or closing a menu M: M's parent (its canvas) takes the new state when it differs, the menu sound
+// plays, M takes the new state, then the menu's own refresh runs. A menu whose object is not in the scene is
+// skipped. The reward popup's collect closes the popup, then runs the caller's action; a reward that was handed
+// to the popup is granted exactly once: on collect, or when the popup is closed or replaced before that.
 #include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "menus/interface/counter_text.h"
-#include "menus/buildings/farm_manager.h"
+#include "core/design/player_data.h"
+#include "core/economy/resource_type.h"
 #include "engine/core/object.h"
+#include "engine/core/routine.h"
 #include "engine/core/scene_object.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/listener_list.h"
 #include "engine/ui/rect_transform.h"
-#include "library/request_record.h"
+#include "engine/ui/text.h"
 #include "library/behaviour_singleton.h"
+#include "library/request_record.h"
+#include "menus/ads/rewarded_video.h"
 #include "menus/buildings/exchanger_resource.h"
+#include "menus/buildings/farm_manager.h"
+#include "menus/interface/pop_up_iap_type.h"
 #include "menus/shop/iap_manager.h"
 
 namespace gameplay {
@@ -23,47 +35,141 @@ namespace gameplay {
 class UIManager : public studio::BehaviourSingleton<UIManager> {
 public:
     static constexpr std::string_view kTypeName = "UIManager";
+    static constexpr std::string_view kUpgradeHintKey = "TutoUpgrade";
+
+    std::shared_ptr<PlayerData> playerData;
+
+    // Menus (their panels; those of later menus may be missing).
+    engine::Ref<engine::SceneObject> UpgradeShop;
+    engine::Ref<engine::SceneObject> ExchangerMenu;
+    engine::Ref<engine::SceneObject> FarmMenu;
+    engine::Ref<engine::SceneObject> BMMenu;
+    engine::Ref<engine::SceneObject> MiniBotMenu;
+    engine::Ref<engine::SceneObject> QuestMenu;
+    engine::Ref<engine::SceneObject> IAPMenu;
+    engine::Ref<engine::SceneObject> ControlPanelMenu;
+    engine::Ref<engine::SceneObject> SpiderScreen;
+
+    // Popups.
+    engine::Ref<engine::SceneObject> PopUpAds;
+    engine::Ref<engine::SceneObject> PopUpIAP;
+    engine::Ref<engine::Text> PopUpIAPSection;  // names the section on show
+    engine::Ref<engine::SceneObject> PopUpReward;
+    engine::Ref<engine::SceneObject> PR_Card;
+    engine::Ref<engine::Button> PR_CollectButton;
+    engine::Ref<engine::Image> PR_RessourceIcon;
+    engine::Ref<engine::Text> PR_RewardAmount;
+    engine::Ref<engine::SceneObject> PopUpItem;
+    engine::Ref<engine::SceneObject> PopUpIAP_Pack;
+    engine::Ref<engine::SceneObject> IAP_PremiumOffer;
+    engine::Ref<engine::SceneObject> IAP_StartingPack;
+    engine::Ref<engine::SceneObject> IAP_LimitedPack;
 
     // HUD buttons of the upgrade menu and of the shop, shown by the first visit of the base.
     engine::Ref<engine::SceneObject> UpgradeButton;
     engine::Ref<engine::SceneObject> ShopButton;
+    // Marks on the HUD and in the upgrade menu: an upgrade is affordable.
+    engine::Ref<engine::SceneObject> AlertButton;
+    engine::Ref<engine::SceneObject> AlertButtonMenu;
+    engine::Ref<engine::SceneObject> TutoUpgradeButton;
+    engine::Ref<engine::SceneObject> TutoUpgradeButtonMenu;
+    engine::Ref<engine::SceneObject> CancelRollingBtn;
+    engine::Ref<engine::SceneObject> NotifRatAlert;
+    engine::Ref<engine::SceneObject> NotifSkillsAlert;
+    std::vector<engine::Ref<engine::SceneObject>> ObjectToHide;
     // HUD targets of the delivery icons: the carried-stock area and the fragment button.
     engine::Ref<engine::RectTransform> stockContainer;
     engine::Ref<engine::RectTransform> fragmentButton;
 
-    // The game's number format: below 1000 with `firstDecimal`, above with `F` and a K, M, B, T or Q suffix.
-    static std::string ConvertValue(double value, std::string_view F, std::string_view firstDecimal) {
-        return CounterText::ConvertValue(value, F, firstDecimal);
-    }
+    // The gift chest.
+    engine::Ref<engine::SceneObject> GiftChest;
+    engine::Ref<engine::Button> GiftButton;
+    engine::Ref<engine::Text> giftAmount;
+    engine::Ref<engine::Text> timeGiftLeft;
+    engine::Ref<engine::Image> giftRIcon;
+    engine::Ref<engine::Image> fillImage;
+    float giftDuration = 10.0f;
+    ResourceType giftType = ResourceType::Gems;
+    int64_t amountGift = 0;
 
-    // A building menu opened (true) or closed (false).
-    struct MenuRequest {
-        std::string menu;
-        bool activeSelf = false;
-    };
-    void ActivateFarmMenu(bool activeSelf, FarmManager* /*farmManager*/) { menuRequests_.Add({"FarmMenu", activeSelf}); }
-    void ActivateBMMenu(bool activeSelf) { menuRequests_.Add({"BMMenu", activeSelf}); }
-    void ActivateMRMenu(bool activeSelf) { menuRequests_.Add({"MiniBotMenu", activeSelf}); }
-    void ActivateExchangerMenu(bool activeSelf, const std::vector<ExchangerResource>& /*exchangerToActivate*/) {
-        menuRequests_.Add({"ExchangerMenu", activeSelf});
-    }
-    void ActivateQuestMenu(bool activeSelf) { menuRequests_.Add({"QuestMenu", activeSelf}); }
-    void ActivatePlayerUpgrade(bool activeSelf) { menuRequests_.Add({"UpgradeShop", activeSelf}); }
-    const studio::RequestRecord<MenuRequest>& MenuRequests() const { return menuRequests_; }
+    // Raised whenever the exchange popup closes; the building menus refresh on it.
+    engine::ListenerList<> OnPopUpIapClose;
 
-    // The button that lets go of a close-rolled creature, and whether it is shown.
-    engine::Ref<engine::Button> cancelRollingButton;
-    bool cancelRollingButtonShown = false;
-    // Shows or hides the cancel-rolling button; hiding it also tells the roll range, which drops its listeners.
-    void ShowCancelRollingButton(bool show);
+    // The game's number format: below 1000 the value in `firstDecimal` ("F0"), else divided by the largest of
+    // 1e3, 1e6, 1e9, 1e12, 1e15 that it reaches, in format `F` ("F2"), suffixed "K", "M", "B", "T" or "Q". The
+    // thresholds are those powers of ten as 32-bit reals (1e12 is 999999995904), and the suffix is chosen
+    // before rounding, so 999 999 reads "1000.00K". Negative values are never scaled.
+    static std::string ConvertValue(double value, std::string_view F, std::string_view firstDecimal);
 
-    // Notes that the pack-offer popup for `item` was asked for; `onClick` is not used.
+    // The open/close step on a menu object.
+    void CheckCanvas(engine::SceneObject* obj, bool active);
+    void OpenCloseMenu(bool activeSelf, bool showHideElements);
+    void ActivateObject(engine::SceneObject* obj, bool active);
+    void HideObjects(bool active);
+    void ActivateNotifAlert(bool active);
+    void ActivateNotifAlertSkills(bool active);
+
+    void ActivatePlayerUpgrade(bool activeSelf);
+    void ActivateExchangerMenu(bool activeSelf, const std::vector<ExchangerResource>& exchangerToActivate);
+    void CloseExchangerMenu() { ActivateExchangerMenu(false, {}); }
+    void ActivateFarmMenu(bool activeSelf, FarmManager* farmManager);
+    void CloseFarmMenu() { ActivateFarmMenu(false, nullptr); }
+    void ActivateBMMenu(bool activeSelf);
+    void ActivateMRMenu(bool activeSelf);
+    void ActivateQuestMenu(bool activeSelf);
+    void ActivateIAPMenu(bool activeSelf);
+    void ActivateControlPanelMenu(bool activeSelf);
+    void ActivateSpiderScreen(bool activeSelf);
+    void ActivateScreen(engine::SceneObject* obj, bool activeSelf);
+
+    // The exchange popup on the section of `type`; closing it raises OnPopUpIapClose.
+    void ActivatePopUpIAP(bool activeSelf, PopUpIAPType type);
+
+    void ShowPopUpReward(ResourceType type, double amount, std::function<void()> onClick, bool unPause);
+    void ClosePopUpReward(bool unPause, bool showHideElements);
+    void ClosePopUpItem(bool unPause, bool showHideElements);
+
+    // The pack-offer popup with the panel of `item`; `onClick` is not used. The offers shown are noted.
     void ShowPopUpIAP_Pack(IAPManager::IAP_Type item, std::function<void()> onClick);
+    void CloseAllIAP_Pack();
+    void ClosePopUpIAP_Pack(bool showHideElements);
     const studio::RequestRecord<IAPManager::IAP_Type>& PackPopUps() const { return packPopUps_; }
 
+    // The ad-offer popup; `onCompleted` receives whether the video was watched.
+    void ShowPopUpAds(AdsType type, RewardedVideo::Completion onCompleted);
+    void ClosePopUpAds();
+    // Watches the offered video (the popup's watch button).
+    void WatchPopUpAds();
+
+    // The gift chest for `amount` of `ressourceType`; a new chest stops the earlier one's gauge and countdown.
+    void ShowGift(ResourceType ressourceType, int64_t amount);
+    void ReceiveGiftChest(bool i_status);
+
+    // Shows or hides the cancel-rolling button and returns its button; hiding it also tells the roll range,
+    // which drops its listeners.
+    engine::Button* ShowCancelRollingButton(bool show);
+    engine::Button* CancelRollingButton() const;
+
+    // Lights the alerts when the stored Meat covers any player upgrade's price.
+    void CheckIfUpgradesAvailable();
+
+protected:
+    void OnStart() override;
+
 private:
+    void OpenClose(engine::SceneObject* menu, bool activeSelf);
+    engine::Routine UpdateGiftTimeLeft(float duration);
+    void StopGift();
+    // Runs the reward handed to the popup, if it was not yet.
+    void GrantPendingReward();
+
     studio::RequestRecord<IAPManager::IAP_Type> packPopUps_;
-    studio::RequestRecord<MenuRequest> menuRequests_;
+    std::function<void()> pendingReward_;
+    RewardedVideo::Completion adsCompletion_;
+    AdsType adsType_ = AdsType::playerUpgrade;
+    bool giftPending_ = false;
+    engine::RoutineHandle giftGauge_;
+    engine::RoutineHandle giftCountdown_;
 };
 
 }  // namespace gameplay

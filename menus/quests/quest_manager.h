@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/design/enum_names.h"
+#include "core/design/player_upgrade_type.h"
 #include "core/economy/resource_type.h"
 #include "library/request_record.h"
 #include "library/singleton.h"
@@ -42,6 +43,7 @@ public:
     // The optional selectors of a report; each sender sets the one its kind compares.
     struct Filters {
         std::optional<ResourceType> resourceType;
+        std::optional<PlayerUpgradeType> playerProperty;
     };
     struct Report {
         QuestsTypes Questtype = QuestsTypes::UpgradePlayer;

@@ -23,7 +23,7 @@
 #include "engine/storage/json.h"
 #include "game/autopilot.h"
 #include "game/runtime.h"
-#include "tests/support/game_fixture.h"
+#include "tests/support/main_scene_play.h"
 
 using namespace studio;
 using namespace gameplay;
@@ -31,41 +31,14 @@ using namespace gameplay;
 namespace game {
 namespace {
 
-const std::filesystem::path kShippedContent =
-    std::filesystem::path(SILK_CONTENT_DIR);
-
-constexpr int kFramesPerSecond = 60;
-
-class DefaultLevelPlay : public testsupport::GameFixture {
+class DefaultLevelPlay : public testsupport::MainScenePlay {
 protected:
-    DefaultLevelPlay() {
-        RuntimeOptions options;
-        options.contentRoot = kShippedContent;
-        options.autopilot = true;
-        options.firstScene = kMainSceneIndex;
-        runtime_ = BuildRuntime(Eng(), std::move(options));
-        pilot_ = runtime_->Pilot();
-    }
-
-    // Runs frames until `done` holds, for at most `seconds` of game time; whether it came to hold.
-    template <typename Done>
-    bool RunUntil(Done done, double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * kFramesPerSecond); ++i) {
-            if (done()) return true;
-            Frames(1);
-        }
-        return done();
-    }
-
     static std::map<ResourceType, double> Wallet() {
         std::map<ResourceType, double> amounts;
         for (ResourceType type : {ResourceType::Meat, ResourceType::Teeth, ResourceType::Gems})
             amounts[type] = ResourcesManager::Instance()->AvailableAmount(type);
         return amounts;
     }
-
-    std::unique_ptr<Runtime> runtime_;
-    Autopilot* pilot_ = nullptr;
 };
 
 TEST_F(DefaultLevelPlay, ACreatureIsCaughtWrappedCarriedHomeAndPaidIntoTheWallet) {

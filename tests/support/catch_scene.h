@@ -70,7 +70,8 @@ protected:
             toasts->NotifText = SceneObject::Create("Toast")->AddComponent<engine::Text>();
             ui = SceneObject::Create("UI")->AddComponent<gameplay::UIManager>();
             cancelButton = SceneObject::Create("CancelRolling")->AddComponent<engine::Button>();
-            ui->cancelRollingButton = cancelButton;
+            ui->CancelRollingBtn = cancelButton->Owner();
+            cancelButton->Owner()->SetActive(false);
             poolContainer = SceneObject::Create("CocoonPool");
 
             SceneObject* spider = SceneObject::Create("Player");

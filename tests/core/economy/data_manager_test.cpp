@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -168,7 +170,17 @@ TEST_F(SaveFile, RoundTripsAcrossARestart) {
     EXPECT_EQ(onDisk.GetString("resourceAmountGems"), "1244.5");
     EXPECT_EQ(onDisk.GetInt("CurrentLevel"), 1);
     Pause(false);
-    EXPECT_EQ(capture->Messages(engine::LogLevel::Info).size(), 2u);  // one "Data Saved:" line each
+    const std::vector<std::string> lines = capture->Messages(engine::LogLevel::Info);
+    // One "Data Saved:" line each; the first pause's flush also names the wallet it put on disk (the second had
+    // nothing new to write).
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.starts_with("Data Saved:"); }),
+              2);
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& l) {
+                                return l.starts_with("Wallet saved: ") && l.find("Gems=1244.5") != std::string::npos;
+                            }),
+              1)
+        << ::testing::PrintToString(lines);
 
     // The file's experience table wins over the asset's.
     std::optional<engine::Json> file = engine::ParseJson(SaveText());

@@ -92,10 +92,10 @@ TEST_F(RollRangeTest, CancelButtonComesAfterFiveSecondsAndLetsTheCreatureGo) {
     Enter(creature);
     Steps(245);  // 4.9 s
     EXPECT_FALSE(roll->butonReleaseActive);
-    EXPECT_FALSE(ui->cancelRollingButtonShown);
+    EXPECT_FALSE(cancelButton->Owner()->ActiveSelf());
     Steps(6);
     ASSERT_TRUE(roll->butonReleaseActive);
-    EXPECT_TRUE(ui->cancelRollingButtonShown);
+    EXPECT_TRUE(cancelButton->Owner()->ActiveSelf());
     EXPECT_EQ(cancelButton->OnClick().ListenerCount(), 1u);
 
     engine::Haptics::Clear();
@@ -107,7 +107,7 @@ TEST_F(RollRangeTest, CancelButtonComesAfterFiveSecondsAndLetsTheCreatureGo) {
     EXPECT_FALSE(creature->isCatched);
     EXPECT_FALSE(catchRange->IsTarget(creature->Owner()));
     EXPECT_FALSE(roll->butonReleaseActive);
-    EXPECT_FALSE(ui->cancelRollingButtonShown);
+    EXPECT_FALSE(cancelButton->Owner()->ActiveSelf());
     EXPECT_EQ(cancelButton->OnClick().ListenerCount(), 0u);
     EXPECT_GE(engine::Haptics::Count(engine::HapticPreset::MediumImpact), 1u);
 

@@ -106,14 +106,18 @@ TEST_F(Zones, EnteringAnyZoneSavesAndShowsItsPanel) {
 
 TEST_F(Zones, TheButtonOpensTheMenuOnlyWhileTheSpiderIsIn) {
     BuildZone(ZoneType::BlackMarket);
+    engine::SceneObject* canvas = engine::SceneObject::Create("MenuCanvas");
+    engine::SceneObject* menu = engine::SceneObject::Create("BMMenu", canvas);
+    menu->SetActive(false);
+    canvas->SetActive(false);
+    ui->BMMenu = menu;
     engine::Button* button = zone->ButonClick.Get();
-    Move(kInside);
-    button->OnClick().Invoke();
     Move(kAway);
     button->OnClick().Invoke();
-    ASSERT_EQ(ui->MenuRequests().Count(), 1);
-    EXPECT_EQ(ui->MenuRequests().Last()->menu, "BMMenu");
-    EXPECT_TRUE(ui->MenuRequests().Last()->activeSelf);
+    EXPECT_FALSE(menu->ActiveInHierarchy());
+    Move(kInside);
+    button->OnClick().Invoke();
+    EXPECT_TRUE(menu->ActiveInHierarchy());
 
     engine::LogCapture capture;
     Move(kInside);

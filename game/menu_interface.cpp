@@ -1,0 +1,184 @@
+#include "game/menu_interface.h"
+
+#include <string>
+
+#include "core/world/layers.h"
+#include "core/world/zone_trigger.h"
+#include "engine/storage/preferences.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/level_builder.h"
+#include "game/scene_building.h"
+#include "menus/interface/ui_manager.h"
+#include "menus/upgrades/click_detector.h"
+#include "menus/upgrades/player_upgrade_manager.h"
+#include "menus/upgrades/player_upgrade_property_panel.h"
+
+namespace game {
+namespace {
+
+using engine::SceneObject;
+
+constexpr int kSpecialSlots = 2;
+
+SceneObject* Panel(std::string_view name, SceneObject* parent) {
+    SceneObject* object = SceneObject::Create(std::string(name), parent);
+    object->AddComponent<engine::RectTransform>();
+    return object;
+}
+
+// A root canvas, switched on by the first of its menus that opens.
+SceneObject* MenuCanvas(std::string_view name) {
+    SceneObject* canvas = Panel(name, nullptr);
+    canvas->AddComponent<engine::Canvas>();
+    canvas->SetActive(false);
+    return canvas;
+}
+
+engine::Button* AddButton(std::string_view name, SceneObject* parent) {
+    auto* button = CreateWidget<engine::Button>(name, parent);
+    auto* image = button->Owner()->AddComponent<engine::Image>();
+    button->SetTargetGraphic(image);
+    return button;
+}
+
+// A hidden panel under its own canvas.
+SceneObject* Popup(std::string_view canvas, std::string_view name) {
+    SceneObject* popup = Panel(name, MenuCanvas(canvas));
+    popup->SetActive(false);
+    return popup;
+}
+
+void BuildRow(gameplay::PlayerUpgradeType type, SceneObject* rows, gameplay::PlayerUpgradeManager& menu) {
+    SceneObject* object = Panel(MenuInterface::kRowNames[static_cast<std::size_t>(type)], rows);
+    auto* row = object->AddComponent<gameplay::PlayerUpgradePropertyPanel>();
+    row->type = type;
+    row->playerUpgradeManager = &menu;
+    row->Title = CreateWidget<engine::Text>("Title", object);
+    row->Level = CreateWidget<engine::Text>("Level", object);
+    row->Desc = CreateWidget<engine::Text>("Desc", object);
+    row->CostText = CreateWidget<engine::Text>("Cost", object);
+    row->icon = CreateWidget<engine::Image>("Icon", object);
+    row->resourceIcon = CreateWidget<engine::Image>("ResourceIcon", object);
+    for (int i = 0; i < kSpecialSlots; ++i) {
+        SceneObject* slot = Panel("Special" + std::to_string(i), object);
+        row->SpecialCost.push_back(slot);
+        row->SpecialCostText.push_back(CreateWidget<engine::Text>("Amount", slot));
+        row->specialCostIcon.push_back(CreateWidget<engine::Image>("Icon", slot));
+        slot->SetActive(false);
+    }
+    engine::Button* button = AddButton("Button", object);
+    button->Owner()->AddComponent<gameplay::ClickDetector>();
+    Panel("Price", button->Owner());
+    Panel("Video", button->Owner())->SetActive(false);
+    row->buttonUpgrade = button;
+    menu.property.push_back(row);
+}
+
+void BuildUpgradeMenu(gameplay::UIManager& ui) {
+    SceneObject* canvas = MenuCanvas("Canvas");
+    SceneObject* menuObject = Panel("UpgradeMenu", canvas);
+    menuObject->SetActive(false);
+    auto* menu = menuObject->AddComponent<gameplay::PlayerUpgradeManager>();
+    CreateWidget<engine::Text>("Title", menuObject)->SetText("Upgrades");
+    AddButton("CloseButton", menuObject)->OnClick().AddListener([&ui] { ui.ActivatePlayerUpgrade(false); });
+    ui.AlertButtonMenu = Panel("Alert", menuObject);
+    ui.TutoUpgradeButtonMenu = Panel("TutoHint", menuObject);
+    ui.AlertButtonMenu.Get()->SetActive(false);
+    ui.TutoUpgradeButtonMenu.Get()->SetActive(false);
+    SceneObject* rows = Panel("Rows", menuObject);
+    for (std::size_t i = 0; i < MenuInterface::kRowNames.size(); ++i)
+        BuildRow(static_cast<gameplay::PlayerUpgradeType>(i), rows, *menu);
+    ui.UpgradeShop = menuObject;
+    // Later menus get their panels with their own issues of work; a missing panel is skipped.
+}
+
+void BuildHud(gameplay::UIManager& ui, SceneObject& hud) {
+    const bool visited = engine::Preferences::Current().HasKey(gameplay::ZoneTrigger::kFirstVisitKey);
+    engine::Button* upgrade = AddButton("UpgradeButton", &hud);
+    upgrade->OnClick().AddListener([&ui] { ui.ActivatePlayerUpgrade(true); });
+    ui.UpgradeButton = upgrade->Owner();
+    ui.AlertButton = Panel("Alert", upgrade->Owner());
+    ui.AlertButton.Get()->SetActive(false);
+    upgrade->Owner()->SetActive(visited);
+    engine::Button* shop = AddButton("ShopButton", &hud);
+    shop->OnClick().AddListener([&ui] { ui.ActivateIAPMenu(true); });
+    ui.ShopButton = shop->Owner();
+    shop->Owner()->SetActive(visited);
+    ui.TutoUpgradeButton = Panel("TutoUpgradeButton", &hud);
+    ui.TutoUpgradeButton.Get()->SetActive(false);
+
+    engine::Button* cancel = AddButton("CancelRolling", &hud);
+    ui.CancelRollingBtn = cancel->Owner();
+    cancel->Owner()->SetActive(false);
+
+    SceneObject* chest = Panel("GiftChest", &hud);
+    ui.GiftChest = chest;
+    ui.GiftButton = AddButton("Button", chest);
+    ui.giftAmount = CreateWidget<engine::Text>("Amount", chest);
+    ui.timeGiftLeft = CreateWidget<engine::Text>("TimeLeft", chest);
+    ui.giftRIcon = CreateWidget<engine::Image>("Icon", chest);
+    auto* fill = CreateWidget<engine::Image>("Fill", chest);
+    fill->SetType(engine::Image::Type::Filled);
+    ui.fillImage = fill;
+    chest->SetActive(false);
+}
+
+void BuildPopups(gameplay::UIManager& ui) {
+    SceneObject* reward = Popup("RewardCanvas", "PopUpReward");
+    ui.PopUpReward = reward;
+    SceneObject* card = Panel("Card", reward);
+    ui.PR_Card = card;
+    ui.PR_RessourceIcon = CreateWidget<engine::Image>("Icon", card);
+    ui.PR_RewardAmount = CreateWidget<engine::Text>("Amount", card);
+    ui.PR_CollectButton = AddButton("CollectButton", card);
+
+    SceneObject* exchange = Popup("ExchangeCanvas", "PopUpIAP");
+    ui.PopUpIAP = exchange;
+    ui.PopUpIAPSection = CreateWidget<engine::Text>("Section", exchange);
+    AddButton("CloseButton", exchange)->OnClick().AddListener(
+        [&ui] { ui.ActivatePopUpIAP(false, gameplay::PopUpIAPType::crystals); });
+
+    SceneObject* ads = Popup("AdsCanvas", "PopUpAds");
+    ui.PopUpAds = ads;
+    AddButton("WatchButton", ads)->OnClick().AddListener([&ui] { ui.WatchPopUpAds(); });
+    AddButton("CloseButton", ads)->OnClick().AddListener([&ui] { ui.ClosePopUpAds(); });
+
+    SceneObject* pack = Popup("PackCanvas", "PopUpIAP_Pack");
+    ui.PopUpIAP_Pack = pack;
+    ui.IAP_PremiumOffer = Panel("PremiumOffer", pack);
+    ui.IAP_StartingPack = Panel("StartingPack", pack);
+    ui.IAP_LimitedPack = Panel("LimitedPack", pack);
+    AddButton("CloseButton", pack)->OnClick().AddListener([&ui] { ui.ClosePopUpIAP_Pack(true); });
+    ui.CloseAllIAP_Pack();
+}
+
+void BuildUpgradeZone(const level::BuiltLevel& built, SceneObject& hud) {
+    SceneObject* base = built.base.Get();
+    if (!base) return;
+    SceneObject* zoneObject =
+        CreateAt(MenuInterface::kUpgradeZoneName, base, base->GetTransform().Position() + MenuInterface::kUpgradeZoneOffset);
+    zoneObject->SetLayer(gameplay::Layers::Zone);
+    AddBox(*zoneObject, MenuInterface::kUpgradeZoneSize, {0, 0, 0}, true);
+    auto* zone = zoneObject->AddComponent<gameplay::ZoneTrigger>();
+    zone->zoneType = gameplay::ZoneTrigger::ZoneTriggerType::Upgrade;
+
+    SceneObject* panel = Panel("UpgradeZonePanel", &hud);
+    panel->AddComponent<engine::CanvasGroup>();
+    zone->CanvaGroup = panel;
+    zone->ButonClick = AddButton("Button", panel);
+}
+
+}  // namespace
+
+void MenuInterface::Build(const level::BuiltLevel& built, SceneObject& hud, gameplay::UIManager& ui) {
+    BuildHud(ui, hud);
+    BuildUpgradeMenu(ui);
+    BuildPopups(ui);
+    BuildUpgradeZone(built, hud);
+}
+
+}  // namespace game

@@ -1,0 +1,134 @@
+#include "game/upgrade_shopping_goal.h"
+
+#include <charconv>
+#include <limits>
+
+#include "core/world/layers.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/scene_query.h"
+#include "engine/input/joystick.h"
+#include "engine/render/camera.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/click_dispatcher.h"
+#include "engine/ui/text.h"
+#include "game/autopilot.h"
+#include "game/level_builder.h"
+#include "game/menu_interface.h"
+
+namespace game {
+namespace {
+
+// Within this distance of the zone's centre the spider stops steering and waits for the panel.
+constexpr float kZoneReach = 0.6f;
+// Frames to wait for the menu after pressing the zone's button.
+constexpr int kOpenFrames = 10;
+
+std::string Path(std::string_view a, std::string_view b) { return std::string(a) + "/" + std::string(b); }
+
+engine::Button* ClickableButton(std::string_view path) {
+    engine::SceneObject* object = engine::FindObject(path);
+    engine::Button* button = object ? object->GetComponent<engine::Button>() : nullptr;
+    return button && engine::ClickDispatcher::CanClick(*button) ? button : nullptr;
+}
+
+}  // namespace
+
+std::optional<double> UpgradeShoppingGoal::ParsePrice(std::string_view text) {
+    if (text.empty()) return std::nullopt;
+    double scale = 1;
+    switch (text.back()) {
+        case 'K': scale = 1e3; break;
+        case 'M': scale = 1e6; break;
+        case 'B': scale = 1e9; break;
+        case 'T': scale = 1e12; break;
+        case 'Q': scale = 1e15; break;
+        default: break;
+    }
+    if (scale != 1) text.remove_suffix(1);
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value * scale;
+}
+
+bool UpgradeShoppingGoal::Step(const Hands& hands) {
+    // A reward on screen is collected before anything else.
+    if (ClickableButton(MenuInterface::kRewardCollectPath)) {
+        hands.Stick().SetAxes(0, 0);
+        hands.Click(MenuInterface::kRewardCollectPath);
+        return false;
+    }
+    switch (stage_) {
+        case Stage::Walking: return Walk(hands);
+        case Stage::Opening:
+            if (engine::FindObject(MenuInterface::kUpgradeMenuPath)) {
+                stage_ = Stage::Shopping;
+            } else if (++openWait_ > kOpenFrames) {
+                stage_ = Stage::Done;
+            }
+            return stage_ == Stage::Done;
+        case Stage::Shopping: return Shop(hands);
+        case Stage::Done: return true;
+    }
+    return true;
+}
+
+bool UpgradeShoppingGoal::Walk(const Hands& hands) {
+    const engine::SceneObject* spider = engine::FindWithTag(gameplay::Tags::Player);
+    const engine::SceneObject* zone =
+        engine::FindObject(Path(Path(level::LevelBuilder::kRootName, "MainBase"), MenuInterface::kUpgradeZoneName));
+    if (!spider || !zone) return true;
+    // The zone's panel shows once the spider stands in it.
+    const engine::SceneObject* panel = engine::FindObject(MenuInterface::kUpgradeZonePanelPath);
+    const auto* group = panel ? panel->GetComponent<engine::CanvasGroup>() : nullptr;
+    engine::Vector3 to = zone->GetTransform().Position() - spider->GetTransform().Position();
+    to.y = 0;
+    if (group && group->Alpha() > 0.5f) {
+        hands.Stick().SetAxes(0, 0);
+        if (hands.Click(MenuInterface::kUpgradeZoneButtonPath)) stage_ = Stage::Opening;
+        return false;
+    }
+    if (to.Magnitude() < kZoneReach) {
+        hands.Stick().SetAxes(0, 0);
+        return false;
+    }
+    const engine::Camera* camera = engine::Camera::Main();
+    const float yaw = camera ? camera->GetTransform().EulerAngles().y : 0.0f;
+    const engine::Vector2 axes = Autopilot::AxesFor(to, yaw, 1.0f);
+    hands.Stick().SetAxes(axes.x, axes.y);
+    return false;
+}
+
+bool UpgradeShoppingGoal::Shop(const Hands& hands) {
+    hands.Stick().SetAxes(0, 0);
+    if (settle_ > 0) {
+        --settle_;
+        return false;
+    }
+    std::optional<std::string> cheapest;
+    double best = std::numeric_limits<double>::infinity();
+    for (std::string_view row : MenuInterface::kRowNames) {
+        const std::string rowPath = Path(MenuInterface::kUpgradeRowsPath, row);
+        const std::string buttonPath = Path(rowPath, "Button");
+        if (!ClickableButton(buttonPath)) continue;
+        // A video offer shows its badge: left alone.
+        if (engine::FindObject(Path(buttonPath, "Video"))) continue;
+        const engine::SceneObject* cost = engine::FindObject(Path(rowPath, "Cost"));
+        const auto* text = cost ? cost->GetComponent<engine::Text>() : nullptr;
+        const std::optional<double> price = text ? ParsePrice(text->GetText()) : std::nullopt;
+        if (price && *price < best) {
+            best = *price;
+            cheapest = buttonPath;
+        }
+    }
+    if (cheapest && hands.Click(*cheapest)) {
+        settle_ = kSettleFrames;
+        return false;
+    }
+    hands.Click(MenuInterface::kUpgradeClosePath);
+    stage_ = Stage::Done;
+    return true;
+}
+
+}  // namespace game

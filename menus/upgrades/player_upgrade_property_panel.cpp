@@ -1,0 +1,144 @@
+#include "menus/upgrades/player_upgrade_property_panel.h"
+
+#include <array>
+#include <cmath>
+
+#include "core/design/data_functions.h"
+#include "core/economy/resources_manager.h"
+#include "core/player/catch_range.h"
+#include "core/player/new_spider_controller.h"
+#include "core/player/player_states.h"
+#include "core/player/silk_controller.h"
+#include "engine/core/scene_object.h"
+#include "engine/storage/preferences.h"
+#include "engine/text/number_format.h"
+#include "menus/interface/ui_manager.h"
+#include "menus/quests/quest_manager.h"
+#include "menus/upgrades/player_upgrade_manager.h"
+
+namespace gameplay {
+
+namespace {
+
+struct DescriptionForm {
+    std::string_view prefix;
+    bool oneDecimal;  // current value with one decimal and the next one unrounded, else both whole
+    std::string_view suffix;
+};
+
+constexpr std::array<DescriptionForm, 7> kDescriptions = {{
+    {"Increase your catching speed from ", false, "</color>"},
+    {"Increase your ball capacity from ", false, "</color>"},
+    {"Increase the number of attack tentacles from ", false, "</color> targets at the same time"},
+    {"Increase the number of attack tentacles to catch the same target from ", false, "</color>"},
+    {"Increase player speed from ", true, "</color>"},
+    {"Increase your catching radius from ", true, "</color>"},
+    {"Increase your max health from ", false, "</color>   in the safe zone"},
+}};
+
+bool IsKnown(PlayerUpgradeType type) {
+    const auto index = static_cast<int32_t>(type);
+    return index >= 0 && index < static_cast<int32_t>(kDescriptions.size());
+}
+
+}  // namespace
+
+std::string PlayerUpgradePropertyPanel::Description(UpgradeType type, const UpgradeProperty& property) {
+    if (!IsKnown(type)) return {};
+    const DescriptionForm& form = kDescriptions[static_cast<std::size_t>(type)];
+    const float value = property.currentValue();
+    const std::string current = form.oneDecimal ? engine::NumberFormat::Format(value, "F1")
+                                                : engine::NumberFormat::Format(std::nearbyint(static_cast<double>(value)), "F0");
+    const std::string next = form.oneDecimal ? DataFunctions::NextPropertyLevelNotRounded(property)
+                                             : DataFunctions::NextPropertyLevel(property, "F0");
+    return std::string(form.prefix) + current + " to <color=#00FF00>" + next + std::string(form.suffix);
+}
+
+void PlayerUpgradePropertyPanel::SetData(std::shared_ptr<PlayerData> playerData) {
+    _playerData = std::move(playerData);
+    const std::shared_ptr<UpgradeProperty> property = SelectedProperty();
+    if (!property) return;
+    UpdateData(*property);
+    CheckCost(*property);
+    if (type != UpgradeType::catchingSpeed) return;
+    // The hint in the menu until the first catching-speed purchase; shown here, hidden by that purchase.
+    if (!engine::Preferences::Current().HasKey(kTutorialKey) &&
+        Covered(property->resourceTypeNeeded, property->upgradeCost()))
+        if (UIManager* ui = UIManager::InstanceOrNull())
+            if (engine::SceneObject* hint = ui->TutoUpgradeButtonMenu.Get()) hint->SetActive(true);
+}
+
+void PlayerUpgradePropertyPanel::UpdateData(const UpgradeProperty& property) {
+    FillLabels(property);
+    if (engine::Text* text = Desc.Get()) text->SetText(Description(type, property));
+}
+
+std::shared_ptr<UpgradeProperty> PlayerUpgradePropertyPanel::SelectedProperty() {
+    if (!_playerData || !IsKnown(type)) return nullptr;
+    return _playerData->playerData.Get(type);
+}
+
+bool PlayerUpgradePropertyPanel::VideoAllowed(const UpgradeProperty& /*property*/) const {
+    return type != UpgradeType::catchingTentacles && type != UpgradeType::groupAttack;
+}
+
+void PlayerUpgradePropertyPanel::RaiseLevel(UpgradeProperty& property) {
+    if (_playerData) {
+        _playerData->UpgradeProperty(property);
+    } else {
+        property.SetCurrentLevel(property.CurrentLevel() + 1);
+    }
+}
+
+void PlayerUpgradePropertyPanel::Purchased(UpgradeProperty& /*property*/) {
+    ReloadGameplayValue();
+    QuestManager::Filters filters;
+    filters.playerProperty = type;
+    if (QuestManager* quests = QuestManager::Instance()) quests->UpdateQuest(QuestsTypes::UpgradePlayer, 1, filters);
+}
+
+void PlayerUpgradePropertyPanel::ReloadGameplayValue() {
+    switch (type) {
+        case UpgradeType::catchingSpeed: {
+            engine::Preferences& prefs = engine::Preferences::Current();
+            if (!prefs.HasKey(kTutorialKey)) {
+                prefs.SetInt(kTutorialKey, 1);
+                if (UIManager* ui = UIManager::InstanceOrNull())
+                    if (engine::SceneObject* hint = ui->TutoUpgradeButtonMenu.Get()) hint->SetActive(false);
+            }
+            if (SilkController* silk = SilkController::Instance()) silk->ChangeCatchingSpeed();
+            break;
+        }
+        case UpgradeType::cargoCapacity:
+        case UpgradeType::maxHealth:
+            if (PlayerStates* states = PlayerStates::Instance()) states->LoadStatesData();
+            break;
+        case UpgradeType::catchingTentacles:
+            if (CatchRange* range = CatchRange::Instance()) range->ChangeMaxTarget();
+            break;
+        case UpgradeType::groupAttack:
+            if (CatchRange* range = CatchRange::Instance()) range->ChangeSilkParts();
+            break;
+        case UpgradeType::moveSpeed:
+            if (NewSpiderController* spider = NewSpiderController::Instance()) spider->LoadSpeedData();
+            break;
+        case UpgradeType::catchingRadius:
+            if (CatchRange* range = CatchRange::Instance()) range->ChangeRange();
+            break;
+    }
+}
+
+void PlayerUpgradePropertyPanel::RefreshMenu() {
+    if (PlayerUpgradeManager* menu = playerUpgradeManager.Get()) {
+        menu->UpdateData();
+    } else {
+        SetData(_playerData);
+    }
+}
+
+std::string PlayerUpgradePropertyPanel::RowName() const {
+    const std::string_view name = EnumName(type);
+    return name.empty() ? std::to_string(static_cast<int32_t>(type)) : std::string(name);
+}
+
+}  // namespace gameplay

@@ -1,0 +1,233 @@
+#include "menus/upgrades/upgrade_row.h"
+
+#include <cmath>
+
+#include "core/design/data_functions.h"
+#include "core/design/game_data.h"
+#include "core/economy/resources_manager.h"
+#include "core/flow/game_manager.h"
+#include "engine/core/transform.h"
+#include "engine/log/log.h"
+#include "engine/math/random.h"
+#include "engine/storage/preferences.h"
+#include "library/halvex_tools.h"
+#include "menus/interface/haptic_manager.h"
+#include "menus/interface/sound_manager.h"
+#include "menus/interface/ui_manager.h"
+
+namespace gameplay {
+
+double UpgradeRow::WholePrice(double cost) {
+    // The default rounding mode rounds half to even.
+    return std::nearbyint(cost);
+}
+
+bool UpgradeRow::Covered(ResourceType type, double amount) {
+    ResourcesManager* resources = ResourcesManager::InstanceOrNull();
+    return resources && resources->AreRessourcesAvailable(type, WholePrice(amount));
+}
+
+float UpgradeRow::Fill(double part, double whole) {
+    if (!(whole > 0)) return part >= whole && !std::isnan(part) ? 1.0f : 0.0f;
+    const double fill = part / whole;
+    if (!(fill > 0)) return 0.0f;
+    return fill >= 1 ? 1.0f : static_cast<float>(fill);
+}
+
+ClickDetector* UpgradeRow::Detector() const {
+    engine::Button* button = buttonUpgrade.Get();
+    return button ? button->Owner()->GetComponent<ClickDetector>() : nullptr;
+}
+
+void UpgradeRow::OnStart() {
+    if (engine::Button* button = buttonUpgrade.Get()) {
+        engine::Ref<UpgradeRow> self(this);
+        button->OnClick().AddListener([self] {
+            if (UpgradeRow* row = self.Get()) row->Upgrade();
+        });
+    }
+}
+
+void UpgradeRow::FillLabels(const UpgradeProperty& property) {
+    if (engine::Text* text = Title.Get()) text->SetText(property.Title);
+    if (engine::Text* text = Level.Get())
+        text->SetText("Level " + std::to_string(property.CurrentLevel()) + "/" + std::to_string(property.MaxLevel()));
+    if (engine::Text* text = CostText.Get())
+        text->SetText(UIManager::ConvertValue(WholePrice(property.upgradeCost()), "F2", "F0"));
+    if (engine::Image* image = icon.Get()) image->SetSprite(property.icon);
+    ResourcesManager* resources = ResourcesManager::InstanceOrNull();
+    if (engine::Image* image = resourceIcon.Get(); image && resources)
+        image->SetSprite(resources->GetIcon(property.resourceTypeNeeded));
+
+    for (const auto& slot : SpecialCost)
+        if (engine::SceneObject* object = slot.Get()) object->SetActive(false);
+    if (!DataFunctions::DoesLevelRequireSpecialResources(property)) return;
+    const auto needed = DataFunctions::GetResourcesNeededForLevel(property);
+    for (std::size_t i = 0; i < needed.size() && i < SpecialCost.size(); ++i) {
+        const ResourceType type = needed[i].ressourceType;
+        engine::Log::Info(std::string(EnumName(type)));
+        engine::Preferences::Current().SetInt(ResourcesManager::NeededKey(type), 1);
+        if (engine::SceneObject* object = SpecialCost[i].Get()) object->SetActive(true);
+        if (i < SpecialCostText.size())
+            if (engine::Text* text = SpecialCostText[i].Get())
+                text->SetText(UIManager::ConvertValue(needed[i].ressourceAmount, "F2", "F0"));
+        if (i < specialCostIcon.size())
+            if (engine::Image* image = specialCostIcon[i].Get(); image && resources)
+                image->SetSprite(resources->GetIcon(type));
+        if (resources) resources->CurrencyChange(type);
+    }
+}
+
+void UpgradeRow::ShowChild(int child) {
+    engine::Button* button = buttonUpgrade.Get();
+    if (!button) return;
+    const auto& children = button->GetTransform().Children();
+    if (static_cast<std::size_t>(child) < children.size()) children[static_cast<std::size_t>(child)]->Owner().SetActive(true);
+}
+
+void UpgradeRow::PriceLook(int child) {
+    engine::Button* button = buttonUpgrade.Get();
+    if (!button) return;
+    const auto& children = button->GetTransform().Children();
+    for (std::size_t i = 0; i < children.size() && i < 2; ++i) children[i]->Owner().SetActive(false);
+    if (engine::Image* image = button->Owner()->GetComponent<engine::Image>()) image->SetSprite(UpgradeSprite);
+    if (child >= 0) ShowChild(child);
+}
+
+void UpgradeRow::CheckCost(const UpgradeProperty& property) {
+    isAds = false;
+    engine::Button* button = buttonUpgrade.Get();
+    ClickDetector* detector = Detector();
+    engine::Text* cost = CostText.Get();
+    if (DataFunctions::IsPropertyMaxLevel(property)) {
+        if (cost) {
+            cost->SetText("MAX");
+            cost->SetColor(lockColor);
+        }
+        if (button) button->SetInteractable(false);
+        return;
+    }
+    if (cost) cost->SetColor(engine::Color::White());
+    const double price = WholePrice(property.upgradeCost());
+    const bool priceCovered = Covered(property.resourceTypeNeeded, price);
+
+    if (DataFunctions::DoesLevelRequireSpecialResources(property)) {
+        PriceLook(0);
+        bool all = true;
+        const auto needed = DataFunctions::GetResourcesNeededForLevel(property);
+        for (std::size_t i = 0; i < needed.size(); ++i) {
+            const bool covered = Covered(needed[i].ressourceType, needed[i].ressourceAmount);
+            if (i < SpecialCostText.size())
+                if (engine::Text* text = SpecialCostText[i].Get())
+                    text->SetColor(covered ? engine::Color::White() : engine::Color::Red());
+            if (!covered) {
+                if (detector) detector->ressourceNeeded = needed[i].ressourceType;
+                all = false;
+            }
+        }
+        const bool interactable = priceCovered && all;
+        if (button) button->SetInteractable(interactable);
+        if (all && !interactable && detector) detector->ressourceNeeded = property.resourceTypeNeeded;
+    } else {
+        PriceLook(-1);
+        if (priceCovered) {
+            if (button) button->SetInteractable(true);
+            if (detector) detector->ressourceNeeded = property.resourceTypeNeeded;
+            ShowChild(0);
+            videoWatched = false;
+        } else {
+            GameManager* game = GameManager::InstanceOrNull();
+            const bool offer = engine::Random::Default().Value() < 0.5f && RewardedVideo::IsReady() &&
+                               !videoWatched && VideoAllowed(property) && game &&
+                               game->GetGameData()->CurrentXPAmount() >= kMinimumVideoXp;
+            if (offer) {
+                isAds = true;
+                if (button) {
+                    button->SetInteractable(true);
+                    if (engine::Image* image = button->Owner()->GetComponent<engine::Image>()) image->SetSprite(AdsSprite);
+                }
+                ShowChild(1);
+            } else {
+                videoWatched = false;
+                ShowChild(0);
+                if (button) button->SetInteractable(false);
+                if (detector) detector->ressourceNeeded = property.resourceTypeNeeded;
+            }
+        }
+    }
+    if (cost) cost->SetColor(priceCovered ? engine::Color::White() : lockColor);
+}
+
+void UpgradeRow::Upgrade() {
+    if (isAds) {
+        ShowAds();
+        return;
+    }
+    HapticManager::Haptic(engine::HapticPreset::MediumImpact);
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlaySoundFX(eSounds::Gem);
+    engine::Button* button = buttonUpgrade.Get();
+    if (!button) {
+        CompletePress();
+        return;
+    }
+    button->SetInteractable(false);
+    if (ClickDetector* detector = Detector()) detector->canClick = false;
+    engine::Transform& transform = button->GetTransform();
+    engine::Ref<UpgradeRow> self(this);
+    studio::HalvexTools::Bounce(transform, transform.LocalScale() * kPressScale, kPressSeconds, kPressSeconds, 0, {},
+                                [self] {
+                                    if (UpgradeRow* row = self.Get()) row->CompletePress();
+                                });
+}
+
+void UpgradeRow::ShowAds() {
+    engine::Ref<UpgradeRow> self(this);
+    RewardedVideo::Show(VideoType(), [self](bool watched) {
+        UpgradeRow* row = self.Get();
+        if (!watched || !row) return;
+        row->videoWatched = true;
+        row->isAds = false;
+        row->videoPaid_ = true;
+        row->Upgrade();
+    });
+}
+
+bool UpgradeRow::Affordable(const UpgradeProperty& property) const {
+    if (!Covered(property.resourceTypeNeeded, property.upgradeCost())) return false;
+    if (!DataFunctions::DoesLevelRequireSpecialResources(property)) return true;
+    for (const auto& entry : DataFunctions::GetResourcesNeededForLevel(property))
+        if (!Covered(entry.ressourceType, entry.ressourceAmount)) return false;
+    return true;
+}
+
+void UpgradeRow::Pay(const UpgradeProperty& property) {
+    ResourcesManager* resources = ResourcesManager::InstanceOrNull();
+    if (!resources) return;
+    // What the player does not hold is not removed (the video path).
+    resources->RemoveResources(property.resourceTypeNeeded, WholePrice(property.upgradeCost()));
+    if (!DataFunctions::DoesLevelRequireSpecialResources(property)) return;
+    for (const auto& entry : DataFunctions::GetResourcesNeededForLevel(property))
+        resources->RemoveResources(entry.ressourceType, WholePrice(entry.ressourceAmount));
+}
+
+void UpgradeRow::CompletePress() {
+    if (engine::Button* button = buttonUpgrade.Get()) button->SetInteractable(true);
+    if (ClickDetector* detector = Detector()) detector->canClick = true;
+    const bool paidByVideo = std::exchange(videoPaid_, false);
+    engine::Log::Info("Upgrade Player" + RowName());
+    const std::shared_ptr<UpgradeProperty> property = SelectedProperty();
+    if (!property) {
+        engine::Log::Error("Unknown upgrade type: " + RowName());
+        RefreshMenu();
+        return;
+    }
+    // Coverage is tested again now: another row may have spent the funds during the bounce.
+    if (!DataFunctions::IsPropertyMaxLevel(*property) && (paidByVideo || Affordable(*property))) {
+        Pay(*property);
+        RaiseLevel(*property);
+        Purchased(*property);
+    }
+    RefreshMenu();
+}
+
+}  // namespace gameplay

@@ -1,0 +1,100 @@
+#pragma once
+// One row of a building menu that sells the next level of an upgrade property: its labels, its purchase
+// button's mode (maximum, payable, not payable, video offer) and the press.
+//
+// Pressing a payable button gives feedback, disables the button for a short bounce, and at the end of the
+// bounce buys the level only if the price (and every special currency of the level) is still covered, or a
+// rewarded video has just paid for it; otherwise the row only refreshes. So two rows pressed within one bounce
+// never both buy with the funds for one. A row that cannot pay may offer the level for a rewarded video.
+// Prices stay in doubles from the formula to the removal.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/design/upgrade_property.h"
+#include "core/economy/resource_type.h"
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "engine/core/scene_object.h"
+#include "engine/math/color.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "menus/ads/rewarded_video.h"
+#include "menus/upgrades/click_detector.h"
+
+namespace gameplay {
+
+class UpgradeRow : public engine::Component {
+public:
+    static constexpr float kPressScale = 0.9f;
+    static constexpr float kPressSeconds = 0.05f;
+    static constexpr float kMinimumVideoXp = 50;
+
+    // The purchase button: child 0 shows in price mode, child 1 in video mode.
+    engine::Ref<engine::Button> buttonUpgrade;
+    engine::Ref<engine::Image> icon;
+    engine::Ref<engine::Image> resourceIcon;
+    engine::Color lockColor = {0.55f, 0.55f, 0.55f, 1.0f};
+    engine::Color unlockColor = engine::Color::White();
+    engine::Ref<engine::Text> Title;
+    engine::Ref<engine::Text> Desc;
+    engine::Ref<engine::Text> CostText;
+    engine::Ref<engine::Text> Level;
+    std::string AdsSprite = "ButtonAds";
+    std::string UpgradeSprite = "ButtonUpgrade";
+    // Parallel: one slot per special currency a level can ask.
+    std::vector<engine::Ref<engine::SceneObject>> SpecialCost;
+    std::vector<engine::Ref<engine::Text>> SpecialCostText;
+    std::vector<engine::Ref<engine::Image>> specialCostIcon;
+
+    bool videoWatched = false;
+    bool isAds = false;
+
+    // A cost as the whole amount that is shown and charged (half to even).
+    static double WholePrice(double cost);
+    static bool Covered(ResourceType type, double amount);
+    // `part` of `whole` as a fill in 0..1; a whole of 0 or less reads full when reached, else empty.
+    static float Fill(double part, double whole);
+
+    // Level, price, icons and special slots of `property`.
+    void FillLabels(const UpgradeProperty& property);
+    // The button's mode, interactability, look and the price colour.
+    void CheckCost(const UpgradeProperty& property);
+    // The button's click.
+    void Upgrade();
+
+    ClickDetector* Detector() const;
+
+protected:
+    // The property the row sells now; none for an unknown row.
+    virtual std::shared_ptr<UpgradeProperty> SelectedProperty() = 0;
+    // Whether this row may offer a video when it cannot pay (after the common checks).
+    virtual bool VideoAllowed(const UpgradeProperty& property) const = 0;
+    virtual AdsType VideoType() const = 0;
+    // Raises the level by one after the price was paid.
+    virtual void RaiseLevel(UpgradeProperty& property) = 0;
+    // After a purchase: reload the gameplay value, report quest progress.
+    virtual void Purchased(UpgradeProperty& property) = 0;
+    // Refreshes the whole menu.
+    virtual void RefreshMenu() = 0;
+    // Names the row in the log and in errors.
+    virtual std::string RowName() const = 0;
+
+    void OnStart() override;
+
+private:
+    // Price look, child `child` shown.
+    void PriceLook(int child);
+    void ShowChild(int child);
+    void ShowAds();
+    void CompletePress();
+    bool Affordable(const UpgradeProperty& property) const;
+    void Pay(const UpgradeProperty& property);
+
+    // A watched video pays for the press that follows it.
+    bool videoPaid_ = false;
+};
+
+}  // namespace gameplay
