@@ -10,7 +10,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -31,8 +30,21 @@ const std::map<std::string, std::set<std::string>> kLayers = {
     {"fuzz", {"engine", "library", "kit", "core", "menus", "game", "fuzz"}},
 };
 
+// The first folder of a quoted include ("engine" for #include "engine/core/world.h"); empty for other lines.
+std::string IncludedTopFolder(const std::string& line) {
+    std::size_t i = line.find_first_not_of(" \t");
+    if (i == std::string::npos || line[i] != '#') return {};
+    i = line.find_first_not_of(" \t", i + 1);
+    if (i == std::string::npos || line.compare(i, 7, "include") != 0) return {};
+    i = line.find_first_not_of(" \t", i + 7);
+    if (i == std::string::npos || line[i] != '"') return {};
+    const std::size_t slash = line.find('/', i + 1);
+    const std::size_t close = line.find('"', i + 1);
+    if (slash == std::string::npos || close == std::string::npos || slash > close) return {};
+    return line.substr(i + 1, slash - i - 1);
+}
+
 std::vector<std::string> ArrowsAgainstTheTable() {
-    const std::regex include(R"re(^\s*#\s*include\s*"([^"/]+)/[^"]*")re");
     std::vector<std::string> arrows;
     for (const auto& [folder, allowed] : kLayers) {
         for (const auto& entry : std::filesystem::recursive_directory_iterator(kSourceRoot / folder)) {
@@ -41,9 +53,8 @@ std::vector<std::string> ArrowsAgainstTheTable() {
             std::ifstream in(entry.path());
             std::string line;
             for (int number = 1; std::getline(in, line); ++number) {
-                std::smatch m;
-                if (!std::regex_search(line, m, include)) continue;
-                const std::string target = m[1].str();
+                const std::string target = IncludedTopFolder(line);
+                if (target.empty()) continue;
                 if (kLayers.count(target) && !allowed.count(target))
                     arrows.push_back(std::filesystem::relative(entry.path(), kSourceRoot).string() + ":" +
                                      std::to_string(number) + " (" + folder + " may not include " + target + ")");
