@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <stdexcept>
 #include <memory>
 #include <string>
 #include <thread>
@@ -9,7 +10,10 @@
 
 #include "engine/services/offline_ads_service.h"
 #include "engine/storage/files.h"
+#include "engine/log/log.h"
 #include "kit/lm_analytics.h"
+#include "kit/lm_analytics_manager.h"
+#include "kit/lm_singleton.h"
 #include "kit/lm_mediation.h"
 #include "kit/lm_fire_base.h"
 #include "tests/kit/kit_fixture.h"
@@ -120,5 +124,62 @@ TEST_F(Facades, ARewardedRequestWithoutAReadyVideoAsksForALoadAndCallsNothing) {
     EXPECT_TRUE(Logged(R"("id":"RewardedNoAdSkin:NoAdReady")"));
     EXPECT_TRUE(LMMediation::IsRewardedReady());
 }
+
+TEST_F(Facades, ProgressionAndAdEventsReachTheAnalyticsServicesAndARelayFailureIsLoggedCritical) {
+    BuildKit();
+    FramesUntilInitialized();
+    LMAnalytics::NewProgressionEvent(LevelStatus::Complete, "Area", "Forest", 12);
+    LMAnalytics::NewProgressionEvent(LevelStatus::Start, "Area");
+    LMAnalytics::NewAdEvent(AdAction::Show, AdType::RewardedVideo, "max", "Chest");
+    EXPECT_TRUE(Logged(R"("id":"Progression:Complete:Area:Forest","value":0.0,"fields":{"Score":12.0})"));
+    EXPECT_TRUE(Logged(R"("id":"Progression:Start:Area","value":0.0})"));
+    EXPECT_TRUE(Logged(R"("id":"Ad:Show:RewardedVideo")"));
+    EXPECT_TRUE(Logged(R"("event":"DesignEvent_Ad_Show_RewardedVideo","parameters":{"Placement":"Chest")"));
+
+    auto& events = LMSingleton<LMAnalyticsManager>::Find()->Events();
+    engine::Subscription a = events.OnAdEvent.Subscribe([](auto...) { throw std::runtime_error("down"); });
+    engine::Subscription p = events.OnProgressionEvent.Subscribe([](auto...) { throw std::runtime_error("down"); });
+    engine::LogCapture capture;
+    LMAnalytics::NewAdEvent(AdAction::Clicked, AdType::Banner, "max", "Home");
+    LMAnalytics::NewProgressionEvent(LevelStatus::Fail, "Area", "Cave", "Boss", 3);
+    EXPECT_TRUE(capture->ContainsPrefix("[LM Analytics] An exception was raised while sending Ad Event :down"));
+    EXPECT_TRUE(capture->ContainsPrefix("[LM Analytics] An exception was raised while sending Progression Event :down"));
+}
+
+struct LoadEventCase {
+    const char* name;
+    int sendLoadingEvents;
+    bool fill;
+    const char* expected;  // the event sent, or null for none
+};
+
+void PrintTo(const LoadEventCase& c, std::ostream* os) { *os << c.name; }
+
+class LoadEvents : public Facades, public ::testing::WithParamInterface<LoadEventCase> {};
+
+TEST_P(LoadEvents, AdLoadsAreReportedOnlyWhileTheRemoteSwitchIsExactlyOne) {
+    const LoadEventCase& c = GetParam();
+    engine::FileStore(engine::DataFolder(DataPath()))
+        .WriteTextAtomic("remote_config.json", "{\"SendMaxLoadingEvents\": " + std::to_string(c.sendLoadingEvents) + "}");
+    engine::OfflineAdsSettings settings;
+    settings.fill = c.fill;
+    Eng().Services().Install<engine::AdsService>(std::make_unique<engine::OfflineAdsService>(
+        std::make_shared<engine::EventsLog>(engine::DataFolder(DataPath())), settings));
+    BuildKit();
+    FramesUntilInitialized();
+    Frames(60);
+    EXPECT_EQ(Logged(R"("id":"MaxLoad",)"), c.expected && std::string(c.expected) == "MaxLoad");
+    EXPECT_EQ(Logged(R"("id":"MaxLoadError",)"), c.expected && std::string(c.expected) == "MaxLoadError");
+    if (c.expected) {
+        EXPECT_TRUE(Logged(R"("AdFormat":"Rewarded")"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Switch, LoadEvents,
+                         ::testing::Values(LoadEventCase{"OneReportsALoad", 1, true, "MaxLoad"},
+                                           LoadEventCase{"OneReportsAFailedLoad", 1, false, "MaxLoadError"},
+                                           LoadEventCase{"ZeroReportsNothing", 0, true, nullptr},
+                                           LoadEventCase{"TwoReportsNothing", 2, false, nullptr}),
+                         [](const ::testing::TestParamInfo<LoadEventCase>& info) { return info.param.name; });
 
 }  // namespace
