@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <memory>
 #include <string>
@@ -15,6 +16,8 @@
 #include "kit/lm_analytics_manager.h"
 #include "kit/lm_singleton.h"
 #include "kit/lm_mediation.h"
+#include "kit/lm_mediation_manager.h"
+#include "kit/lm_settings_store.h"
 #include "kit/lm_fire_base.h"
 #include "tests/kit/kit_fixture.h"
 
@@ -181,5 +184,78 @@ INSTANTIATE_TEST_SUITE_P(Switch, LoadEvents,
                                            LoadEventCase{"ZeroReportsNothing", 0, true, nullptr},
                                            LoadEventCase{"TwoReportsNothing", 2, false, nullptr}),
                          [](const ::testing::TestParamInfo<LoadEventCase>& info) { return info.param.name; });
+
+struct AppOpenCase {
+    const char* name;
+    const char* remote;  // remote_config.json
+    bool coldStart;
+    bool firstLaunchFlag;
+    std::optional<double> interstitialSecondsAgo;
+    bool extraCondition;
+    std::vector<bool> expected;  // four chances in a row
+};
+
+void PrintTo(const AppOpenCase& c, std::ostream* os) { *os << c.name; }
+
+class AppOpenConditions : public Facades, public ::testing::WithParamInterface<AppOpenCase> {};
+
+TEST_P(AppOpenConditions, AChanceShowsOnlyWhenEveryConditionHolds) {
+    const AppOpenCase& c = GetParam();
+    engine::FileStore(engine::DataFolder(DataPath())).WriteTextAtomic("remote_config.json", c.remote);
+    BuildKit();
+    FramesUntilInitialized();
+    LMMediationManager* manager = LMSingleton<LMMediationManager>::Find();
+    if (c.interstitialSecondsAgo) {
+        manager->NoteInterstitialClosed();
+        Frames(static_cast<int>(*c.interstitialSecondsAgo * 60));
+    }
+    const bool extra = c.extraCondition;
+    LMMediation::AddAppOpenCondition([extra] { return extra; });
+    std::vector<bool> got;
+    for (int i = 0; i < 4; ++i) got.push_back(manager->AppOpenChance(c.coldStart, c.firstLaunchFlag, 0));
+    EXPECT_EQ(got, c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, AppOpenConditions,
+    ::testing::Values(
+        AppOpenCase{"TheDefaultFrequencyNeverShows", "{}", false, false, {}, true, {false, false, false, false}},
+        AppOpenCase{"FrequencyTwoLetsEverySecondChancePass", R"({"AppOpenFrequency": 2})", false, false, {}, true,
+                    {false, true, false, true}},
+        AppOpenCase{"ASessionBeforeTheFirstSessionShowsNothing", R"({"AppOpenFrequency": 1, "AppOpenFirstSession": 2})",
+                    false, false, {}, true, {false, false, false, false}},
+        AppOpenCase{"AColdStartOnTheFirstLaunchFollowsTheAdsFlag", R"({"AppOpenFrequency": 1})", true, false, {}, true,
+                    {false, false, false, false}},
+        AppOpenCase{"AColdStartOnTheFirstLaunchWithTheFlagShows", R"({"AppOpenFrequency": 1, "AppOpenColdStart": 0})",
+                    true, true, {}, true, {true, true, true, true}},
+        AppOpenCase{"ARecentInterstitialHoldsTheCoolDown", R"({"AppOpenFrequency": 1})", false, false, 2.0, true,
+                    {false, false, false, false}},
+        AppOpenCase{"AnInterstitialLongerAgoThanTheCoolDownLetsItPass", R"({"AppOpenFrequency": 1})", false, false, 11.0,
+                    true, {true, true, true, true}},
+        AppOpenCase{"AnAddedConditionThatFailsHoldsEveryChance", R"({"AppOpenFrequency": 1})", false, false, {}, false,
+                    {false, false, false, false}}),
+    [](const ::testing::TestParamInfo<AppOpenCase>& info) { return info.param.name; });
+
+TEST_F(Facades, InterstitialBannerAndAppOpenShowsReachTheAdsService) {
+    engine::FileStore(engine::DataFolder(DataPath())).WriteTextAtomic("remote_config.json", R"({"AppOpenFrequency": 1})");
+    LMSettingsStore::Current().SetDeployment(
+        {{"LMMaxSettings", {{"AppOpenUnitId", "app-open-main"}, {"AppOpenShowAtFirstLaunch", true}}}});
+    BuildKit();
+    FramesUntilInitialized();
+    Frames(60);
+    // The app-open ad showed at its first load, as a cold start.
+    EXPECT_TRUE(Logged(R"("call":"show","format":"app_open","unit":"app-open-main","placement":"ColdStart")"));
+    ASSERT_TRUE(LMMediation::IsInterstitialReady());
+    EXPECT_LT(LMMediation::TimeSinceLastInterstitial(), 0);
+    std::vector<bool> displayed;
+    LMMediation::ShowInterstitial("LevelEnd", [&](bool ok) { displayed.push_back(ok); });
+    Frames(240);
+    EXPECT_EQ(displayed, std::vector<bool>{true});
+    EXPECT_GE(LMMediation::TimeSinceLastInterstitial(), 0);
+    LMMediation::ShowBanner("Home");
+    LMMediation::HideBanner();
+    EXPECT_TRUE(Logged(R"("call":"show","format":"banner","unit":"banner-main","placement":"Home")"));
+    EXPECT_TRUE(Logged(R"("call":"hide","format":"banner","unit":"banner-main")"));
+}
 
 }  // namespace
