@@ -24,9 +24,15 @@ public:
     bool IsShowing() const { return showing_; }
 
     void Load();
-    // Shows the ad; `callback` gets true at the reward, false when the ad fails to show, nothing when it is closed
-    // early or the show is refused (ads removed, not ready, already showing).
-    void Show(const std::string& placement, std::function<void(bool)> callback);
+    // Told of every load's end: the unit, whether it loaded, and the load's game seconds.
+    void SetLoadListener(std::function<void(const LMAdUnit&, bool, double)> listener) { loadListener_ = std::move(listener); }
+    // Shows the ad. For a rewarded ad `callback` gets true at the reward, false when the ad fails to show, nothing
+    // when it is closed early; for the other kinds true once the ad has been displayed, false when it fails to
+    // show. A refused show (ads removed, not ready, already showing) calls nothing. Returns whether the ad was
+    // asked to show.
+    bool Show(const std::string& placement, std::function<void(bool)> callback);
+    // Takes a shown banner off the screen.
+    void Hide();
 
 private:
     engine::AdFormat Format() const;
@@ -40,6 +46,8 @@ private:
     bool loading_ = false;
     bool showing_ = false;
     std::function<void(bool)> callback_;
+    std::function<void(const LMAdUnit&, bool, double)> loadListener_;
+    double loadStart_ = 0;
 };
 
 }  // namespace kit

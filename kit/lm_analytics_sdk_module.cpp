@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "kit/lm_analytics.h"
 #include "kit/lm_analytics_manager.h"
 #include "kit/lm_singleton.h"
 
@@ -14,6 +15,20 @@ void LMAnalyticsSdkModule::InitializeCallbacks() {
     StartOnInitializationOf(*manager);
     Keep(manager->Events().OnDesignEvent.Subscribe(
         [this](const std::string& id, double value, const engine::AnalyticsFields& fields) { Receive(id, value, fields); }));
+    Keep(manager->Events().OnProgressionEvent.Subscribe(
+        [this](LevelStatus status, const std::string& p1, const std::string& p2, const std::string& p3, std::int32_t score) {
+            std::vector<std::string> parts{"Progression", std::string(LevelStatusName(status)), p1};
+            if (!p2.empty()) parts.push_back(p2);
+            if (!p3.empty()) parts.push_back(p3);
+            engine::AnalyticsFields fields;
+            if (score != LMAnalytics::NO_SCORE) fields["Score"] = static_cast<double>(score);
+            Receive(LMAnalytics::CreateEventId(parts), 0, fields);
+        }));
+    Keep(manager->Events().OnAdEvent.Subscribe(
+        [this](AdAction action, AdType type, const std::string& sdk, const std::string& placement) {
+            Receive(LMAnalytics::CreateEventId({"Ad", std::string(AdActionName(action)), std::string(AnalyticsAdTypeName(type))}),
+                    0, engine::AnalyticsFields{{"SdkName", sdk}, {"Placement", placement}});
+        }));
     Keep(Callbacks().OnInitialized.Subscribe([this](bool) {
         if (pool_.empty()) return;
         Log({"Sending all pool events"});

@@ -1,5 +1,10 @@
 #include "kit/lm_core.h"
 
+#include "engine/core/scene_object.h"
+#include "kit/lm_debug_console_builder.h"
+#include "kit/lm_no_internet_popup.h"
+#include "kit/lm_update_popup.h"
+
 #include <sys/utsname.h>
 #include <unistd.h>
 
@@ -77,6 +82,26 @@ void LMCore::InitializeCallbacks() {
         Keep(remote->Callbacks().OnInitialized.Subscribe([this](bool) {
             if (LMRemoteConfigTable::Current().GetBooleanValue(RC_NO_ADS)) RemoveAdsForSession({});
         }));
+}
+
+void LMCore::OnModuleStart() {
+    CreateOverlays();
+    Initialize();
+}
+
+void LMCore::CreateOverlays() {
+    engine::SceneObject& root = *Owner();
+    if (!LMSingleton<LMDebugConsoleBuilder>::Find())
+        engine::SceneObject::Create("LMDebugConsoleBuilder", &root)->AddComponent<LMDebugConsoleBuilder>();
+    if (!LMSingleton<LMNoInternetPopup>::Find())
+        engine::SceneObject::Create("LMNoInternetPopup", &root)->AddComponent<LMNoInternetPopup>();
+    if (!LMSingleton<LMUpdatePopup>::Find())
+        engine::SceneObject::Create("LMUpdatePopup", &root)->AddComponent<LMUpdatePopup>();
+}
+
+bool LMCore::HasInternetConnection() const {
+    LMNoInternetPopup* popup = LMSingleton<LMNoInternetPopup>::Find();
+    return !popup || popup->IsConnected();
 }
 
 void LMCore::OnAwake() {

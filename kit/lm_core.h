@@ -41,7 +41,8 @@ public:
     std::int32_t DaysSinceFirstConnection() const { return daysSinceFirst_; }
     std::int32_t DaysSinceLastConnection() const { return daysSinceLast_; }
     std::int32_t GetCurrentSessionNumber() const { return currentSessionNumber_; }
-    bool HasInternetConnection() const { return true; }
+    // The no-internet popup's last result (true until a check fails).
+    bool HasInternetConnection() const;
 
     // Every module of the tree, depth first, the root first.
     std::vector<LMModule*> GetAllModulesRecursively();
@@ -54,11 +55,14 @@ public:
 protected:
     void InitializeCallbacks() override;
     void OnAwake() override;
-    void OnModuleStart() override { Initialize(); }
+    // Creates the overlays (debug console, no-internet popup, update popup) once every module has woken, then
+    // starts the tree.
+    void OnModuleStart() override;
     void InitializeModule() override;
 
 private:
     void ReadStoredNoAds();
+    void CreateOverlays();
 
     std::set<LMAdType> noAds_;
     bool isFirstConnection_ = false;

@@ -24,10 +24,21 @@ LMModule* LMMax::Parent() const { return LMSingleton<LMMediationManager>::Instan
 void LMMax::InitializeCallbacks() {
     LMMediationManager* manager = LMSingleton<LMMediationManager>::Instance();
     StartOnInitializationOf(*manager);
-    Keep(manager->Events().OnShowRewardedRequest.Subscribe(
-        [this](const std::string& unitId, const std::function<void(bool)>& callback, const std::string& placement) {
-            ShowRewarded(unitId, callback, placement);
-        }));
+    LMMediationCallbacks& events = manager->Events();
+    const auto relay = [this](LMAdType kind) {
+        return [this, kind](const std::string& unitId, const std::function<void(bool)>& callback,
+                            const std::string& placement) { Show(kind, unitId, callback, placement); };
+    };
+    Keep(events.OnShowRewardedRequest.Subscribe(relay(LMAdType::Rewarded)));
+    Keep(events.OnShowInterstitialRequest.Subscribe(relay(LMAdType::Interstitial)));
+    Keep(events.OnShowAppOpenRequest.Subscribe(relay(LMAdType::AppOpen)));
+    Keep(events.OnShowBannerRequest.Subscribe([this](const std::string& unitId, const std::string& placement) {
+        Show(LMAdType::Banner, unitId, nullptr, placement);
+    }));
+    Keep(events.OnHideBannerRequest.Subscribe([this] {
+        for (auto& u : units_)
+            if (u->Kind() == LMAdType::Banner) u->Hide();
+    }));
     Keep(LMUserConsent::OnComplete().Subscribe([this] {
         consentComplete_ = true;
         if (engine::AdsService* port = Port()) port->SetUserConsent(true);
@@ -36,7 +47,7 @@ void LMMax::InitializeCallbacks() {
     Keep(Callbacks().OnInitialized.Subscribe([this](bool) { LoadAllWhenReady(); }));
 }
 
-void LMMax::OnAwake() { LMRemoteConfigTable::Current().AddDefaultValue("SendMaxLoadingEvents", 0, LMRemoteRange{0, 1}); }
+void LMMax::OnAwake() { loadEvents_.Attach(); }
 
 void LMMax::InitializeModule() {
     engine::AdsService* port = Port();
@@ -50,11 +61,21 @@ void LMMax::InitializeModule() {
         LMAdType kind;
         const char* key;
     } kinds[] = {{LMAdType::Rewarded, "RewardedUnitId"}, {LMAdType::Interstitial, "InterstitialUnitId"},
-                 {LMAdType::Banner, "BannerUnitId"}};
+                 {LMAdType::Banner, "BannerUnitId"}, {LMAdType::AppOpen, "AppOpenUnitId"}};
     for (const auto& k : kinds) {
         std::string id = Settings()->Text(k.key);
         if (id.empty()) continue;
         units_.push_back(std::make_unique<LMAdUnit>(k.kind, std::move(id), *this, queue_));
+        units_.back()->SetLoadListener([this](const LMAdUnit& unit, bool loaded, double seconds) {
+            if (loaded)
+                loadEvents_.OnLoaded(unit.Kind(), unit.UnitId(), seconds);
+            else
+                loadEvents_.OnLoadFailed(unit.Kind(), unit.UnitId(), seconds, "No fill");
+            if (loaded && unit.Kind() == LMAdType::AppOpen && !appOpenLoadedOnce_) {
+                appOpenLoadedOnce_ = true;
+                TryAppOpen(true);
+            }
+        });
         manager->RegisterAdUnit(units_.back().get());
     }
     std::weak_ptr<LMMainThreadQueue> queue = queue_;
@@ -79,13 +100,28 @@ LMAdUnit* LMMax::DefaultUnit(LMAdType kind) const {
     return nullptr;
 }
 
-void LMMax::ShowRewarded(const std::string& unitId, const std::function<void(bool)>& callback,
-                                  const std::string& placement) {
-    LMAdUnit* unit = nullptr;
+LMAdUnit* LMMax::UnitFor(LMAdType kind, const std::string& unitId) const {
     for (auto& u : units_)
-        if (u->Kind() == LMAdType::Rewarded && u->UnitId() == unitId) unit = u.get();
-    if (!unit) unit = DefaultUnit(LMAdType::Rewarded);
-    if (unit) unit->Show(placement, callback);
+        if (u->Kind() == kind && u->UnitId() == unitId) return u.get();
+    return DefaultUnit(kind);
+}
+
+void LMMax::Show(LMAdType kind, const std::string& unitId, const std::function<void(bool)>& callback,
+                 const std::string& placement) {
+    if (LMAdUnit* unit = UnitFor(kind, unitId)) unit->Show(placement, callback);
+}
+
+void LMMax::TryAppOpen(bool coldStart) {
+    LMAdUnit* unit = DefaultUnit(LMAdType::AppOpen);
+    LMMediationManager* manager = LMSingleton<LMMediationManager>::Find();
+    if (!unit || !manager || !unit->IsReady()) return;
+    const bool firstLaunchFlag = Settings()->Flag("AppOpenShowAtFirstLaunch", false);
+    const double offset = Settings()->Number("AppOpenCoolDownOffset", 0.0);
+    if (manager->AppOpenChance(coldStart, firstLaunchFlag, offset)) unit->Show(coldStart ? "ColdStart" : "Resume", nullptr);
+}
+
+void LMMax::OnApplicationPause(bool paused) {
+    if (!paused) TryAppOpen(false);
 }
 
 }  // namespace kit

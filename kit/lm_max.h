@@ -10,6 +10,7 @@
 
 #include "kit/lm_ad_unit.h"
 #include "kit/lm_main_thread_queue.h"
+#include "kit/lm_max_load_event_sender.h"
 #include "kit/lm_module.h"
 
 namespace kit {
@@ -25,6 +26,7 @@ public:
     LMModule* Parent() const override;
 
     LMAdUnit* DefaultUnit(LMAdType kind) const;
+    const LMMaxLoadEventSender& LoadEvents() const { return loadEvents_; }
 
 protected:
     void InitializeCallbacks() override;
@@ -34,11 +36,18 @@ protected:
 
 private:
     void LoadAllWhenReady();
-    void ShowRewarded(const std::string& unitId, const std::function<void(bool)>& callback, const std::string& placement);
+    // The unit of `kind` with `unitId`, else the default unit of that kind (null when there is none).
+    LMAdUnit* UnitFor(LMAdType kind, const std::string& unitId) const;
+    void Show(LMAdType kind, const std::string& unitId, const std::function<void(bool)>& callback, const std::string& placement);
+    // An app-open chance: at the app-open unit's first load (cold start) and at each resume.
+    void TryAppOpen(bool coldStart);
+    void OnApplicationPause(bool paused) override;
 
     std::shared_ptr<LMMainThreadQueue> queue_ = std::make_shared<LMMainThreadQueue>();
     std::vector<std::unique_ptr<LMAdUnit>> units_;
+    LMMaxLoadEventSender loadEvents_;
     bool consentComplete_ = false;
+    bool appOpenLoadedOnce_ = false;
 };
 
 }  // namespace kit

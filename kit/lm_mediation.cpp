@@ -6,8 +6,10 @@
 namespace kit {
 
 namespace {
+LMMediationManager* Manager() { return LMSingleton<LMMediationManager>::Find(); }
+
 bool Ready(LMAdType kind) {
-    LMMediationManager* manager = LMSingleton<LMMediationManager>::Find();
+    LMMediationManager* manager = Manager();
     return manager && manager->IsReady(kind);
 }
 }  // namespace
@@ -15,6 +17,7 @@ bool Ready(LMAdType kind) {
 bool LMMediation::IsRewardedReady() { return Ready(LMAdType::Rewarded); }
 bool LMMediation::IsInterstitialReady() { return Ready(LMAdType::Interstitial); }
 bool LMMediation::IsBannerReady() { return Ready(LMAdType::Banner); }
+bool LMMediation::IsAppOpenReady() { return Ready(LMAdType::AppOpen); }
 
 void LMMediation::ShowRewarded(std::function<void(bool)> rewardedCallback, const std::string& placementName) {
     ShowRewardedWithId("", std::move(rewardedCallback), placementName);
@@ -22,8 +25,45 @@ void LMMediation::ShowRewarded(std::function<void(bool)> rewardedCallback, const
 
 void LMMediation::ShowRewardedWithId(const std::string& unitId, std::function<void(bool)> rewardedCallback,
                                      const std::string& placementName) {
-    if (LMMediationManager* manager = LMSingleton<LMMediationManager>::Find())
+    if (LMMediationManager* manager = Manager())
         manager->ShowRewarded(unitId, std::move(rewardedCallback), placementName);
+}
+
+void LMMediation::ShowInterstitial(const std::string& placementName, std::function<void(bool)> displayCallback) {
+    ShowInterstitialWithId("", placementName, std::move(displayCallback));
+}
+
+void LMMediation::ShowInterstitialWithId(const std::string& unitId, const std::string& placementName,
+                                         std::function<void(bool)> displayCallback) {
+    if (LMMediationManager* manager = Manager()) manager->ShowInterstitial(unitId, std::move(displayCallback), placementName);
+}
+
+void LMMediation::ShowBanner(const std::string& placementName) { ShowBannerWithId("", placementName); }
+
+void LMMediation::ShowBannerWithId(const std::string& unitId, const std::string& placementName) {
+    if (LMMediationManager* manager = Manager()) manager->ShowBanner(unitId, placementName);
+}
+
+void LMMediation::HideBanner() {
+    if (LMMediationManager* manager = Manager()) manager->HideBanner();
+}
+
+void LMMediation::ShowAppOpen(const std::string& placementName, std::function<void(bool)> displayCallback) {
+    ShowAppOpenWithId("", placementName, std::move(displayCallback));
+}
+
+void LMMediation::ShowAppOpenWithId(const std::string& unitId, const std::string& placementName,
+                                    std::function<void(bool)> displayCallback) {
+    if (LMMediationManager* manager = Manager()) manager->ShowAppOpen(unitId, std::move(displayCallback), placementName);
+}
+
+void LMMediation::AddAppOpenCondition(std::function<bool()> condition) {
+    if (LMMediationManager* manager = Manager()) manager->AddAppOpenCondition(std::move(condition));
+}
+
+double LMMediation::TimeSinceLastInterstitial() {
+    LMMediationManager* manager = Manager();
+    return manager ? manager->TimeSinceLastInterstitial() : -1.0;
 }
 
 }  // namespace kit

@@ -11,9 +11,19 @@ class LMMediationCallbacks : public LMModuleCallbacks {
 public:
     // unit id (empty: the default unit), the reward callback, the placement.
     engine::Event<const std::string&, const std::function<void(bool)>&, const std::string&> OnShowRewardedRequest;
+    // unit id (empty: the default unit), the display callback, the placement.
+    engine::Event<const std::string&, const std::function<void(bool)>&, const std::string&> OnShowInterstitialRequest;
+    engine::Event<const std::string&, const std::function<void(bool)>&, const std::string&> OnShowAppOpenRequest;
+    // unit id (empty: the default unit), the placement.
+    engine::Event<const std::string&, const std::string&> OnShowBannerRequest;
+    engine::Event<> OnHideBannerRequest;
     void Clear() override {
         LMModuleCallbacks::Clear();
         OnShowRewardedRequest.Clear();
+        OnShowInterstitialRequest.Clear();
+        OnShowAppOpenRequest.Clear();
+        OnShowBannerRequest.Clear();
+        OnHideBannerRequest.Clear();
     }
 };
 

@@ -12,6 +12,11 @@ bool LMModuleSettings::Flag(const std::string& key, bool fallback) const {
     return it != values.end() && it->is_boolean() ? it->get<bool>() : fallback;
 }
 
+double LMModuleSettings::Number(const std::string& key, double fallback) const {
+    auto it = values.find(key);
+    return it != values.end() && it->is_number() ? it->get<double>() : fallback;
+}
+
 std::shared_ptr<const LMModuleSettings> LMModuleSettings::FromJson(const engine::Json& json) {
     auto s = std::make_shared<LMModuleSettings>();
     if (!json.is_object()) return s;

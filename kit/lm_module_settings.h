@@ -32,6 +32,7 @@ public:
     // A text value of the file; empty when absent or not a text. Secrets are read only through this.
     std::string Text(const std::string& key) const;
     bool Flag(const std::string& key, bool fallback) const;
+    double Number(const std::string& key, double fallback) const;
 
     static std::shared_ptr<const LMModuleSettings> FromJson(const engine::Json& json);
 };

@@ -8,7 +8,7 @@
 
 namespace engine {
 
-enum class AdFormat { Interstitial, Rewarded, Banner };
+enum class AdFormat { Interstitial, Rewarded, Banner, AppOpen };
 // How a shown ad ended: watched to its reward (or to its end, for ads without one), closed before the reward,
 // or not shown at all.
 enum class AdShowOutcome { Rewarded, ClosedEarly, Failed };
@@ -24,6 +24,8 @@ public:
     virtual void Load(AdFormat format, std::string_view unitId, std::function<void(bool loaded)> done) = 0;
     virtual void Show(AdFormat format, std::string_view unitId, std::string_view placement,
                       std::function<void(AdShowOutcome)> done) = 0;
+    // Takes a shown banner off the screen; services without banners ignore it.
+    virtual void Hide(AdFormat /*format*/, std::string_view /*unitId*/) {}
     virtual void Pump(double /*gameSeconds*/) {}
 };
 

@@ -14,6 +14,7 @@ std::string_view AdFormatName(AdFormat format) {
         case AdFormat::Interstitial: return "interstitial";
         case AdFormat::Rewarded: return "rewarded";
         case AdFormat::Banner: return "banner";
+        case AdFormat::AppOpen: return "app_open";
     }
     return "unknown";
 }
@@ -101,6 +102,10 @@ void OfflineAdsService::Show(AdFormat format, std::string_view unitId, std::stri
         Record({{"call", "shown"}, {"unit", key}, {"outcome", OutcomeName(outcome)}});
         if (done) done(outcome);
     });
+}
+
+void OfflineAdsService::Hide(AdFormat format, std::string_view unitId) {
+    Record({{"call", "hide"}, {"format", AdFormatName(format)}, {"unit", std::string(unitId)}});
 }
 
 void OfflineAdsService::Pump(double gameSeconds) {

@@ -39,6 +39,7 @@ public:
     void Load(AdFormat format, std::string_view unitId, std::function<void(bool loaded)> done) override;
     void Show(AdFormat format, std::string_view unitId, std::string_view placement,
               std::function<void(AdShowOutcome)> done) override;
+    void Hide(AdFormat format, std::string_view unitId) override;
     void Pump(double gameSeconds) override;
 
 private:

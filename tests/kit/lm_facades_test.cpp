@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
+#include <stdexcept>
 #include <memory>
 #include <string>
 #include <thread>
@@ -9,8 +11,13 @@
 
 #include "engine/services/offline_ads_service.h"
 #include "engine/storage/files.h"
+#include "engine/log/log.h"
 #include "kit/lm_analytics.h"
+#include "kit/lm_analytics_manager.h"
+#include "kit/lm_singleton.h"
 #include "kit/lm_mediation.h"
+#include "kit/lm_mediation_manager.h"
+#include "kit/lm_settings_store.h"
 #include "kit/lm_fire_base.h"
 #include "tests/kit/kit_fixture.h"
 
@@ -119,6 +126,136 @@ TEST_F(Facades, ARewardedRequestWithoutAReadyVideoAsksForALoadAndCallsNothing) {
     EXPECT_FALSE(called);
     EXPECT_TRUE(Logged(R"("id":"RewardedNoAdSkin:NoAdReady")"));
     EXPECT_TRUE(LMMediation::IsRewardedReady());
+}
+
+TEST_F(Facades, ProgressionAndAdEventsReachTheAnalyticsServicesAndARelayFailureIsLoggedCritical) {
+    BuildKit();
+    FramesUntilInitialized();
+    LMAnalytics::NewProgressionEvent(LevelStatus::Complete, "Area", "Forest", 12);
+    LMAnalytics::NewProgressionEvent(LevelStatus::Start, "Area");
+    LMAnalytics::NewAdEvent(AdAction::Show, AdType::RewardedVideo, "max", "Chest");
+    EXPECT_TRUE(Logged(R"("id":"Progression:Complete:Area:Forest","value":0.0,"fields":{"Score":12.0})"));
+    EXPECT_TRUE(Logged(R"("id":"Progression:Start:Area","value":0.0})"));
+    EXPECT_TRUE(Logged(R"("id":"Ad:Show:RewardedVideo")"));
+    EXPECT_TRUE(Logged(R"("event":"DesignEvent_Ad_Show_RewardedVideo","parameters":{"Placement":"Chest")"));
+
+    auto& events = LMSingleton<LMAnalyticsManager>::Find()->Events();
+    engine::Subscription a = events.OnAdEvent.Subscribe([](auto...) { throw std::runtime_error("down"); });
+    engine::Subscription p = events.OnProgressionEvent.Subscribe([](auto...) { throw std::runtime_error("down"); });
+    engine::LogCapture capture;
+    LMAnalytics::NewAdEvent(AdAction::Clicked, AdType::Banner, "max", "Home");
+    LMAnalytics::NewProgressionEvent(LevelStatus::Fail, "Area", "Cave", "Boss", 3);
+    EXPECT_TRUE(capture->ContainsPrefix("[LM Analytics] An exception was raised while sending Ad Event :down"));
+    EXPECT_TRUE(capture->ContainsPrefix("[LM Analytics] An exception was raised while sending Progression Event :down"));
+}
+
+struct LoadEventCase {
+    const char* name;
+    int sendLoadingEvents;
+    bool fill;
+    const char* expected;  // the event sent, or null for none
+};
+
+void PrintTo(const LoadEventCase& c, std::ostream* os) { *os << c.name; }
+
+class LoadEvents : public Facades, public ::testing::WithParamInterface<LoadEventCase> {};
+
+TEST_P(LoadEvents, AdLoadsAreReportedOnlyWhileTheRemoteSwitchIsExactlyOne) {
+    const LoadEventCase& c = GetParam();
+    engine::FileStore(engine::DataFolder(DataPath()))
+        .WriteTextAtomic("remote_config.json", "{\"SendMaxLoadingEvents\": " + std::to_string(c.sendLoadingEvents) + "}");
+    engine::OfflineAdsSettings settings;
+    settings.fill = c.fill;
+    Eng().Services().Install<engine::AdsService>(std::make_unique<engine::OfflineAdsService>(
+        std::make_shared<engine::EventsLog>(engine::DataFolder(DataPath())), settings));
+    BuildKit();
+    FramesUntilInitialized();
+    Frames(60);
+    EXPECT_EQ(Logged(R"("id":"MaxLoad",)"), c.expected && std::string(c.expected) == "MaxLoad");
+    EXPECT_EQ(Logged(R"("id":"MaxLoadError",)"), c.expected && std::string(c.expected) == "MaxLoadError");
+    if (c.expected) {
+        EXPECT_TRUE(Logged(R"("AdFormat":"Rewarded")"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Switch, LoadEvents,
+                         ::testing::Values(LoadEventCase{"OneReportsALoad", 1, true, "MaxLoad"},
+                                           LoadEventCase{"OneReportsAFailedLoad", 1, false, "MaxLoadError"},
+                                           LoadEventCase{"ZeroReportsNothing", 0, true, nullptr},
+                                           LoadEventCase{"TwoReportsNothing", 2, false, nullptr}),
+                         [](const ::testing::TestParamInfo<LoadEventCase>& info) { return info.param.name; });
+
+struct AppOpenCase {
+    const char* name;
+    const char* remote;  // remote_config.json
+    bool coldStart;
+    bool firstLaunchFlag;
+    std::optional<double> interstitialSecondsAgo;
+    bool extraCondition;
+    std::vector<bool> expected;  // four chances in a row
+};
+
+void PrintTo(const AppOpenCase& c, std::ostream* os) { *os << c.name; }
+
+class AppOpenConditions : public Facades, public ::testing::WithParamInterface<AppOpenCase> {};
+
+TEST_P(AppOpenConditions, AChanceShowsOnlyWhenEveryConditionHolds) {
+    const AppOpenCase& c = GetParam();
+    engine::FileStore(engine::DataFolder(DataPath())).WriteTextAtomic("remote_config.json", c.remote);
+    BuildKit();
+    FramesUntilInitialized();
+    LMMediationManager* manager = LMSingleton<LMMediationManager>::Find();
+    if (c.interstitialSecondsAgo) {
+        manager->NoteInterstitialClosed();
+        Frames(static_cast<int>(*c.interstitialSecondsAgo * 60));
+    }
+    const bool extra = c.extraCondition;
+    LMMediation::AddAppOpenCondition([extra] { return extra; });
+    std::vector<bool> got;
+    for (int i = 0; i < 4; ++i) got.push_back(manager->AppOpenChance(c.coldStart, c.firstLaunchFlag, 0));
+    EXPECT_EQ(got, c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, AppOpenConditions,
+    ::testing::Values(
+        AppOpenCase{"TheDefaultFrequencyNeverShows", "{}", false, false, {}, true, {false, false, false, false}},
+        AppOpenCase{"FrequencyTwoLetsEverySecondChancePass", R"({"AppOpenFrequency": 2})", false, false, {}, true,
+                    {false, true, false, true}},
+        AppOpenCase{"ASessionBeforeTheFirstSessionShowsNothing", R"({"AppOpenFrequency": 1, "AppOpenFirstSession": 2})",
+                    false, false, {}, true, {false, false, false, false}},
+        AppOpenCase{"AColdStartOnTheFirstLaunchFollowsTheAdsFlag", R"({"AppOpenFrequency": 1})", true, false, {}, true,
+                    {false, false, false, false}},
+        AppOpenCase{"AColdStartOnTheFirstLaunchWithTheFlagShows", R"({"AppOpenFrequency": 1, "AppOpenColdStart": 0})",
+                    true, true, {}, true, {true, true, true, true}},
+        AppOpenCase{"ARecentInterstitialHoldsTheCoolDown", R"({"AppOpenFrequency": 1})", false, false, 2.0, true,
+                    {false, false, false, false}},
+        AppOpenCase{"AnInterstitialLongerAgoThanTheCoolDownLetsItPass", R"({"AppOpenFrequency": 1})", false, false, 11.0,
+                    true, {true, true, true, true}},
+        AppOpenCase{"AnAddedConditionThatFailsHoldsEveryChance", R"({"AppOpenFrequency": 1})", false, false, {}, false,
+                    {false, false, false, false}}),
+    [](const ::testing::TestParamInfo<AppOpenCase>& info) { return info.param.name; });
+
+TEST_F(Facades, InterstitialBannerAndAppOpenShowsReachTheAdsService) {
+    engine::FileStore(engine::DataFolder(DataPath())).WriteTextAtomic("remote_config.json", R"({"AppOpenFrequency": 1})");
+    LMSettingsStore::Current().SetDeployment(
+        {{"LMMaxSettings", {{"AppOpenUnitId", "app-open-main"}, {"AppOpenShowAtFirstLaunch", true}}}});
+    BuildKit();
+    FramesUntilInitialized();
+    Frames(60);
+    // The app-open ad showed at its first load, as a cold start.
+    EXPECT_TRUE(Logged(R"("call":"show","format":"app_open","unit":"app-open-main","placement":"ColdStart")"));
+    ASSERT_TRUE(LMMediation::IsInterstitialReady());
+    EXPECT_LT(LMMediation::TimeSinceLastInterstitial(), 0);
+    std::vector<bool> displayed;
+    LMMediation::ShowInterstitial("LevelEnd", [&](bool ok) { displayed.push_back(ok); });
+    Frames(240);
+    EXPECT_EQ(displayed, std::vector<bool>{true});
+    EXPECT_GE(LMMediation::TimeSinceLastInterstitial(), 0);
+    LMMediation::ShowBanner("Home");
+    LMMediation::HideBanner();
+    EXPECT_TRUE(Logged(R"("call":"show","format":"banner","unit":"banner-main","placement":"Home")"));
+    EXPECT_TRUE(Logged(R"("call":"hide","format":"banner","unit":"banner-main")"));
 }
 
 }  // namespace

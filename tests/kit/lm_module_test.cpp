@@ -11,6 +11,7 @@
 
 #include "engine/core/scene_object.h"
 #include "engine/log/log.h"
+#include "kit/lm_module_initializer.h"
 #include "kit/lm_remote_config_table.h"
 #include "tests/support/game_fixture.h"
 
@@ -170,6 +171,37 @@ TEST_F(ModuleProtocol, LogLinesNameTheModuleAndJoinTheirLines) {
     engine::LogCapture capture;
     m->Log({"shown"});
     EXPECT_TRUE(capture->ContainsPrefix("<color=#FFFFFF>[LM P] shown</color>"));
+}
+
+TEST_F(ModuleProtocol, TheManualInitialiserHoldsModulesUntilForcedThenStartsTheTree) {
+    TestModule* p = nullptr;
+    TestModule* a = nullptr;
+    engine::SceneObject* o = nullptr;
+    LMModuleInitializer initializer;
+    Build([&] {
+        o = engine::SceneObject::Create("Kit");
+        o->SetActive(false);
+        p = o->AddComponent<TestModule>();
+        p->report = kNow;
+        a = o->AddComponent<TestModule>();
+        a->name = "A";
+        a->parent = p;
+        a->report = kNow;
+        initializer.AddModule(*p);
+        initializer.AddModule(*a);
+    });
+    o->SetActive(true);  // woken and started by the engine: locked, nothing happens
+    Frames(3);
+    EXPECT_EQ(p->starts, 0);
+    EXPECT_TRUE(p->SubModules().empty());
+    initializer.ForceInit();
+    Frames(1);
+    EXPECT_EQ(p->starts, 1);
+    EXPECT_EQ(a->starts, 1);
+    EXPECT_EQ(p->SubModules().size(), 1u);
+    EXPECT_EQ(p->outcomes, std::vector<bool>{true});
+    initializer.Clear();
+    EXPECT_EQ(initializer.Count(), 0u);
 }
 
 }  // namespace
