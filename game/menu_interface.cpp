@@ -8,6 +8,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/pulse.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/level_builder.h"
@@ -72,6 +73,7 @@ void BuildRow(gameplay::PlayerUpgradeType type, SceneObject* rows, gameplay::Pla
     }
     engine::Button* button = AddButton("Button", object);
     button->Owner()->AddComponent<gameplay::ClickDetector>();
+    button->Owner()->AddComponent<engine::Pulse>();
     Panel("Price", button->Owner());
     Panel("Video", button->Owner())->SetActive(false);
     row->buttonUpgrade = button;

@@ -5,6 +5,7 @@
 #include "engine/core/engine.h"
 #include "engine/services/analytics_service.h"
 #include "engine/services/attribution_service.h"
+#include "engine/services/browser_service.h"
 #include "engine/services/consent_service.h"
 #include "engine/services/events_log.h"
 #include "engine/services/offline_ads_service.h"
@@ -25,6 +26,7 @@ void InstallOfflineServices(Engine& engine) {
     s.Install<ConsentService>(std::make_unique<OfflineConsentService>(log));
     s.Install<TrackingPromptService>(std::make_unique<OfflineTrackingPromptService>(log));
     s.Install<StoreService>(std::make_unique<OfflineStoreService>(log));
+    s.Install<BrowserService>(std::make_unique<OfflineBrowserService>(log));
 }
 
 }  // namespace engine

@@ -6,8 +6,11 @@
 #include "core/economy/resources_manager.h"
 #include "core/flow/game_manager.h"
 #include "core/player/roll_range.h"
+#include "engine/animation/animator.h"
+#include "engine/core/engine.h"
 #include "engine/core/time.h"
 #include "engine/log/log.h"
+#include "engine/services/browser_service.h"
 #include "engine/text/number_format.h"
 #include "library/halvex_tools.h"
 #include "library/routine_host.h"
@@ -33,6 +36,20 @@ PlayerUpgradeManager* UpgradeMenuOf(engine::SceneObject* menu) {
 
 }  // namespace
 
+float UIManager::GetAnimationClipLength(const engine::Animator* animator, std::string_view clipName) {
+    return animator ? animator->ClipLength(clipName) : -1.0f;
+}
+
+void UIManager::OpenLink(std::string_view url) {
+    engine::Engine* engine = engine::Engine::CurrentOrNull();
+    engine::BrowserService* browser = engine ? engine->Services().Find<engine::BrowserService>() : nullptr;
+    if (!browser) {
+        engine::Log::Warning("UIManager: no browser to open a link in; the link is not opened.");
+        return;
+    }
+    browser->OpenUrl(url);
+}
+
 std::string UIManager::ConvertValue(double value, std::string_view F, std::string_view firstDecimal) {
     struct Step {
         float threshold;
@@ -56,6 +73,10 @@ void UIManager::OnStart() {
     CheckIfUpgradesAvailable();
     // The upgrade menu's labels are there before it first opens.
     if (PlayerUpgradeManager* upgrades = UpgradeMenuOf(UpgradeShop.Get())) upgrades->UpdateData();
+    // The exchange popup closes after every shop grant and every exchange.
+    productBought_ = IAPManager::OnProductBought().Subscribe([this] { ActivatePopUpIAP(false, PopUpIAPType::crystals); });
+    productExchange_ =
+        IAPManager::OnProductExchange().Subscribe([this] { ActivatePopUpIAP(false, PopUpIAPType::crystals); });
 }
 
 void UIManager::CheckCanvas(engine::SceneObject* obj, bool active) {

@@ -14,6 +14,7 @@
 
 #include "core/design/player_data.h"
 #include "core/economy/resource_type.h"
+#include "engine/core/event.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 #include "engine/core/scene_object.h"
@@ -29,6 +30,10 @@
 #include "menus/buildings/farm_manager.h"
 #include "menus/interface/pop_up_iap_type.h"
 #include "menus/shop/iap_manager.h"
+
+namespace engine {
+class Animator;
+}  // namespace engine
 
 namespace gameplay {
 
@@ -100,6 +105,10 @@ public:
     // thresholds are those powers of ten as 32-bit reals (1e12 is 999999995904), and the suffix is chosen
     // before rounding, so 999 999 reads "1000.00K". Negative values are never scaled.
     static std::string ConvertValue(double value, std::string_view F, std::string_view firstDecimal);
+    // The length in seconds of the animator's first clip named `clipName`; -1 when there is none.
+    static float GetAnimationClipLength(const engine::Animator* animator, std::string_view clipName);
+    // Opens the address in the system's browser.
+    static void OpenLink(std::string_view url);
 
     // The open/close step on a menu object.
     void CheckCanvas(engine::SceneObject* obj, bool active);
@@ -165,6 +174,8 @@ private:
 
     studio::RequestRecord<IAPManager::IAP_Type> packPopUps_;
     std::function<void()> pendingReward_;
+    engine::Subscription productBought_;
+    engine::Subscription productExchange_;
     RewardedVideo::Completion adsCompletion_;
     AdsType adsType_ = AdsType::playerUpgrade;
     bool giftPending_ = false;

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "core/design/enum_names.h"
+#include "engine/core/engine.h"
+#include "engine/core/event.h"
 #include "library/behaviour_singleton.h"
 #include "library/request_record.h"
 
@@ -40,11 +42,21 @@ public:
         float timeLeft = 0;
     };
 
+    // Raised after each shop grant and after each exchange (nothing raises them while no offer is sold); kept for
+    // the run.
+    static engine::Event<>& OnProductBought() { return Events().productBought; }
+    static engine::Event<>& OnProductExchange() { return Events().productExchange; }
+
     // Notes that the countdown of a timed offer was asked to (re)start with `timeLeft` seconds.
     void SetupPackOffer(IAP_Type packType, float timeLeft);
     const studio::RequestRecord<PackOfferRequest>& PackOfferRequests() const { return packOfferRequests_; }
 
 private:
+    struct ShopEvents {
+        engine::Event<> productBought;
+        engine::Event<> productExchange;
+    };
+    static ShopEvents& Events() { return engine::Engine::Current().Services().Get<ShopEvents>(); }
     studio::RequestRecord<PackOfferRequest> packOfferRequests_;
 };
 

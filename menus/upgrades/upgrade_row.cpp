@@ -10,6 +10,7 @@
 #include "engine/log/log.h"
 #include "engine/math/random.h"
 #include "engine/storage/preferences.h"
+#include "engine/ui/pulse.h"
 #include "library/halvex_tools.h"
 #include "menus/interface/haptic_manager.h"
 #include "menus/interface/sound_manager.h"
@@ -91,6 +92,10 @@ void UpgradeRow::PriceLook(int child) {
     const auto& children = button->GetTransform().Children();
     for (std::size_t i = 0; i < children.size() && i < 2; ++i) children[i]->Owner().SetActive(false);
     if (engine::Image* image = button->Owner()->GetComponent<engine::Image>()) image->SetSprite(UpgradeSprite);
+    if (engine::Pulse* pulse = button->Owner()->GetComponent<engine::Pulse>()) {
+        pulse->Pause();
+        pulse->Rewind();
+    }
     if (child >= 0) ShowChild(child);
 }
 
@@ -145,6 +150,7 @@ void UpgradeRow::CheckCost(const UpgradeProperty& property) {
                 if (button) {
                     button->SetInteractable(true);
                     if (engine::Image* image = button->Owner()->GetComponent<engine::Image>()) image->SetSprite(AdsSprite);
+                    if (engine::Pulse* pulse = button->Owner()->GetComponent<engine::Pulse>()) pulse->Play();
                 }
                 ShowChild(1);
             } else {

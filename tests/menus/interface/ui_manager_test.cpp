@@ -3,6 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+#include "engine/animation/animator.h"
+#include "engine/core/event.h"
+
 #include "core/economy/resources_manager.h"
 #include "engine/ui/click_dispatcher.h"
 #include "tests/support/economy_scene.h"
@@ -37,6 +45,12 @@ protected:
         });
     }
     double Meat() { return m.resources->AvailableAmount(ResourceType::Meat); }
+    std::string ReadEventsLog() const {
+        std::ifstream in(DataPath() / "events.jsonl");
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
     bool Collect() { return engine::ClickDispatcher::Click(*ui->PR_CollectButton.Get()); }
 };
 
@@ -102,6 +116,31 @@ TEST_F(Interface, ClosingOneOfTwoMenusOnACanvasSwitchesTheCanvasOff) {
     ui->ActivateBMMenu(false);
     EXPECT_FALSE(canvas->ActiveSelf());
     EXPECT_FALSE(ui->MiniBotMenu.Get()->ActiveInHierarchy());
+}
+
+TEST_F(Interface, AShopGrantOrAnExchangeClosesTheCurrencyPopup) {
+    SceneObject* popup = SceneObject::Create("PopUpIAP", SceneObject::Create("IAPCanvas"));
+    ui->PopUpIAP = popup;
+    for (engine::Event<>& raised : {std::ref(IAPManager::OnProductBought()), std::ref(IAPManager::OnProductExchange())}) {
+        ui->ActivatePopUpIAP(true, PopUpIAPType::crystals);
+        ASSERT_TRUE(popup->ActiveSelf());
+        raised.Raise();
+        EXPECT_FALSE(popup->ActiveSelf());
+    }
+}
+
+TEST_F(Interface, ClipLengthsAndLinksGoToTheAnimatorAndTheBrowser) {
+    EXPECT_EQ(UIManager::GetAnimationClipLength(nullptr, "Open"), -1.0f);
+    auto* animator = SceneObject::Create("Animated")->AddComponent<engine::Animator>();
+    animator->clips.push_back({.name = "Open", .length = 0.75f});
+    EXPECT_EQ(UIManager::GetAnimationClipLength(animator, "Open"), 0.75f);
+    EXPECT_EQ(UIManager::GetAnimationClipLength(animator, "Close"), -1.0f);
+
+    UIManager::OpenLink("https://example.org/terms");
+    Frames(1);
+    const std::string log = ReadEventsLog();
+    EXPECT_NE(log.find("\"service\":\"browser\""), std::string::npos);
+    EXPECT_NE(log.find("https://example.org/terms"), std::string::npos);
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 // The player upgrade menu's rows on the shipped design data: labels, prices, purchases.
 #include <gtest/gtest.h>
 
+#include "engine/ui/pulse.h"
+#include "menus/ads/rewarded_video.h"
+
 #include <cmath>
 #include <string>
 
@@ -56,6 +59,7 @@ protected:
         SceneObject* button = SceneObject::Create("Button", object);
         row->buttonUpgrade = button->AddComponent<engine::Button>();
         button->AddComponent<ClickDetector>();
+        button->AddComponent<engine::Pulse>();
         SceneObject::Create("Price", button);
         SceneObject::Create("Video", button)->SetActive(false);
         menu->property.push_back(row);
@@ -166,6 +170,24 @@ TEST(UpgradeRowFill, ADivisorOfZeroGivesAnEmptyOrFullFillNeverNaN) {
     EXPECT_EQ(UpgradeRow::Fill(1, 4), 0.25f);
     EXPECT_EQ(UpgradeRow::Fill(9, 4), 1.0f);
     EXPECT_EQ(UpgradeRow::Fill(std::nan(""), 4), 0.0f);
+}
+
+TEST_F(UpgradeRows, TheButtonPulsesOnlyWhileItOffersAVideo) {
+    RewardedVideo::Current().ready = [] { return true; };
+    m.game->GetGameData()->SetCurrentXPAmount(60);
+    PlayerUpgradePropertyPanel* row = Row(PlayerUpgradeType::cargoCapacity);
+    auto* pulse = row->buttonUpgrade->Owner()->GetComponent<engine::Pulse>();
+    SetMeat(0);
+    for (int i = 0; i < 64 && !row->isAds; ++i) menu->UpdateData();  // the offer is a coin toss at each check
+    ASSERT_TRUE(row->isAds);
+    EXPECT_TRUE(pulse->Playing());
+    Frames(15);
+    EXPECT_NE(row->buttonUpgrade->GetTransform().LocalScale().x, 1.0f);
+
+    SetMeat(1000);  // covered: the price look, the pulse stopped at rest
+    EXPECT_FALSE(row->isAds);
+    EXPECT_FALSE(pulse->Playing());
+    EXPECT_EQ(row->buttonUpgrade->GetTransform().LocalScale().x, 1.0f);
 }
 
 }  // namespace
