@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/animation/animation_event_receiver.h"
+#include "engine/core/enabled_registry.h"
 #include "engine/core/scene_object.h"
 #include "engine/log/log.h"
 
@@ -24,23 +25,11 @@ const char* TypeWithArticle(int type) {
 
 }  // namespace
 
-namespace {
-std::vector<Ref<Animator>>& EnabledList() {
-    static std::vector<Ref<Animator>> list;
-    return list;
-}
-}  // namespace
+const std::vector<Ref<Animator>>& Animator::ActiveAnimators() { return EnabledRegistry<Animator>::Live(); }
 
-const std::vector<Ref<Animator>>& Animator::ActiveAnimators() {
-    std::erase_if(EnabledList(), [](const Ref<Animator>& r) { return !r; });  // destroyed ones
-    return EnabledList();
-}
+void Animator::OnEnable() { EnabledRegistry<Animator>::Add(*this); }
 
-void Animator::OnEnable() { EnabledList().emplace_back(this); }
-
-void Animator::OnDisable() {
-    std::erase_if(EnabledList(), [this](const Ref<Animator>& r) { return r.Get() == this || !r; });
-}
+void Animator::OnDisable() { EnabledRegistry<Animator>::Remove(*this); }
 
 void Animator::OnWake() {
     if (state_.empty() && !defaultState.empty()) EnterState(defaultState);

@@ -15,11 +15,25 @@ SceneObject* FirstActive(Pred pred) {
     return nullptr;
 }
 
+// Whether the object's path (SceneObject::Path: the names from its root down to it, joined by '/') is `path`,
+// compared from the end without building the path string.
+bool PathIs(const SceneObject& object, std::string_view path) {
+    for (const SceneObject* node = &object; node; node = node->Parent()) {
+        const std::string& name = node->Name();
+        if (!path.ends_with(name)) return false;
+        path.remove_suffix(name.size());
+        if (!node->Parent()) return path.empty();
+        if (!path.ends_with('/')) return false;
+        path.remove_suffix(1);
+    }
+    return false;
+}
+
 }  // namespace
 
 SceneObject* FindObject(std::string_view nameOrPath) {
     if (nameOrPath.find('/') != std::string_view::npos)
-        return FirstActive([&](const SceneObject& o) { return o.Path() == nameOrPath; });
+        return FirstActive([&](const SceneObject& o) { return PathIs(o, nameOrPath); });
     return FirstActive([&](const SceneObject& o) { return o.Name() == nameOrPath; });
 }
 

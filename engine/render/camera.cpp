@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/scene_query.h"
+#include "engine/core/enabled_registry.h"
+#include "engine/core/scene_object.h"
 #include "engine/render/screen.h"
 
 namespace engine {
@@ -15,9 +16,13 @@ constexpr float kDegreesToRadians = 3.14159265358979f / 180.0f;
 
 }  // namespace
 
+void Camera::OnEnable() { EnabledRegistry<Camera>::Add(*this); }
+
+void Camera::OnDisable() { EnabledRegistry<Camera>::Remove(*this); }
+
 Camera* Camera::Main() {
-    for (Camera* camera : FindObjectsOfType<Camera>())
-        if (camera->Enabled() && camera->Owner()->CompareTag(kMainCameraTag)) return camera;
+    for (const Ref<Camera>& ref : EnabledRegistry<Camera>::Live())
+        if (ref.Get()->Owner()->CompareTag(kMainCameraTag)) return ref.Get();
     return nullptr;
 }
 

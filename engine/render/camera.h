@@ -15,7 +15,9 @@ public:
     static constexpr std::string_view kTypeName = "Camera";
     static constexpr std::string_view kMainCameraTag = "MainCamera";
 
-    // The first enabled camera on an active object tagged "MainCamera", in scene order; none without one.
+    // The first enabled camera on an active object tagged "MainCamera", in the order the cameras were enabled
+    // (scene order for cameras built together); none without one. Enabled cameras are kept in a list of the
+    // run, so that a lookup every physics step costs no scene search.
     static Camera* Main();
 
     // Vertical field of view in degrees, kept within 0.00001..179.
@@ -48,6 +50,10 @@ public:
     // As the viewport forms, in screen pixels.
     Vector3 WorldToScreenPoint(const Vector3& world) const;
     Vector3 ScreenToWorldPoint(const Vector3& screen) const;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     float fieldOfView_ = 60.0f;
