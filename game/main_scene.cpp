@@ -26,7 +26,7 @@
 #include "game/level_loader.h"
 #include "game/menu_interface.h"
 #include "game/scene_building.h"
-#include "menus/sequences/sequence_manager.h"
+#include "game/sequence_stage.h"
 #include "menus/interface/ui_manager.h"
 
 namespace game {
@@ -56,6 +56,10 @@ std::filesystem::path DefaultLevelFile() {
     return engine::Engine::Current().Assets().ContentRoot() / level::LevelLoader::kDefaultLevelPath;
 }
 
+std::filesystem::path DefaultSequenceFile() {
+    return engine::Engine::Current().Assets().ContentRoot() / gameplay::SequenceDesign::kPath;
+}
+
 void BuildMainScene() {
     SceneObject* managers = SceneObject::Create("Managers");
     CreateWith<gameplay::GameManager>("GameManager", managers)->initGameState = gameplay::GameStates::Playing;
@@ -65,7 +69,6 @@ void BuildMainScene() {
     auto* levels = CreateWith<gameplay::LevelManager>("LevelManager", managers);
     CreateWith<gameplay::AreasManager>("AreasManager", managers);
     auto* ui = CreateWith<gameplay::UIManager>("UIManager", managers);
-    CreateWith<gameplay::SequenceManager>("SequenceManager", managers);
 
     SceneObject* hud = SceneObject::Create("HUD");
     hud->AddComponent<engine::Canvas>();
@@ -91,6 +94,9 @@ void BuildMainScene() {
     CatchRoad::Equip(built, *hud);
     BuildFeedbackInterface(*managers, *hud);
     MenuInterface::Build(built, *hud, *ui);
+    // The camera rig, the sequences and the tutorial steps, last: their foci are objects of the level and HUD.
+    SequenceStage::Build(SequenceStage::Load(DefaultSequenceFile()).value_or(gameplay::SequenceDesign{}), *managers,
+                         *hud, built.spider.Get());
 }
 
 }  // namespace game

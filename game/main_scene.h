@@ -5,5 +5,7 @@
 namespace game {
 // The shipped level under the engine's content root.
 std::filesystem::path DefaultLevelFile();
+// The shipped camera presets, sequence chains and tutorial steps under the engine's content root.
+std::filesystem::path DefaultSequenceFile();
 void BuildMainScene();
 }  // namespace game

@@ -55,6 +55,13 @@ protected:
             AddGameManager();
             AddFloor();
             sequences = SceneObject::Create("Sequences")->AddComponent<SequenceManager>();
+            // A death chain that would outlast every test: the tests end it through the finished flag.
+            SequenceChain death;
+            death.ChainName = "Death";
+            Sequence step;
+            step.sequenceDuration = 1e6f;
+            death.Sequences->push_back(step);
+            sequences->Chains.push_back(death);
             toasts = SceneObject::Create("Toasts")->AddComponent<NotificationManager>();
             toasts->NotifText = SceneObject::Create("Toast")->AddComponent<engine::Text>();
             shop = SceneObject::Create("Shop")->AddComponent<IAPManager>();
@@ -234,10 +241,11 @@ TEST_F(PlayerStatesTest, DeathWaitsForTheSequenceThenRespawnsWithFullHealth) {
     EXPECT_EQ(HealthText(), "HP (0/100)");
     EXPECT_EQ(stick->MoveThreshold, 0.0f);
     EXPECT_FALSE(controller->canMove);
-    ASSERT_EQ(sequences->Requests().Count(), 1);
-    EXPECT_EQ(sequences->Requests().Last()->chainName, "Death");
-    EXPECT_EQ(sequences->Requests().Last()->text, "Eaten!");
-    EXPECT_EQ(sequences->Requests().Last()->targetFocus.Get(), states->Owner());
+    // The death chain plays, focused on the spider with the death text.
+    const Sequence& deathStep = sequences->Chains.front().Sequences->front();
+    EXPECT_EQ(deathStep.UiText, "Eaten!");
+    EXPECT_EQ(deathStep.focusTarget.Get(), states->Owner());
+    EXPECT_FALSE(sequences->IsSequenceFinished());
     EXPECT_EQ(engine::Haptics::Count(engine::HapticPreset::Failure), 1u);
     EXPECT_EQ(states->currentCargo, 0.0f);
     EXPECT_TRUE(stock->stockResources.empty());
