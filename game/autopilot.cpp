@@ -199,6 +199,7 @@ struct Autopilot::Frame {
 };
 
 void Autopilot::OnInput() {
+    continue_.Step(engine::Time::DeltaTime());
     if (!joystick_) joystick_ = engine::FindObjectOfType<engine::Joystick>();
     engine::Joystick* stick = joystick_.Get();
     engine::SceneObject* spider = spider_.Get();

@@ -32,6 +32,7 @@
 // The joystick is read relative to the main camera's heading, so a wanted world direction becomes axes
 // through the camera's yaw (world axes without a camera). The base is the position given with SetBase, else
 // the MainZone ZoneTrigger's, else the game manager's respawn position, else where the spider was first seen.
+// Whatever the phase, a sequence's continue button on screen is pressed once read (AutopilotContinue).
 #include <functional>
 #include <memory>
 #include <cstdint>
@@ -44,6 +45,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
+#include "game/autopilot_continue.h"
 #include "game/autopilot_goals.h"
 
 namespace gameplay {
@@ -167,6 +169,7 @@ private:
     uint64_t deliveries_ = 0;
     AutopilotGoals goals_;
     std::vector<std::function<std::unique_ptr<AutopilotGoal>()>> everyDelivery_;
+    AutopilotContinue continue_;
 };
 
 }  // namespace game
