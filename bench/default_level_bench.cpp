@@ -4,6 +4,8 @@
 //                            upgrade at the maximum, holds as many targets as it can (the creatures are made too tough
 //                            to die, so that the catch goes on for the whole run)
 //   BM_DefaultLevelFrameWithUpgradeMenu  the same frame with the HUD and the upgrade menu open
+//   BM_DefaultLevelFrameWithSequence  the same frame while sequence chains play one after another: the camera
+//                            flies to an area gate and back to the spider, the caption panel up, the HUD hidden
 //   BM_HeadlessFastForward   frames of the level as shipped, played by the autopilot; items per second are
 //                            the frames per second a headless fast-forward reaches
 #include <benchmark/benchmark.h>
@@ -30,6 +32,7 @@
 #include "game/game_scenes.h"
 #include "game/menu_interface.h"
 #include "menus/interface/ui_manager.h"
+#include "menus/sequences/sequence_manager.h"
 #include "game/runtime.h"
 
 using namespace studio;
@@ -107,8 +110,15 @@ void Toughen() {
     }
 }
 
-// The catch road's frame; with `menuOpen`, the upgrade menu is open over the HUD the whole time.
-void RunCatchFrames(benchmark::State& state, bool menuOpen) {
+// Starts the next sequence chain once the last one has finished, so that one is always playing.
+void KeepASequencePlaying(engine::Transform& focus) {
+    SequenceManager* sequences = SequenceManager::InstanceOrNull();
+    if (sequences && sequences->IsSequenceFinished()) sequences->PlaySequence("Unlock Area", &focus, "Area unlocked");
+}
+
+// The catch road's frame; with `menuOpen`, the upgrade menu is open over the HUD the whole time; with
+// `sequence`, sequence chains play one after another.
+void RunCatchFrames(benchmark::State& state, bool menuOpen, bool sequence = false) {
     engine::LogCapture quiet;  // keeps the per-frame log lines of the game out of the figures
     ScratchFolder folder;
     std::unique_ptr<game::Runtime> runtime = StartMainScene(false, folder);
@@ -122,8 +132,19 @@ void RunCatchFrames(benchmark::State& state, bool menuOpen) {
     Toughen();
     if (menuOpen)
         if (UIManager* ui = UIManager::InstanceOrNull()) ui->ActivatePlayerUpgrade(true);
-    for (int i = 0; i < kWarmUpFrames; ++i) eng->RunFrame(kFrame);
-    for (auto _ : state) eng->RunFrame(kFrame);
+    // The first area's gate, some 20 m from the spider; the base when the level has no such gate.
+    engine::SceneObject* focus = engine::FindObject("Level/Areas/area1/Gates/GateBaseArea1");
+    if (!focus) focus = engine::FindObject("Level/MainBase");
+    if (sequence && !focus) return state.SkipWithError("the level has no gate or base to fly to");
+    if (sequence) SequenceManager::Instance()->isCurrentSeqenceFinished = true;
+    for (int i = 0; i < kWarmUpFrames; ++i) {
+        if (sequence) KeepASequencePlaying(focus->GetTransform());
+        eng->RunFrame(kFrame);
+    }
+    for (auto _ : state) {
+        if (sequence) KeepASequencePlaying(focus->GetTransform());
+        eng->RunFrame(kFrame);
+    }
 
     const CatchRange* range = CatchRange::Instance();
     state.counters["creatures"] = static_cast<double>(engine::FindObjectsOfType<EnemyController>().size());
@@ -138,6 +159,9 @@ BENCHMARK(BM_DefaultLevelFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_DefaultLevelFrameWithUpgradeMenu(benchmark::State& state) { RunCatchFrames(state, true); }
 BENCHMARK(BM_DefaultLevelFrameWithUpgradeMenu)->Unit(benchmark::kMicrosecond);
+
+void BM_DefaultLevelFrameWithSequence(benchmark::State& state) { RunCatchFrames(state, false, true); }
+BENCHMARK(BM_DefaultLevelFrameWithSequence)->Unit(benchmark::kMicrosecond);
 
 void BM_HeadlessFastForward(benchmark::State& state) {
     engine::LogCapture quiet;
