@@ -12,10 +12,13 @@
 #include "engine/log/log.h"
 #include "engine/services/browser_service.h"
 #include "engine/text/number_format.h"
+#include "engine/storage/preferences.h"
+#include "library/behaviour_extensions.h"
 #include "library/halvex_tools.h"
 #include "library/routine_host.h"
 #include "menus/interface/haptic_manager.h"
 #include "menus/interface/sound_manager.h"
+#include "menus/sequences/tutorial_manager.h"
 #include "menus/upgrades/player_upgrade_manager.h"
 
 namespace gameplay {
@@ -110,7 +113,14 @@ void UIManager::ActivatePlayerUpgrade(bool activeSelf) {
     OpenClose(menu, activeSelf);
     if (engine::SceneObject* hint = TutoUpgradeButton.Get(); hint && hint->ActiveSelf()) hint->SetActive(false);
     if (PlayerUpgradeManager* upgrades = UpgradeMenuOf(menu)) upgrades->UpdateData();
-    if (!activeSelf) CheckIfUpgradesAvailable();
+    if (!activeSelf) {
+        CheckIfUpgradesAvailable();
+        // The gate tutorial, once the upgrade button's hint has been shown.
+        engine::Preferences& prefs = engine::Preferences::Current();
+        if (!prefs.HasKey("Tutorial_GateLevel2") && prefs.GetInt("ButtonUpgradeTuto", 0) == 1)
+            studio::BehaviourExtensions::Invoke(
+                this, [] { TutorialManager::Instance()->PlayTutorialStep("GateLevel2"); }, 0.4f);
+    }
 }
 
 void UIManager::ActivateExchangerMenu(bool activeSelf, const std::vector<ExchangerResource>& /*exchangerToActivate*/) {

@@ -9,6 +9,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/click_dispatcher.h"
 #include "engine/ui/text.h"
+#include "menus/interface/ui_manager.h"
 #include "menus/sequences/camera_manager.h"
 #include "menus/sequences/sequence_manager.h"
 #include "menus/sequences/tutorial_manager.h"
@@ -41,7 +42,8 @@ protected:
             sequences->Chains.push_back(chain);
 
             tutorial = SceneObject::Create("Tutorial")->AddComponent<TutorialManager>();
-            for (const char* name : {"MainBase", "GoalSpider_level2"}) {
+            ui = SceneObject::Create("UI")->AddComponent<gameplay::UIManager>();
+            for (const char* name : {"MainBase", "GoalSpider_level2", "GateLevel2"}) {
                 gameplay::TutorialsTargets entry;
                 entry.tutorialStep.name = name;
                 entry.tutorialStep.Description = std::string("About ") + name;
@@ -54,6 +56,7 @@ protected:
 
     gameplay::SequenceManager* sequences = nullptr;
     TutorialManager* tutorial = nullptr;
+    gameplay::UIManager* ui = nullptr;
 };
 
 TEST_F(TutorialSteps, AStepPlaysOnceAndIsRememberedWhenItsSequenceEnds) {
@@ -102,6 +105,25 @@ TEST_F(TutorialSteps, AStepWithItsButtonWaitsForThePress) {
     ASSERT_TRUE(engine::ClickDispatcher::Click(*sequences->continueButton.Get()));
     Frames(3);
     EXPECT_EQ(Prefs().GetInt("Tutorial_MainBase"), 1);
+}
+
+TEST_F(TutorialSteps, ClosingTheUpgradeMenuAfterTheUpgradeHintPlaysTheGateStepOnce) {
+    ui->ActivatePlayerUpgrade(false);
+    Frames(60);
+    EXPECT_FALSE(Prefs().HasKey("Tutorial_GateLevel2"));  // the hint has not been shown yet
+
+    Prefs().SetInt("ButtonUpgradeTuto", 1);
+    ui->ActivatePlayerUpgrade(false);
+    Frames(20);  // 0.33 s: not yet
+    EXPECT_EQ(Started(), 0);
+    Frames(10);
+    EXPECT_EQ(Started(), 1);
+    EXPECT_EQ(sequences->UIText->GetText(), "About GateLevel2");
+    Frames(70);
+    EXPECT_EQ(Prefs().GetInt("Tutorial_GateLevel2"), 1);
+    ui->ActivatePlayerUpgrade(false);
+    Frames(60);
+    EXPECT_EQ(Started(), 1);
 }
 
 }  // namespace
