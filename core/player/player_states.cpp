@@ -284,7 +284,7 @@ engine::Routine PlayerStates::DeathRoutine() {
 
     // Without a sequence manager there is nothing to wait for.
     co_await engine::WaitUntil([] {
-        SequenceManager* sequences = SequenceManager::InstanceOrNull();
+        const SequenceManager* sequences = SequenceManager::InstanceOrNull();
         return !sequences || sequences->IsSequenceFinished();
     });
 

@@ -68,7 +68,7 @@ void SequenceManager::PlaySequenceTutorial(const std::string& ChainName, engine:
     PlaySequence(ChainName, targetFocus, Text);
 }
 
-bool SequenceManager::IsSequenceFinished() {
+bool SequenceManager::IsSequenceFinished() const {
     if (isCurrentSeqenceFinished) SetNotifAlpha(1.0f);
     return isCurrentSeqenceFinished;
 }
@@ -261,13 +261,7 @@ void SequenceManager::HideUI(bool shouldHide) {
 engine::Button* SequenceManager::ShowUIPanel(bool show, const std::string& text, const engine::Color& color,
                                              bool showButton) {
     engine::Button* button = continueButton.Get();
-    SetActive(button ? button->Owner() : nullptr, showButton);
-    if (engine::CanvasGroup* stick = canvasJoystick.Get()) {
-        stick->SetAlpha(0.0f);
-        stick->SetInteractable(false);
-    }
-    SetActive(sequencerPanel ? sequencerPanel->Owner() : nullptr, show);
-    SetActive(cargo.Get(), false);
+    ShowPanel(button, sequencerPanel.Get(), show, showButton);
     if (engine::Text* caption = UIText.Get()) {
         caption->SetColor(color);
         caption->SetText(text);
@@ -277,14 +271,18 @@ engine::Button* SequenceManager::ShowUIPanel(bool show, const std::string& text,
 
 engine::Button* SequenceManager::ShowCustomUIPanel(bool show, engine::Button* continueButn,
                                                    engine::CanvasGroup* customUiPanel, bool showButton) {
-    SetActive(continueButn ? continueButn->Owner() : nullptr, showButton);
+    ShowPanel(continueButn, customUiPanel, show, showButton);
+    return continueButn;
+}
+
+void SequenceManager::ShowPanel(engine::Button* button, engine::CanvasGroup* panel, bool show, bool showButton) {
+    SetActive(button ? button->Owner() : nullptr, showButton);
     if (engine::CanvasGroup* stick = canvasJoystick.Get()) {
         stick->SetAlpha(0.0f);
         stick->SetInteractable(false);
     }
-    SetActive(customUiPanel ? customUiPanel->Owner() : nullptr, show);
+    SetActive(panel ? panel->Owner() : nullptr, show);
     SetActive(cargo.Get(), false);
-    return continueButn;
 }
 
 void SequenceManager::ButtonClick() {
@@ -292,7 +290,7 @@ void SequenceManager::ButtonClick() {
     if (SoundManager* sound = SoundManager::Instance()) sound->PlaySoundFX(eSounds::MenuClick);
 }
 
-void SequenceManager::SetNotifAlpha(float alpha) {
+void SequenceManager::SetNotifAlpha(float alpha) const {
     engine::SceneObject* notif = Notif.Get();
     if (engine::CanvasGroup* group = notif ? notif->GetComponent<engine::CanvasGroup>() : nullptr) group->SetAlpha(alpha);
 }

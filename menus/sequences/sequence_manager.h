@@ -62,7 +62,7 @@ public:
     void PlaySequenceTutorial(const std::string& ChainName, engine::Transform* targetFocus, const std::string& Text,
                               bool useButton);
     // The finished flag; reading it as true makes the notification layer opaque again.
-    bool IsSequenceFinished();
+    bool IsSequenceFinished() const;
 
     void PassChainsToPlay(SequenceChain chain);
     void PlayCustomFromListChains(const std::string& ChainName, const std::vector<SequenceChain>& chains);
@@ -89,6 +89,9 @@ private:
     // Shows the step's panel and waits as its mode says; the two button modes give click feedback when asked.
     engine::Routine Present(Sequence step, bool clickFeedback);
     void FadeInPanel(const Sequence& step);
+    // The shared part of ShowUIPanel and ShowCustomUIPanel: the button and panel shown or hidden, the joystick
+    // and the cargo hidden.
+    void ShowPanel(engine::Button* button, engine::CanvasGroup* panel, bool show, bool showButton);
     void FocusTarget(const Sequence& sequence, float smoothness);
     engine::Routine CameraFocus(engine::Ref<engine::SceneObject> target, float smoothness, float zoom,
                                 std::function<void()> onFinishFocus, float cameraMinDistance);
@@ -98,7 +101,7 @@ private:
     engine::Routine EventHAndler(std::function<void()> Event, float Delay);
     void RaiseLater(const std::function<void()>& event, float delay);
     uint64_t Listen(engine::Button& button, std::function<void()> action);
-    void SetNotifAlpha(float alpha);
+    void SetNotifAlpha(float alpha) const;
     void ShowGuideArrow(bool show);
 
     struct Listener {
