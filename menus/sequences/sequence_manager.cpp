@@ -224,9 +224,9 @@ engine::Routine SequenceManager::CameraFocus(engine::Ref<engine::SceneObject> ta
     rig->zoomOut = zoom;
     rig->Target = target;
     rig->m_Smoothness = smoothness;
+    // Polled without creating a rig: a rig gone with its scene is never on target.
     co_await engine::WaitUntil([cameraMinDistance] {
-        const CameraManager* camera = CameraManager::Instance();
-        return camera && camera->IsCameraOnTarget(cameraMinDistance);
+        return !CameraManager::IsInstanceNull() && CameraManager::Instance()->IsCameraOnTarget(cameraMinDistance);
     });
     if (onFinishFocus) onFinishFocus();
 }
