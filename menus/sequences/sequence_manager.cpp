@@ -92,6 +92,10 @@ void SequenceManager::PassSequenceToPlay(Sequence sequence) {
 void SequenceManager::StopEverything() {
     StopAllRoutines();
     fades_.clear();
+    RemoveListeners();
+}
+
+void SequenceManager::RemoveListeners() {
     for (const Listener& listener : listeners_)
         if (engine::Button* button = listener.button.Get()) button->OnClick().RemoveListener(listener.id);
     listeners_.clear();

@@ -78,10 +78,13 @@ public:
 
 protected:
     void OnStart() override;
+    // A button that outlives the manager keeps none of its listeners.
+    void OnDestroy() override { RemoveListeners(); }
 
 private:
     // Stops every routine and removes the continue-button listeners they added.
     void StopEverything();
+    void RemoveListeners();
     SequenceChain* FindChain(const std::string& name, std::vector<SequenceChain>& chains);
     void StartChain(SequenceChain chain);
     engine::Routine PlayChain(SequenceChain chain);
