@@ -149,6 +149,12 @@ engine::Routine SequenceManager::Present(Sequence step, bool clickFeedback) {
     const engine::Color color = step.TextColor.ToColor();
     engine::Button* custom = step.continueButton.Get();
     engine::CanvasGroup* panel = step.CustomUIPanel.Get();
+    // A button that is not there can never be pressed: such a step stays for its duration instead.
+    if (step.ContinueWithButton && !(step.UseCustomUI ? custom : continueButton.Get())) {
+        engine::Log::Error("SequenceManager: a step waits for a continue button that its panel does not have; it "
+                           "stays for its duration instead.");
+        step.ContinueWithButton = false;
+    }
     if (!step.ContinueWithButton) {
         if (step.UseCustomUI) ShowCustomUIPanel(true, custom, panel, custom != nullptr);
         else ShowUIPanel(true, step.UiText, color, false);
@@ -160,27 +166,19 @@ engine::Routine SequenceManager::Present(Sequence step, bool clickFeedback) {
         co_return;
     }
     if (step.UseCustomUI) {
-        ShowCustomUIPanel(true, custom, panel, custom != nullptr);
-        if (custom) {
-            engine::Ref<engine::Button> button = custom;
-            engine::Ref<engine::CanvasGroup> group = panel;
-            Listen(*custom, [this, button, group, clickFeedback] {
-                ShowCustomUIPanel(false, button.Get(), group.Get(), true);
-                if (engine::Button* b = button.Get()) b->OnClick().RemoveAllListeners();
-                if (clickFeedback) ButtonClick();
-                isCurrentSeqenceFinished = true;
-            });
-        } else {
-            engine::Log::Error("SequenceManager: a step waits for the continue button of a custom panel that has none.");
-        }
+        ShowCustomUIPanel(true, custom, panel, true);
+        engine::Ref<engine::Button> button = custom;
+        engine::Ref<engine::CanvasGroup> group = panel;
+        Listen(*custom, [this, button, group, clickFeedback] {
+            ShowCustomUIPanel(false, button.Get(), group.Get(), true);
+            if (engine::Button* b = button.Get()) b->OnClick().RemoveAllListeners();
+            if (clickFeedback) ButtonClick();
+            isCurrentSeqenceFinished = true;
+        });
         co_await engine::WaitUntil([this] { return IsSequenceFinished(); });
         co_return;
     }
     engine::Button* button = ShowUIPanel(true, step.UiText, color, true);
-    if (!button) {
-        engine::Log::Error("SequenceManager: a step waits for the continue button, but the caption panel has none.");
-        co_return;
-    }
     const uint64_t pressesBefore = presses_;
     Listen(*button, [this, color, clickFeedback] {
         ShowUIPanel(false, "", color, false);

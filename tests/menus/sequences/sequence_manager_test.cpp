@@ -238,4 +238,13 @@ TEST_F(Sequences, AnUnknownChainPlaysNothingAndCountsAsFinished) {
     EXPECT_EQ(rig->Target.Get(), spider);
 }
 
+TEST_F(Sequences, AStepWaitingForAButtonItsPanelLacksStaysForItsDurationInstead) {
+    Sequence step = WithButton(pointA, "No button");
+    step.sequenceDuration = 0.5f;
+    AddChain("Broken", {step});
+    SceneObject::DestroyImmediate(sequences->continueButton->Owner());
+    sequences->PlaySequence("Broken", &pointA->GetTransform(), "No button");
+    EXPECT_TRUE(StepUntil([&] { return sequences->IsSequenceFinished(); }, 1));
+}
+
 }  // namespace
