@@ -4,17 +4,19 @@
 #include <string>
 
 #include "core/world/area.h"
+#include "core/world/arrow.h"
 #include "game/creature_templates.h"
 #include "core/creatures/enemy_controller.h"
 #include "core/world/layers.h"
 #include "core/creatures/spawner.h"
+#include "core/creatures/creature_catalog.h"
 #include "engine/core/engine.h"
 #include "engine/log/log.h"
 #include "engine/math/quaternion.h"
 #include "engine/navigation/nav_mesh_obstacle.h"
 #include "engine/navigation/nav_mesh_surface.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/text.h"
-#include "game/level_actors.h"
 #include "game/scene_building.h"
 
 namespace level {
@@ -40,6 +42,30 @@ std::optional<gameplay::eEnnemy::EnemyBehavior> BehaviourOf(std::string_view tem
 float AreaIndex(gameplay::AreasManager::AreaType type) {
     const auto number = static_cast<int32_t>(type);
     return number >= 2 && number <= 7 ? static_cast<float>(number) : 1.0f;
+}
+
+// The catalog's record for the spawner's creatures; null (with a warning) when there is none.
+std::shared_ptr<gameplay::eEnnemy::EnemyPropertys> CreatureRecord(const Spawner& spawner,
+                                                                  gameplay::AreasManager::AreaType area) {
+    const std::optional<gameplay::eEnnemy::EnemyBehavior> behavior = BehaviourOf(spawner.creature);
+    if (!behavior) {
+        engine::Log::Warning("LevelBuilder: template \"" + spawner.creature +
+                             "\" is no creature kind; the creatures of spawner " + spawner.name + " get no record");
+        return nullptr;
+    }
+    engine::AssetRegistry& assets = engine::Engine::Current().Assets();
+    const std::string path(gameplay::CreatureCatalog::kResourcePath);
+    std::shared_ptr<gameplay::CreatureCatalog> catalog = assets.Get<gameplay::CreatureCatalog>(path);
+    if (!catalog) {
+        gameplay::CreatureCatalog::Register(assets, assets.ContentRoot());
+        catalog = assets.Get<gameplay::CreatureCatalog>(path);
+    }
+    std::shared_ptr<gameplay::eEnnemy::EnemyPropertys> record = catalog ? catalog->Find(*behavior, area) : nullptr;
+    if (!record)
+        engine::Log::Error("LevelBuilder: the creature catalog has no " + std::string(gameplay::EnumName(*behavior)) +
+                           " record for " + std::string(gameplay::EnumName(area)) + "; spawner " + spawner.name +
+                           " stays empty");
+    return record;
 }
 
 using game::AddBox;
@@ -119,7 +145,8 @@ void LevelBuilder::BuildAreas(const LevelData& level, SceneObject& root) {
         SceneObject* areaObject =
             CreateAt(gameplay::EnumName(area.areaType), folder,
                    Vector3((b.minX + b.maxX) * 0.5f, kGroundHeight, (b.minZ + b.maxZ) * 0.5f));
-        areaObject->AddComponent<gameplay::Area>()->areatype = area.areaType;
+        auto* areaComponent = areaObject->AddComponent<gameplay::Area>();
+        areaComponent->areatype = area.areaType;
 
         for (const level::Spawner& spawner : area.spawners) {
             const Rect& z = spawner.zone;
@@ -130,7 +157,10 @@ void LevelBuilder::BuildAreas(const LevelData& level, SceneObject& root) {
                    Vector3(0.0f, kSpawnZoneHeight * 0.5f, 0.0f), true);
             auto* component = object->AddComponent<gameplay::Spawner>();
             component->areaIndex = AreaIndex(area.areaType);
-            for (const Point& waypoint : spawner.waypoints) component->AddDestination(waypoint);
+            component->spawnerData.spawnerProperty = {spawner.totalCount, spawner.respawnTime, spawner.spawnOnStart,
+                                                      spawner.enableTimedRespawn, spawner.showCounterText};
+            component->spawnerData.enemyPrefab = spawner.creature;
+            component->spawnerData.enemyProperties = CreatureRecord(spawner, area.areaType);
             AddPoints("SpawnPoints", "SpawnPoint", spawner.spawnPoints, object);
             AddPoints("EscapePoints", "EscapePoint", spawner.escapePoints, object);
         }
@@ -143,8 +173,9 @@ void LevelBuilder::BuildAreas(const LevelData& level, SceneObject& root) {
             mesh->SetLayer(gameplay::Layers::Obstacle);
             AddBox(*mesh, gate.size, Vector3(0.0f, 0.0f, 0.0f), false);
             mesh->AddComponent<engine::NavMeshObstacle>()->size = gate.size;
-            CreateChild("GateText", gateObject, Vector3(0.0f, gate.size.y + kGateTextLift, 0.0f))
-                ->AddComponent<engine::Text>();
+            auto* text = CreateChild("GateText", gateObject, Vector3(0.0f, gate.size.y + kGateTextLift, 0.0f))
+                             ->AddComponent<engine::Text>();
+            areaComponent->gates.push_back({mesh, text});
         }
     }
 }
@@ -158,38 +189,17 @@ void LevelBuilder::SpawnActors(const LevelData& level, BuiltLevel& built) {
     } else {
         engine::Log::Warning("LevelBuilder: no template \"Spider\" is registered; the level has no spider");
     }
+    BuildGuideArrow(built);
+}
 
-    SceneObject* root = built.root.Get();
-    auto* actors = root->AddComponent<LevelActors>();
-    for (const Area& area : level.areas) {
-        for (const level::Spawner& spawner : area.spawners) {
-            if (!templates.Has(spawner.creature)) {
-                engine::Log::Warning("LevelBuilder: no template \"" + spawner.creature + "\" is registered; spawner " +
-                                     spawner.name + " stays empty");
-                continue;
-            }
-            const std::optional<gameplay::eEnnemy::EnemyBehavior> behavior = BehaviourOf(spawner.creature);
-            if (!behavior)
-                engine::Log::Warning("LevelBuilder: template \"" + spawner.creature +
-                                     "\" is no creature kind; the creatures of spawner " + spawner.name +
-                                     " get no record");
-            SceneObject* spawnerObject =
-                &root->GetTransform().Find("Areas")->Find(gameplay::EnumName(area.areaType))->Find(spawner.name)->Owner();
-            for (int32_t i = 0; i < spawner.totalCount; ++i) {
-                const Point& at = spawner.spawnPoints[static_cast<std::size_t>(i) % spawner.spawnPoints.size()];
-                SceneObject* creature = templates.Instantiate(spawner.creature, at, engine::Quaternion::Identity(),
-                                                              &spawnerObject->GetTransform());
-                if (!creature) continue;
-                // Numbered, so that every creature has a path of its own.
-                creature->SetName(spawner.creature + std::to_string(i));
-                built.creatures.push_back(creature);
-                auto* controller = creature->GetComponent<gameplay::EnemyController>();
-                if (behavior && controller)
-                    actors->creatures.push_back(
-                        {controller, spawnerObject->GetComponent<gameplay::Spawner>(), *behavior, area.areaType});
-            }
-        }
-    }
+void LevelBuilder::BuildGuideArrow(BuiltLevel& built) {
+    SceneObject* object = SceneObject::Create("GuideArrow", built.root.Get());
+    auto* arrow = object->AddComponent<gameplay::Arrow>();
+    arrow->AttachToObject = built.spider;
+    arrow->mainZone = built.base;
+    SceneObject* sprite = CreateChild("ArrowSprite", object, Vector3(0.0f, 0.05f, 1.5f));
+    sprite->AddComponent<engine::SpriteRenderer>()->SetSprite("guide_arrow");
+    arrow->arrowSprite = sprite;
 }
 
 }  // namespace level

@@ -44,6 +44,8 @@ protected:
     }
 
     void BuildLevel(const LevelData& level) {
+        // The spawners take their creatures' records from the shipped catalog.
+        Eng().Assets().SetContentRoot(kShippedLevel.parent_path().parent_path());
         Build([this, level] { built_ = LevelBuilder::Build(level); });
     }
 
@@ -64,7 +66,7 @@ TEST_F(LevelScene, ShippedLevelBuildsWalkableGroundZonesAndGates) {
     engine::LogCapture capture;
     BuildLevel(level);
     Frames(1);
-    EXPECT_TRUE(capture->Messages(engine::LogLevel::Error).empty());
+    EXPECT_EQ(capture->Messages(engine::LogLevel::Error), std::vector<std::string>{});
 
     // The spider's casts find the ground on every walkable surface: floors of every area, the slope, the
     // platform, the climbable wall and the underside of the ceiling.
@@ -143,13 +145,14 @@ TEST_F(LevelScene, GatesCloseTheAreasToNavigationUntilTheirObstaclesAreSwitchedO
         EXPECT_EQ(mesh.CalculatePath(base, target.at).status, engine::NavPathStatus::Complete) << target.what;
 }
 
-TEST_F(LevelScene, SpiderStandsAtThePlayerStartAndTheCreaturesWalkFromTheirSpawnPoints) {
+TEST_F(LevelScene, SpiderStandsAtThePlayerStartAndTheSpawnersFillTheirZonesWithWalkingCreatures) {
     const LevelData level = *LevelLoader::LoadFile(kShippedLevel);
     Eng().Assets().SetContentRoot(kShippedLevel.parent_path().parent_path());
     game::RegisterGameTemplates(Eng().Templates());
     DesignDataLoader(Eng().Assets().ContentRoot()).Register(Eng().Assets());
     engine::LogCapture capture;
-    // The spider reads its values through the game manager, as in the main scene.
+    // The spider reads its values through the game manager, as in the main scene. Without an areas manager
+    // every area counts as open, so every spawner fills its zone.
     Build([this, &level] {
         engine::SceneObject::Create("GameManager")->AddComponent<GameManager>();
         built_ = LevelBuilder::Build(level);
@@ -160,22 +163,23 @@ TEST_F(LevelScene, SpiderStandsAtThePlayerStartAndTheCreaturesWalkFromTheirSpawn
     std::size_t expected = 0;
     for (const Area& area : level.areas)
         for (const Spawner& spawner : area.spawners) expected += static_cast<std::size_t>(spawner.totalCount);
-    ASSERT_EQ(built_.creatures.size(), expected);
+    Frames(20);
+    const std::vector<EnemyController*> creatures = engine::FindObjectsOfType<EnemyController>();
+    ASSERT_EQ(creatures.size(), expected);
     std::vector<Vector3> start;
-    for (const auto& creature : built_.creatures) start.push_back(creature->GetTransform().Position());
+    for (const EnemyController* creature : creatures) start.push_back(creature->GetTransform().Position());
 
     Frames(60);
     EXPECT_EQ(capture->Messages(engine::LogLevel::Error), std::vector<std::string>{});
-    for (std::size_t i = 0; i < built_.creatures.size(); ++i) {
-        engine::SceneObject* creature = built_.creatures[i].Get();
-        ASSERT_NE(creature, nullptr);
-        SCOPED_TRACE(creature->Path());
-        const auto* controller = creature->GetComponent<EnemyController>();
-        ASSERT_NE(controller, nullptr);
+    for (std::size_t i = 0; i < creatures.size(); ++i) {
+        const EnemyController* controller = creatures[i];
+        SCOPED_TRACE(controller->Owner()->Path());
         EXPECT_GT(controller->currentHealth, 0.0f);
-        EXPECT_NE(creature->GetTransform().Parent()->Owner().GetComponent<::Spawner>(), nullptr);
-        EXPECT_GT(Vector3::Distance(creature->GetTransform().Position(), start[i]), 0.5f) << "it did not walk";
-        EXPECT_NEAR(creature->GetTransform().Position().y, kGroundHeight, 1e-4f);
+        const auto* spawner = controller->GetTransform().Parent()->Owner().GetComponent<::Spawner>();
+        ASSERT_NE(spawner, nullptr);
+        EXPECT_EQ(controller->spawner.Get(), spawner);
+        EXPECT_GT(Vector3::Distance(controller->GetTransform().Position(), start[i]), 0.5f) << "it did not walk";
+        EXPECT_NEAR(controller->GetTransform().Position().y, kGroundHeight, 1e-4f);
     }
 }
 
