@@ -170,7 +170,7 @@ void LevelBuilder::BuildAreas(const LevelData& level, SceneObject& root) {
             SceneObject* gateObject = CreateAt(gate.name, gates, gate.position);
             gateObject->GetTransform().SetRotation(engine::Quaternion::Euler(0.0f, gate.rotationY, 0.0f));
             SceneObject* mesh = CreateChild("GateMesh", gateObject, Vector3(0.0f, gate.size.y * 0.5f, 0.0f));
-            mesh->SetLayer(gameplay::Layers::Obstacle);
+            mesh->SetLayer(gameplay::Layers::Ground);
             AddBox(*mesh, gate.size, Vector3(0.0f, 0.0f, 0.0f), false);
             mesh->AddComponent<engine::NavMeshObstacle>()->size = gate.size;
             auto* text = CreateChild("GateText", gateObject, Vector3(0.0f, gate.size.y + kGateTextLift, 0.0f))

@@ -84,11 +84,15 @@ TEST_F(LevelScene, ShippedLevelBuildsWalkableGroundZonesAndGates) {
     const engine::RaycastHit ceiling = GroundHit(Vector3(0, g + 1, -12), Vector3(0, g + 8, -12));
     EXPECT_NEAR(ceiling.point.y, g + 5.0f, 1e-3f);
     EXPECT_NEAR(ceiling.normal.y, -1.0f, 1e-3f);
-    // Area walls and gates block but are not ground.
-    const Vector3 towardsWestWall[] = {Vector3(-15, g + 1, 0), Vector3(-25, g + 1, 0)};
-    EXPECT_TRUE(std::isnan(GroundHit(towardsWestWall[0], towardsWestWall[1]).point.x));
-    EXPECT_TRUE(engine::Physics::Linecast(towardsWestWall[0], towardsWestWall[1], Layers::Mask(Layers::Obstacle)));
-    EXPECT_TRUE(engine::Physics::Linecast(Vector3(0, g + 1, 15), Vector3(0, g + 1, 25), Layers::Mask(Layers::Obstacle)));
+    // Area walls and gates are ground reaching up into the roof: the spider climbs them but never gets over.
+    const engine::RaycastHit westWall = GroundHit(Vector3(-15, g + 1, 0), Vector3(-25, g + 1, 0));
+    EXPECT_NEAR(westWall.point.x, -19.5f, 1e-3f);
+    EXPECT_NEAR(GroundHit(Vector3(0, g + 1, 15), Vector3(0, g + 1, 25)).point.z, 19.5f, 1e-3f);  // area1's gate
+    for (const Vector3 p : {Vector3(0, 0, 0), Vector3(0, 0, 40), Vector3(0, 0, 80), Vector3(40, 0, 0), Vector3(0, 0, 20)}) {
+        const engine::RaycastHit roof = GroundHit(p, p + Vector3(0, 10, 0));
+        EXPECT_NEAR(roof.point.y, g + 6.0f, 1e-3f) << p;
+        EXPECT_NEAR(roof.normal.y, -1.0f, 1e-3f) << p;
+    }
 
     // The base zone and the building zones are triggers on the zone layer.
     for (const char* zone : {"Level/MainBase/Zone", "Level/Buildings/FarmMeat", "Level/Buildings/Portal"}) {
