@@ -1,10 +1,12 @@
 #include "game/level_builder.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
 #include "core/world/area.h"
 #include "core/world/arrow.h"
+#include "core/world/fall_guard.h"
 #include "game/creature_templates.h"
 #include "core/creatures/enemy_controller.h"
 #include "core/world/layers.h"
@@ -27,6 +29,8 @@ using engine::Vector3;
 
 // Height of a spawn zone's trigger box above the floor; the spawner only reads its extent on the floor plan.
 constexpr float kSpawnZoneHeight = 2.0f;
+// How far below its lowest surface a spider counts as fallen out of the level.
+constexpr float kFallMargin = 20.0f;
 // The gate's text hangs this far above the gate's top.
 constexpr float kGateTextLift = 0.5f;
 
@@ -190,6 +194,10 @@ void LevelBuilder::SpawnActors(const LevelData& level, BuiltLevel& built) {
         engine::Log::Warning("LevelBuilder: no template \"Spider\" is registered; the level has no spider");
     }
     BuildGuideArrow(built);
+    // A spider that somehow leaves the level is put back well before it falls far.
+    float lowest = level.playerStart.position.y;
+    for (const Surface& surface : level.surfaces) lowest = std::min(lowest, surface.center.y - surface.size.y * 0.5f);
+    built.root->AddComponent<gameplay::FallGuard>()->fallHeight = lowest - kFallMargin;
 }
 
 void LevelBuilder::BuildGuideArrow(BuiltLevel& built) {

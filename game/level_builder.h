@@ -19,6 +19,9 @@
 //
 //     GuideArrow/ArrowSprite     the guide arrow, following the spider and pointing at the base
 //
+// The root carries the FallGuard, which puts a spider fallen 20 m below the lowest surface back at the
+// respawn position.
+//
 // Then the spider (SpawnActors): the "Spider" template at the player start (a root object); a missing
 // template is skipped with a warning. The creatures are the spawners' own: they fill their zones when the
 // scene starts (or when their area unlocks).
