@@ -19,6 +19,7 @@
 #include "engine/navigation/nav_mesh_surface.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/text.h"
+#include "game/prop_templates.h"
 #include "game/scene_building.h"
 
 namespace level {
@@ -194,10 +195,25 @@ void LevelBuilder::SpawnActors(const LevelData& level, BuiltLevel& built) {
         engine::Log::Warning("LevelBuilder: no template \"Spider\" is registered; the level has no spider");
     }
     BuildGuideArrow(built);
+    BuildBoxes(level, built);
     // A spider that somehow leaves the level is put back well before it falls far.
     float lowest = level.playerStart.position.y;
     for (const Surface& surface : level.surfaces) lowest = std::min(lowest, surface.center.y - surface.size.y * 0.5f);
     built.root->AddComponent<gameplay::FallGuard>()->fallHeight = lowest - kFallMargin;
+}
+
+void LevelBuilder::BuildBoxes(const LevelData& level, BuiltLevel& built) {
+    engine::TemplateRegistry& templates = engine::Engine::Current().Templates();
+    const std::string box(game::kBoxTemplate);
+    if (level.boxes.empty()) return;
+    if (!templates.Has(box)) {
+        engine::Log::Warning("LevelBuilder: no template \"Box\" is registered; the level has no boxes");
+        return;
+    }
+    SceneObject* folder = Group("Boxes", built.root.Get());
+    for (std::size_t i = 0; i < level.boxes.size(); ++i)
+        templates.Instantiate(box, level.boxes[i], engine::Quaternion::Identity(), &folder->GetTransform())
+            ->SetName("Box" + std::to_string(i));
 }
 
 void LevelBuilder::BuildGuideArrow(BuiltLevel& built) {

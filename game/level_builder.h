@@ -18,6 +18,7 @@
 //     PlayerStart
 //
 //     GuideArrow/ArrowSprite     the guide arrow, following the spider and pointing at the base
+//     Boxes/Box<i>               the "Box" template at each box point (skipped with a warning without it)
 //
 // The root carries the FallGuard, which puts a spider fallen 20 m below the lowest surface back at the
 // respawn position.
@@ -68,6 +69,7 @@ private:
     static void BuildAreas(const LevelData& level, engine::SceneObject& root);
     static void SpawnActors(const LevelData& level, BuiltLevel& built);
     static void BuildGuideArrow(BuiltLevel& built);
+    static void BuildBoxes(const LevelData& level, BuiltLevel& built);
 };
 
 }  // namespace level

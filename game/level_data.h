@@ -231,6 +231,8 @@ struct LevelData {
     std::vector<Surface> surfaces;
     std::vector<Building> buildings;
     std::vector<Area> areas;
+    // Breakable boxes standing on the floor.
+    std::vector<Point> boxes;
 
     template <typename Visitor, typename Self>
     static void VisitFields(Visitor& v, Self& self) {
@@ -240,6 +242,7 @@ struct LevelData {
         v("surfaces", self.surfaces);
         v("buildings", self.buildings);
         v("areas", self.areas);
+        v("boxes", self.boxes);
     }
 };
 

@@ -12,6 +12,7 @@
 #include "core/creatures/enemy_controller.h"
 #include "core/world/layers.h"
 #include "core/creatures/spawner.h"
+#include "core/props/box.h"
 #include "engine/core/scene_query.h"
 #include "engine/log/log.h"
 #include "engine/navigation/nav_mesh_obstacle.h"
@@ -163,6 +164,9 @@ TEST_F(LevelScene, SpiderStandsAtThePlayerStartAndTheSpawnersFillTheirZonesWithW
     });
     ASSERT_TRUE(built_.spider);
     EXPECT_EQ(built_.spider->GetTransform().Position(), Vector3(level.playerStart.position));
+    ASSERT_NE(engine::FindObject("Level/Boxes"), nullptr);
+    EXPECT_EQ(engine::FindObject("Level/Boxes")->GetTransform().ChildCount(), static_cast<int>(level.boxes.size()));
+    EXPECT_NE(engine::FindObject("Level/Boxes/Box0")->GetComponent<gameplay::Box>(), nullptr);
 
     std::size_t expected = 0;
     for (const Area& area : level.areas)
