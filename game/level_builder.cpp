@@ -1,6 +1,7 @@
 #include "game/level_builder.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string>
 
@@ -199,7 +200,9 @@ void LevelBuilder::SpawnActors(const LevelData& level, BuiltLevel& built) {
     // A spider that somehow leaves the level is put back well before it falls far.
     float lowest = level.playerStart.position.y;
     for (const Surface& surface : level.surfaces) lowest = std::min(lowest, surface.center.y - surface.size.y * 0.5f);
-    built.root->AddComponent<gameplay::FallGuard>()->fallHeight = lowest - kFallMargin;
+    auto* guard = built.root->AddComponent<gameplay::FallGuard>();
+    guard->fallHeight = lowest - kFallMargin;
+    if (std::isfinite(level.roofEscapeHeight)) guard->escapeHeight = level.roofEscapeHeight;
 }
 
 void LevelBuilder::BuildBoxes(const LevelData& level, BuiltLevel& built) {

@@ -20,8 +20,8 @@
 //     GuideArrow/ArrowSprite     the guide arrow, following the spider and pointing at the base
 //     Boxes/Box<i>               the "Box" template at each box point (skipped with a warning without it)
 //
-// The root carries the FallGuard, which puts a spider fallen 20 m below the lowest surface back at the
-// respawn position.
+// The root carries the FallGuard, which puts a spider fallen 20 m below the lowest surface, or one above the
+// level's roofEscapeHeight, back at the respawn position.
 //
 // Then the spider (SpawnActors): the "Spider" template at the player start (a root object); a missing
 // template is skipped with a warning. The creatures are the spawners' own: they fill their zones when the

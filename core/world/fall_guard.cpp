@@ -14,11 +14,12 @@ void FallGuard::OnFixedStep() {
     PlayerStates* player = PlayerStates::Instance();
     if (!player) return;
     engine::Transform& spider = player->GetTransform();
-    if (spider.Position().y >= fallHeight) return;
+    const float height = spider.Position().y;
+    if (height >= fallHeight && height <= escapeHeight) return;
     GameManager* game = GameManager::InstanceOrNull();
     const engine::Vector3 respawn = game ? game->GetRespawnPosition() : engine::Vector3(0, 0, 0);
-    engine::Log::Warning("FallGuard: the spider fell below the level at " + std::to_string(spider.Position().x) +
-                         ", " + std::to_string(spider.Position().z) + "; it is put back at the respawn position.");
+    engine::Log::Warning("FallGuard: the spider left the level at " + std::to_string(spider.Position().x) +
+                         ", " + std::to_string(spider.Position().z) + " (height " + std::to_string(height) + "); it is put back at the respawn position.");
     spider.SetPosition(respawn);
     if (NewSpiderController* controller = NewSpiderController::Instance()) controller->gravityVelo = engine::Vector3(0, 0, 0);
 }
