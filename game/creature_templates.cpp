@@ -7,6 +7,7 @@
 #include "core/creatures/enemy_propertys_controller.h"
 #include "core/world/layers.h"
 #include "core/creatures/projectile.h"
+#include "core/props/off_screen_optimizer.h"
 #include "core/player/skin_controller.h"
 #include "engine/animation/animator.h"
 #include "engine/core/scene_object.h"
@@ -141,6 +142,10 @@ SceneObject* BuildCreature(std::string_view name, EnemyBehavior behavior) {
     controller->skinController = skins;
     controller->enemyPropertyController = properties;
     if (behavior == EnemyBehavior::Ranged) controller->projectilePrefab = std::string(kCreatureProjectileTemplate);
+    // Off screen the creature stops, hides its skin and shadow and leaves the physics queries.
+    auto* culler = root->AddComponent<gameplay::OffScreenOptimizer>();
+    culler->type = gameplay::OffScreenOptimizer::ElementType::Enemy;
+    culler->ObjectToOptimise.emplace_back(shadow);
     return root;
 }
 

@@ -1,20 +1,26 @@
 #include "game/level_builder.h"
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string>
 
 #include "core/world/area.h"
+#include "core/world/arrow.h"
+#include "core/world/fall_guard.h"
 #include "game/creature_templates.h"
 #include "core/creatures/enemy_controller.h"
 #include "core/world/layers.h"
 #include "core/creatures/spawner.h"
+#include "core/creatures/creature_catalog.h"
 #include "engine/core/engine.h"
 #include "engine/log/log.h"
 #include "engine/math/quaternion.h"
 #include "engine/navigation/nav_mesh_obstacle.h"
 #include "engine/navigation/nav_mesh_surface.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/text.h"
-#include "game/level_actors.h"
+#include "game/prop_templates.h"
 #include "game/scene_building.h"
 
 namespace level {
@@ -25,6 +31,8 @@ using engine::Vector3;
 
 // Height of a spawn zone's trigger box above the floor; the spawner only reads its extent on the floor plan.
 constexpr float kSpawnZoneHeight = 2.0f;
+// How far below its lowest surface a spider counts as fallen out of the level.
+constexpr float kFallMargin = 20.0f;
 // The gate's text hangs this far above the gate's top.
 constexpr float kGateTextLift = 0.5f;
 
@@ -40,6 +48,30 @@ std::optional<gameplay::eEnnemy::EnemyBehavior> BehaviourOf(std::string_view tem
 float AreaIndex(gameplay::AreasManager::AreaType type) {
     const auto number = static_cast<int32_t>(type);
     return number >= 2 && number <= 7 ? static_cast<float>(number) : 1.0f;
+}
+
+// The catalog's record for the spawner's creatures; null (with a warning) when there is none.
+std::shared_ptr<gameplay::eEnnemy::EnemyPropertys> CreatureRecord(const Spawner& spawner,
+                                                                  gameplay::AreasManager::AreaType area) {
+    const std::optional<gameplay::eEnnemy::EnemyBehavior> behavior = BehaviourOf(spawner.creature);
+    if (!behavior) {
+        engine::Log::Warning("LevelBuilder: template \"" + spawner.creature +
+                             "\" is no creature kind; the creatures of spawner " + spawner.name + " get no record");
+        return nullptr;
+    }
+    engine::AssetRegistry& assets = engine::Engine::Current().Assets();
+    const std::string path(gameplay::CreatureCatalog::kResourcePath);
+    std::shared_ptr<gameplay::CreatureCatalog> catalog = assets.Get<gameplay::CreatureCatalog>(path);
+    if (!catalog) {
+        gameplay::CreatureCatalog::Register(assets, assets.ContentRoot());
+        catalog = assets.Get<gameplay::CreatureCatalog>(path);
+    }
+    std::shared_ptr<gameplay::eEnnemy::EnemyPropertys> record = catalog ? catalog->Find(*behavior, area) : nullptr;
+    if (!record)
+        engine::Log::Error("LevelBuilder: the creature catalog has no " + std::string(gameplay::EnumName(*behavior)) +
+                           " record for " + std::string(gameplay::EnumName(area)) + "; spawner " + spawner.name +
+                           " stays empty");
+    return record;
 }
 
 using game::AddBox;
@@ -119,7 +151,8 @@ void LevelBuilder::BuildAreas(const LevelData& level, SceneObject& root) {
         SceneObject* areaObject =
             CreateAt(gameplay::EnumName(area.areaType), folder,
                    Vector3((b.minX + b.maxX) * 0.5f, kGroundHeight, (b.minZ + b.maxZ) * 0.5f));
-        areaObject->AddComponent<gameplay::Area>()->areatype = area.areaType;
+        auto* areaComponent = areaObject->AddComponent<gameplay::Area>();
+        areaComponent->areatype = area.areaType;
 
         for (const level::Spawner& spawner : area.spawners) {
             const Rect& z = spawner.zone;
@@ -130,7 +163,10 @@ void LevelBuilder::BuildAreas(const LevelData& level, SceneObject& root) {
                    Vector3(0.0f, kSpawnZoneHeight * 0.5f, 0.0f), true);
             auto* component = object->AddComponent<gameplay::Spawner>();
             component->areaIndex = AreaIndex(area.areaType);
-            for (const Point& waypoint : spawner.waypoints) component->AddDestination(waypoint);
+            component->spawnerData.spawnerProperty = {spawner.totalCount, spawner.respawnTime, spawner.spawnOnStart,
+                                                      spawner.enableTimedRespawn, spawner.showCounterText};
+            component->spawnerData.enemyPrefab = spawner.creature;
+            component->spawnerData.enemyProperties = CreatureRecord(spawner, area.areaType);
             AddPoints("SpawnPoints", "SpawnPoint", spawner.spawnPoints, object);
             AddPoints("EscapePoints", "EscapePoint", spawner.escapePoints, object);
         }
@@ -140,11 +176,12 @@ void LevelBuilder::BuildAreas(const LevelData& level, SceneObject& root) {
             SceneObject* gateObject = CreateAt(gate.name, gates, gate.position);
             gateObject->GetTransform().SetRotation(engine::Quaternion::Euler(0.0f, gate.rotationY, 0.0f));
             SceneObject* mesh = CreateChild("GateMesh", gateObject, Vector3(0.0f, gate.size.y * 0.5f, 0.0f));
-            mesh->SetLayer(gameplay::Layers::Obstacle);
+            mesh->SetLayer(gameplay::Layers::Ground);
             AddBox(*mesh, gate.size, Vector3(0.0f, 0.0f, 0.0f), false);
             mesh->AddComponent<engine::NavMeshObstacle>()->size = gate.size;
-            CreateChild("GateText", gateObject, Vector3(0.0f, gate.size.y + kGateTextLift, 0.0f))
-                ->AddComponent<engine::Text>();
+            auto* text = CreateChild("GateText", gateObject, Vector3(0.0f, gate.size.y + kGateTextLift, 0.0f))
+                             ->AddComponent<engine::Text>();
+            areaComponent->gates.push_back({mesh, text});
         }
     }
 }
@@ -158,38 +195,38 @@ void LevelBuilder::SpawnActors(const LevelData& level, BuiltLevel& built) {
     } else {
         engine::Log::Warning("LevelBuilder: no template \"Spider\" is registered; the level has no spider");
     }
+    BuildGuideArrow(built);
+    BuildBoxes(level, built);
+    // A spider that somehow leaves the level is put back well before it falls far.
+    float lowest = level.playerStart.position.y;
+    for (const Surface& surface : level.surfaces) lowest = std::min(lowest, surface.center.y - surface.size.y * 0.5f);
+    auto* guard = built.root->AddComponent<gameplay::FallGuard>();
+    guard->fallHeight = lowest - kFallMargin;
+    if (std::isfinite(level.roofEscapeHeight)) guard->escapeHeight = level.roofEscapeHeight;
+}
 
-    SceneObject* root = built.root.Get();
-    auto* actors = root->AddComponent<LevelActors>();
-    for (const Area& area : level.areas) {
-        for (const level::Spawner& spawner : area.spawners) {
-            if (!templates.Has(spawner.creature)) {
-                engine::Log::Warning("LevelBuilder: no template \"" + spawner.creature + "\" is registered; spawner " +
-                                     spawner.name + " stays empty");
-                continue;
-            }
-            const std::optional<gameplay::eEnnemy::EnemyBehavior> behavior = BehaviourOf(spawner.creature);
-            if (!behavior)
-                engine::Log::Warning("LevelBuilder: template \"" + spawner.creature +
-                                     "\" is no creature kind; the creatures of spawner " + spawner.name +
-                                     " get no record");
-            SceneObject* spawnerObject =
-                &root->GetTransform().Find("Areas")->Find(gameplay::EnumName(area.areaType))->Find(spawner.name)->Owner();
-            for (int32_t i = 0; i < spawner.totalCount; ++i) {
-                const Point& at = spawner.spawnPoints[static_cast<std::size_t>(i) % spawner.spawnPoints.size()];
-                SceneObject* creature = templates.Instantiate(spawner.creature, at, engine::Quaternion::Identity(),
-                                                              &spawnerObject->GetTransform());
-                if (!creature) continue;
-                // Numbered, so that every creature has a path of its own.
-                creature->SetName(spawner.creature + std::to_string(i));
-                built.creatures.push_back(creature);
-                auto* controller = creature->GetComponent<gameplay::EnemyController>();
-                if (behavior && controller)
-                    actors->creatures.push_back(
-                        {controller, spawnerObject->GetComponent<gameplay::Spawner>(), *behavior, area.areaType});
-            }
-        }
+void LevelBuilder::BuildBoxes(const LevelData& level, BuiltLevel& built) {
+    engine::TemplateRegistry& templates = engine::Engine::Current().Templates();
+    const std::string box(game::kBoxTemplate);
+    if (level.boxes.empty()) return;
+    if (!templates.Has(box)) {
+        engine::Log::Warning("LevelBuilder: no template \"Box\" is registered; the level has no boxes");
+        return;
     }
+    SceneObject* folder = Group("Boxes", built.root.Get());
+    for (std::size_t i = 0; i < level.boxes.size(); ++i)
+        templates.Instantiate(box, level.boxes[i], engine::Quaternion::Identity(), &folder->GetTransform())
+            ->SetName("Box" + std::to_string(i));
+}
+
+void LevelBuilder::BuildGuideArrow(BuiltLevel& built) {
+    SceneObject* object = SceneObject::Create("GuideArrow", built.root.Get());
+    auto* arrow = object->AddComponent<gameplay::Arrow>();
+    arrow->AttachToObject = built.spider;
+    arrow->mainZone = built.base;
+    SceneObject* sprite = CreateChild("ArrowSprite", object, Vector3(0.0f, 0.05f, 1.5f));
+    sprite->AddComponent<engine::SpriteRenderer>()->SetSprite("guide_arrow");
+    arrow->arrowSprite = sprite;
 }
 
 }  // namespace level

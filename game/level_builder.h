@@ -8,19 +8,24 @@
 //       DropPoints/DropPoint<i>  inactive until a cocoon is hung there
 //       Eggs/Egg<i>              where new mini-bots hatch
 //     Buildings/<name>           trigger box on the zone layer, at the zone's centre
-//     Areas/<area type>          Area, at the centre of its bounds on the floor
+//     Areas/<area type>          Area (with its gates), at the centre of its bounds on the floor
 //       <spawner name>           first children, so that their sibling indexes are 0, 1, ...: Spawner with the
-//                                trigger box of its zone (zone layer), its waypoints ("DestEnemy "),
-//                                SpawnPoints/ and EscapePoints/
+//                                trigger box of its zone (zone layer), its settings, creature template and the
+//                                catalog's record for it, SpawnPoints/ and EscapePoints/
 //       Gates/<name>             at the gate's position, turned by its rotationY
 //         GateMesh               solid box resting on the floor (obstacle layer) carving the navigation mesh
 //         GateText               the text written on the gate, above it
 //     PlayerStart
 //
-// Then the actors (SpawnActors): the "Spider" template at the player start (a root object) and each
-// spawner's creature template at its spawn points (totalCount creatures, going round the points, named
-// after the template and numbered from 0), under the spawner; LevelActors on the root hands the creatures their records when the scene starts. A template that
-// is not registered is skipped with a warning.
+//     GuideArrow/ArrowSprite     the guide arrow, following the spider and pointing at the base
+//     Boxes/Box<i>               the "Box" template at each box point (skipped with a warning without it)
+//
+// The root carries the FallGuard, which puts a spider fallen 20 m below the lowest surface, or one above the
+// level's roofEscapeHeight, back at the respawn position.
+//
+// Then the spider (SpawnActors): the "Spider" template at the player start (a root object); a missing
+// template is skipped with a warning. The creatures are the spawners' own: they fill their zones when the
+// scene starts (or when their area unlocks).
 #include <string_view>
 #include <vector>
 
@@ -43,7 +48,6 @@ struct BuiltLevel {
     std::vector<PlacedBuilding> buildings;
     engine::Ref<engine::SceneObject> playerStart;
     engine::Ref<engine::SceneObject> spider;
-    std::vector<engine::Ref<engine::SceneObject>> creatures;
 };
 
 class LevelBuilder {
@@ -64,6 +68,8 @@ private:
     static void BuildBuildings(const LevelData& level, engine::SceneObject& root, BuiltLevel& built);
     static void BuildAreas(const LevelData& level, engine::SceneObject& root);
     static void SpawnActors(const LevelData& level, BuiltLevel& built);
+    static void BuildGuideArrow(BuiltLevel& built);
+    static void BuildBoxes(const LevelData& level, BuiltLevel& built);
 };
 
 }  // namespace level

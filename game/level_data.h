@@ -231,6 +231,11 @@ struct LevelData {
     std::vector<Surface> surfaces;
     std::vector<Building> buildings;
     std::vector<Area> areas;
+    // Breakable boxes standing on the floor.
+    std::vector<Point> boxes;
+    // Height above which the spider has left a level closed by a roof (it got through, onto the roof); unset
+    // for a level without a roof.
+    float roofEscapeHeight = kUnset;
 
     template <typename Visitor, typename Self>
     static void VisitFields(Visitor& v, Self& self) {
@@ -240,6 +245,8 @@ struct LevelData {
         v("surfaces", self.surfaces);
         v("buildings", self.buildings);
         v("areas", self.areas);
+        v("boxes", self.boxes);
+        v("roofEscapeHeight", self.roofEscapeHeight);
     }
 };
 

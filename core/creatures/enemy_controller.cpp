@@ -15,6 +15,8 @@
 #include "core/player/silk_controller.h"
 #include "core/player/skin_controller.h"
 #include "core/creatures/spawner.h"
+#include "core/props/one_shot_effect.h"
+#include "core/props/one_shot_effect.h"
 #include "engine/animation/animator.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene_object.h"
@@ -425,9 +427,7 @@ void EnemyController::RegenerateHealth() {
 
 void EnemyController::EnemyDead() {
     ShowWrapping(false);
-    if (!deathEffect.empty())
-        engine::Engine::Current().Templates().Instantiate(deathEffect, GetTransform().Position(),
-                                                          engine::Quaternion::Identity());
+    OneShotEffect::Spawn(deathEffect, GetTransform().Position());
     currentHealth = 0;
     if (Spawner* owner = spawner.Get()) owner->EnemyDie();
     if (EnemyPropertysController* properties = enemyPropertyController.Get())

@@ -10,6 +10,7 @@
 #include "core/economy/resources_manager.h"
 #include "core/player/catch_range.h"
 #include "core/creatures/floating_text.h"
+#include "core/props/one_shot_effect.h"
 #include "core/world/layers.h"
 #include "core/bots/mini_bot_catch_range.h"
 #include "core/bots/mini_bot_properties.h"
@@ -124,10 +125,7 @@ engine::Text* EnemyPropertysController::SlotText(engine::SceneObject& slot) {
 void EnemyPropertysController::EnnemyCatched(engine::SceneObject* Attacker, bool isRolling) {
     const engine::Vector3 position = GetTransform().Position();
     FloatingText* floating = nullptr;
-    if (!xpFx.empty())
-        if (engine::SceneObject* fx = engine::Engine::Current().Templates().Instantiate(xpFx, position,
-                                                                                      engine::Quaternion::Identity()))
-            floating = FindOn<FloatingText>(*fx);
+    if (engine::SceneObject* fx = OneShotEffect::Spawn(xpFx, position)) floating = FindOn<FloatingText>(*fx);
 
     int64_t xp = static_cast<int64_t>(xpGiven) * WholeFactor(AdsManager::PowerUps().powerUpXp);
     if (engine::Preferences::Current().GetInt(kXpCardKey, 0) != 0) {

@@ -1,6 +1,7 @@
 #pragma once
-// The shot of a Ranged creature: a trigger volume carried by its rigid body. It holds its damage; it does not
-// yet hit the spider.
+// The shot of a Ranged creature: a trigger volume carried by its rigid body. The spider it touches takes its
+// damage and the shot is gone; so is a shot that meets anything solid (a wall, the floor) or that has flown
+// for kLifetimeSeconds without hitting anything. Other triggers (zones, creatures) are flown through.
 #include <string_view>
 
 #include "engine/core/component.h"
@@ -10,10 +11,15 @@ namespace gameplay {
 class Projectile : public engine::Component {
 public:
     static constexpr std::string_view kTypeName = "Projectile";
+    static constexpr float kLifetimeSeconds = 4.0f;
 
     float damage = 0;
 
     void SetDamage(float dmg) { damage = dmg; }
+
+protected:
+    void OnStart() override;
+    void OnTriggerEnter(engine::Collider& other) override;
 };
 
 }  // namespace gameplay

@@ -12,6 +12,7 @@
 #include "core/creatures/enemy_controller.h"
 #include "core/world/layers.h"
 #include "core/creatures/spawner.h"
+#include "core/props/box.h"
 #include "engine/core/scene_query.h"
 #include "engine/log/log.h"
 #include "engine/navigation/nav_mesh_obstacle.h"
@@ -44,6 +45,8 @@ protected:
     }
 
     void BuildLevel(const LevelData& level) {
+        // The spawners take their creatures' records from the shipped catalog.
+        Eng().Assets().SetContentRoot(kShippedLevel.parent_path().parent_path());
         Build([this, level] { built_ = LevelBuilder::Build(level); });
     }
 
@@ -64,7 +67,7 @@ TEST_F(LevelScene, ShippedLevelBuildsWalkableGroundZonesAndGates) {
     engine::LogCapture capture;
     BuildLevel(level);
     Frames(1);
-    EXPECT_TRUE(capture->Messages(engine::LogLevel::Error).empty());
+    EXPECT_EQ(capture->Messages(engine::LogLevel::Error), std::vector<std::string>{});
 
     // The spider's casts find the ground on every walkable surface: floors of every area, the slope, the
     // platform, the climbable wall and the underside of the ceiling.
@@ -82,11 +85,15 @@ TEST_F(LevelScene, ShippedLevelBuildsWalkableGroundZonesAndGates) {
     const engine::RaycastHit ceiling = GroundHit(Vector3(0, g + 1, -12), Vector3(0, g + 8, -12));
     EXPECT_NEAR(ceiling.point.y, g + 5.0f, 1e-3f);
     EXPECT_NEAR(ceiling.normal.y, -1.0f, 1e-3f);
-    // Area walls and gates block but are not ground.
-    const Vector3 towardsWestWall[] = {Vector3(-15, g + 1, 0), Vector3(-25, g + 1, 0)};
-    EXPECT_TRUE(std::isnan(GroundHit(towardsWestWall[0], towardsWestWall[1]).point.x));
-    EXPECT_TRUE(engine::Physics::Linecast(towardsWestWall[0], towardsWestWall[1], Layers::Mask(Layers::Obstacle)));
-    EXPECT_TRUE(engine::Physics::Linecast(Vector3(0, g + 1, 15), Vector3(0, g + 1, 25), Layers::Mask(Layers::Obstacle)));
+    // Area walls and gates are ground reaching up into the roof: the spider climbs them but never gets over.
+    const engine::RaycastHit westWall = GroundHit(Vector3(-15, g + 1, 0), Vector3(-25, g + 1, 0));
+    EXPECT_NEAR(westWall.point.x, -19.5f, 1e-3f);
+    EXPECT_NEAR(GroundHit(Vector3(0, g + 1, 15), Vector3(0, g + 1, 25)).point.z, 19.5f, 1e-3f);  // area1's gate
+    for (const Vector3 p : {Vector3(0, 0, 0), Vector3(0, 0, 40), Vector3(0, 0, 80), Vector3(40, 0, 0), Vector3(0, 0, 20)}) {
+        const engine::RaycastHit roof = GroundHit(p, p + Vector3(0, 10, 0));
+        EXPECT_NEAR(roof.point.y, g + 6.0f, 1e-3f) << p;
+        EXPECT_NEAR(roof.normal.y, -1.0f, 1e-3f) << p;
+    }
 
     // The base zone and the building zones are triggers on the zone layer.
     for (const char* zone : {"Level/MainBase/Zone", "Level/Buildings/FarmMeat", "Level/Buildings/Portal"}) {
@@ -143,39 +150,44 @@ TEST_F(LevelScene, GatesCloseTheAreasToNavigationUntilTheirObstaclesAreSwitchedO
         EXPECT_EQ(mesh.CalculatePath(base, target.at).status, engine::NavPathStatus::Complete) << target.what;
 }
 
-TEST_F(LevelScene, SpiderStandsAtThePlayerStartAndTheCreaturesWalkFromTheirSpawnPoints) {
+TEST_F(LevelScene, SpiderStandsAtThePlayerStartAndTheSpawnersFillTheirZonesWithWalkingCreatures) {
     const LevelData level = *LevelLoader::LoadFile(kShippedLevel);
     Eng().Assets().SetContentRoot(kShippedLevel.parent_path().parent_path());
     game::RegisterGameTemplates(Eng().Templates());
     DesignDataLoader(Eng().Assets().ContentRoot()).Register(Eng().Assets());
     engine::LogCapture capture;
-    // The spider reads its values through the game manager, as in the main scene.
+    // The spider reads its values through the game manager, as in the main scene. Without an areas manager
+    // every area counts as open, so every spawner fills its zone.
     Build([this, &level] {
         engine::SceneObject::Create("GameManager")->AddComponent<GameManager>();
         built_ = LevelBuilder::Build(level);
     });
     ASSERT_TRUE(built_.spider);
     EXPECT_EQ(built_.spider->GetTransform().Position(), Vector3(level.playerStart.position));
+    ASSERT_NE(engine::FindObject("Level/Boxes"), nullptr);
+    EXPECT_EQ(engine::FindObject("Level/Boxes")->GetTransform().ChildCount(), static_cast<int>(level.boxes.size()));
+    EXPECT_NE(engine::FindObject("Level/Boxes/Box0")->GetComponent<gameplay::Box>(), nullptr);
 
     std::size_t expected = 0;
     for (const Area& area : level.areas)
         for (const Spawner& spawner : area.spawners) expected += static_cast<std::size_t>(spawner.totalCount);
-    ASSERT_EQ(built_.creatures.size(), expected);
+    Frames(20);
+    const std::vector<EnemyController*> creatures = engine::FindObjectsOfType<EnemyController>();
+    ASSERT_EQ(creatures.size(), expected);
     std::vector<Vector3> start;
-    for (const auto& creature : built_.creatures) start.push_back(creature->GetTransform().Position());
+    for (const EnemyController* creature : creatures) start.push_back(creature->GetTransform().Position());
 
     Frames(60);
     EXPECT_EQ(capture->Messages(engine::LogLevel::Error), std::vector<std::string>{});
-    for (std::size_t i = 0; i < built_.creatures.size(); ++i) {
-        engine::SceneObject* creature = built_.creatures[i].Get();
-        ASSERT_NE(creature, nullptr);
-        SCOPED_TRACE(creature->Path());
-        const auto* controller = creature->GetComponent<EnemyController>();
-        ASSERT_NE(controller, nullptr);
+    for (std::size_t i = 0; i < creatures.size(); ++i) {
+        const EnemyController* controller = creatures[i];
+        SCOPED_TRACE(controller->Owner()->Path());
         EXPECT_GT(controller->currentHealth, 0.0f);
-        EXPECT_NE(creature->GetTransform().Parent()->Owner().GetComponent<::Spawner>(), nullptr);
-        EXPECT_GT(Vector3::Distance(creature->GetTransform().Position(), start[i]), 0.5f) << "it did not walk";
-        EXPECT_NEAR(creature->GetTransform().Position().y, kGroundHeight, 1e-4f);
+        const auto* spawner = controller->GetTransform().Parent()->Owner().GetComponent<::Spawner>();
+        ASSERT_NE(spawner, nullptr);
+        EXPECT_EQ(controller->spawner.Get(), spawner);
+        EXPECT_GT(Vector3::Distance(controller->GetTransform().Position(), start[i]), 0.5f) << "it did not walk";
+        EXPECT_NEAR(controller->GetTransform().Position().y, kGroundHeight, 1e-4f);
     }
 }
 

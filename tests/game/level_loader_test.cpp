@@ -33,7 +33,9 @@ TEST_F(LevelLoading, ShippedLevelLoadsCleanlyWithEveryPieceTheGameNeeds) {
 
     std::set<SurfaceKind> surfaces;
     for (const Surface& surface : level.surfaces) surfaces.insert(surface.kind);
-    EXPECT_EQ(surfaces.size(), EnumCount<SurfaceKind>()) << "floors, a slope, walls, a climbable wall, a ceiling";
+    // Every wall is climbable: under the roof, walls that the spider walks on hold it in its area.
+    EXPECT_EQ(surfaces, (std::set<SurfaceKind>{SurfaceKind::floor, SurfaceKind::slope, SurfaceKind::climbableWall,
+                                               SurfaceKind::ceiling}));
 
     std::set<BuildingKind> buildings;
     std::set<FarmManager::FarmType> farms;

@@ -64,6 +64,10 @@ protected:
             floor->AddComponent<engine::NavMeshSurface>();
             SceneObject* spawnerObject = SceneObject::Create("Spawner");
             spawner = spawnerObject->AddComponent<gameplay::Spawner>();
+            // A zone the test fills by hand: the spawner spawns nothing, keeps the waypoints it is given and
+            // brings recycled creatures back only after a long while.
+            spawner->hasSpawned = spawner->isInitialzed = true;
+            spawner->spawnerData.spawnerProperty.respawnTime = 1000;
             for (const Vector3& point : creaturetest::kWaypoints) spawner->AddDestination(point);
 
             toasts = SceneObject::Create("Toasts")->AddComponent<gameplay::NotificationManager>();

@@ -59,6 +59,10 @@ protected:
             }
             engine::SceneObject* spawnerObject = engine::SceneObject::Create("Spawner");
             spawner = spawnerObject->AddComponent<gameplay::Spawner>();
+            // A zone the test fills by hand: the spawner spawns nothing, keeps the waypoints it is given and
+            // brings recycled creatures back only after a long while.
+            spawner->hasSpawned = spawner->isInitialzed = true;
+            spawner->spawnerData.spawnerProperty.respawnTime = 1000;
             if (level.waypoints)
                 for (const engine::Vector3& point : kWaypoints) spawner->AddDestination(point);
 

@@ -109,6 +109,7 @@ TEST_F(AreaUnlocks, TheFirstAreaUnlocksAtOnceAboveFiveExperience) {
     EXPECT_FALSE(m.areas->IsAreaLocked(AreaType::area1));
     EXPECT_EQ(Prefs().GetInt("area1isUnlocked"), 1);
     EXPECT_EQ(DesignEvents("Area Unlock:area1"), 1);
+    Frames(3);  // without sequences to wait for, the gate sequence ends in a few frames
     EXPECT_FALSE(m.areas->isAreaUnlockingSequence);  // the area's unlock has ended
 }
 
@@ -116,8 +117,8 @@ TEST_F(AreaUnlocks, OneUnlockIsPendingPerAreaAndItRunsOnce) {
     Prefs().SetInt("area1isUnlocked", 1);
     m.levels->IncreaseXP(10);  // level 1 reached: area3 is scheduled
     EXPECT_TRUE(m.areas->IsUnlockPending(AreaType::area3));
-    const std::size_t routines = Eng().Routines().Count();
     Frames(20);
+    const std::size_t routines = Eng().Routines().Count();
     m.levels->IncreaseXP(1);  // within the 0.7 s: nothing more is scheduled
     m.levels->IncreaseXP(1);
     EXPECT_EQ(Eng().Routines().Count(), routines);
