@@ -16,13 +16,13 @@
 namespace gameplay {
 
 struct QuestFilters {
-    std::optional<ResourceType> resourceType;
-    std::optional<PlayerUpgradeType> playerProperty;
-    std::optional<FarmProperty> farmProperty;
-    std::optional<BMUpgradeType> bmProperty;
-    std::optional<AreasManager::AreaType> areaType;
-    std::optional<MiniBotType> minibotType;
-    std::optional<MinibotProperty> miniBotProperty;
+    std::optional<ResourceType> resourceType = std::nullopt;
+    std::optional<PlayerUpgradeType> playerProperty = std::nullopt;
+    std::optional<FarmProperty> farmProperty = std::nullopt;
+    std::optional<BMUpgradeType> bmProperty = std::nullopt;
+    std::optional<AreasManager::AreaType> areaType = std::nullopt;
+    std::optional<MiniBotType> minibotType = std::nullopt;
+    std::optional<MinibotProperty> miniBotProperty = std::nullopt;
 };
 
 // One progress report: its kind, its amount (64 bits: a carried stock can pass 2^31) and its selectors.
