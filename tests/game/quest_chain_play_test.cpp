@@ -267,6 +267,25 @@ TEST_F(QuestChain, TheSidePanelTakesNoPressWhileItAnimates) {
     Frames(30);
     EXPECT_FALSE(side->isOpen);
     EXPECT_EQ(side->Panel.Get()->SizeDelta().x, side->startSizePanel.x);
+
+    // With no entry shown there is no open size to take: the panel keeps its size.
+    side->Panel.Get()->Owner()->GetTransform().GetChild(0)->Owner().SetActive(false);
+    EXPECT_EQ(side->GetActiveMission(), -1);
+    ASSERT_TRUE(engine::ClickDispatcher::Click(QuestInterface::kSideTogglePath));
+    Frames(30);
+    EXPECT_TRUE(side->isOpen);
+    EXPECT_EQ(side->Panel.Get()->SizeDelta().x, side->startSizePanel.x);
+}
+
+TEST_F(QuestChain, AnUnlockAreaQuestWithoutObjectivesShowsNothingToDo) {
+    Quest empty;
+    empty.QuestTitle = "Empty";
+    empty.QuestType = QuestsTypes::UnlockArea;
+    List() = {empty};
+    OpenMenu();
+    EXPECT_TRUE(List()[0].IsActive);
+    EXPECT_EQ(Text(Menu("Progress")), "0/0");
+    EXPECT_FALSE(Shown(QuestInterface::kCompletePath));
 }
 
 TEST_F(QuestChain, ASavedQuestListThatDoesNotReadFallsBackToTheDefaultChain) {
