@@ -2,17 +2,15 @@
 
 #include <string>
 
-#include "core/world/layers.h"
-#include "core/world/zone_trigger.h"
 #include "engine/core/template_registry.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "game/level_builder.h"
 #include "game/scene_building.h"
+#include "game/zone_building.h"
 #include "menus/interface/ui_manager.h"
 #include "menus/quests/mini_quest_ui.h"
 #include "menus/quests/quest_manager.h"
@@ -128,22 +126,6 @@ gameplay::MiniQuestUi* BuildSidePanel(SceneObject& hud, gameplay::QuestPanelMana
     return mini;
 }
 
-void BuildZone(const level::BuiltLevel& built, SceneObject& hud) {
-    SceneObject* base = built.base.Get();
-    if (!base) return;
-    SceneObject* zoneObject =
-        CreateAt(QuestInterface::kZoneName, base, base->GetTransform().Position() + QuestInterface::kZoneOffset);
-    zoneObject->SetLayer(gameplay::Layers::Zone);
-    AddBox(*zoneObject, QuestInterface::kZoneSize, {0, 0, 0}, true);
-    auto* zone = zoneObject->AddComponent<gameplay::ZoneTrigger>();
-    zone->zoneType = gameplay::ZoneTrigger::ZoneTriggerType::Quest;
-
-    SceneObject* panel = Panel("QuestZonePanel", &hud);
-    panel->AddComponent<engine::CanvasGroup>();
-    zone->CanvaGroup = panel;
-    zone->ButonClick = AddButton("Button", panel);
-}
-
 }  // namespace
 
 void QuestInterface::RegisterTemplates(engine::TemplateRegistry& templates) {
@@ -158,7 +140,8 @@ void QuestInterface::Build(const level::BuiltLevel& built, SceneObject& managers
     quests->panels = panels;
     BuildWindow(*panels, ui);
     quests->miniPanel = BuildSidePanel(hud, *panels, managers);
-    BuildZone(built, hud);
+    BuildBaseZone(built, hud, kZoneName, "QuestZonePanel", gameplay::ZoneTrigger::ZoneTriggerType::Quest, kZoneOffset,
+                  kZoneSize);
 }
 
 }  // namespace game

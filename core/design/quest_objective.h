@@ -32,16 +32,8 @@ struct RequiredResourceToCollect {
     }
 };
 
-struct RequiredResourceToExchange {
-    ResourceType Type = ResourceType::Gems;
-    int32_t Amount = 1;
-
-    template <typename Visitor, typename Self>
-    static void VisitFields(Visitor& v, Self& self) {
-        v("Type", self.Type);
-        v("Amount", self.Amount);
-    }
-};
+// The same record: a currency and an amount.
+using RequiredResourceToExchange = RequiredResourceToCollect;
 
 struct FarmPropertyUpgradesRequired {
     FarmProperty farmProperty = FarmProperty::level;
