@@ -3,6 +3,7 @@
 #include "game/catch_road.h"
 #include "game/creature_templates.h"
 #include "game/prop_templates.h"
+#include "game/quest_interface.h"
 #include "game/spider_template.h"
 
 namespace game {
@@ -12,6 +13,7 @@ void RegisterGameTemplates(engine::TemplateRegistry& templates) {
     RegisterCreatureTemplates(templates);
     CatchRoad::RegisterTemplates(templates);
     RegisterPropTemplates(templates);
+    QuestInterface::RegisterTemplates(templates);
 }
 
 }  // namespace game

@@ -25,6 +25,7 @@
 #include "game/level_builder.h"
 #include "game/level_loader.h"
 #include "game/menu_interface.h"
+#include "game/quest_interface.h"
 #include "game/scene_building.h"
 #include "game/sequence_stage.h"
 #include "menus/interface/ui_manager.h"
@@ -94,6 +95,7 @@ void BuildMainScene() {
     CatchRoad::Equip(built, *hud);
     BuildFeedbackInterface(*managers, *hud);
     MenuInterface::Build(built, *hud, *ui);
+    QuestInterface::Build(built, *managers, *hud, *ui);
     // The camera rig, the sequences and the tutorial steps, last: their foci are objects of the level and HUD.
     SequenceStage::Build(SequenceStage::Load(DefaultSequenceFile()).value_or(gameplay::SequenceDesign{}), *managers,
                          *hud, built.spider.Get());

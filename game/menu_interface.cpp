@@ -13,6 +13,7 @@
 #include "engine/ui/text.h"
 #include "game/level_builder.h"
 #include "game/scene_building.h"
+#include "game/zone_building.h"
 #include "menus/interface/ui_manager.h"
 #include "menus/upgrades/click_detector.h"
 #include "menus/upgrades/player_upgrade_manager.h"
@@ -159,19 +160,9 @@ void BuildPopups(gameplay::UIManager& ui) {
 }
 
 void BuildUpgradeZone(const level::BuiltLevel& built, SceneObject& hud) {
-    SceneObject* base = built.base.Get();
-    if (!base) return;
-    SceneObject* zoneObject =
-        CreateAt(MenuInterface::kUpgradeZoneName, base, base->GetTransform().Position() + MenuInterface::kUpgradeZoneOffset);
-    zoneObject->SetLayer(gameplay::Layers::Zone);
-    AddBox(*zoneObject, MenuInterface::kUpgradeZoneSize, {0, 0, 0}, true);
-    auto* zone = zoneObject->AddComponent<gameplay::ZoneTrigger>();
-    zone->zoneType = gameplay::ZoneTrigger::ZoneTriggerType::Upgrade;
-
-    SceneObject* panel = Panel("UpgradeZonePanel", &hud);
-    panel->AddComponent<engine::CanvasGroup>();
-    zone->CanvaGroup = panel;
-    zone->ButonClick = AddButton("Button", panel);
+    BuildBaseZone(built, hud, MenuInterface::kUpgradeZoneName, "UpgradeZonePanel",
+                  gameplay::ZoneTrigger::ZoneTriggerType::Upgrade, MenuInterface::kUpgradeZoneOffset,
+                  MenuInterface::kUpgradeZoneSize);
 }
 
 }  // namespace

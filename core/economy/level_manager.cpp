@@ -7,6 +7,7 @@
 #include "core/flow/game_manager.h"
 #include "core/flow/halvex_analytics.h"
 #include "core/economy/level_arithmetic.h"
+#include "menus/quests/quest_manager.h"
 
 namespace gameplay {
 
@@ -40,6 +41,7 @@ void LevelManager::IncreaseXP(int64_t amount) {
     if (!EnsureData()) return;
     currentXP = SaturatingAdd(currentXP, amount);
     const int64_t lastIndex = static_cast<int64_t>(gameData->levels.size()) - 1;
+    int64_t gained = 0;
     while (currentLevel < lastIndex && currentXP >= gameData->XpRequiredAt(currentLevel)) {
         HalvexAnalytics::OnLevelComplete(true);
         const std::string next = std::to_string(static_cast<int64_t>(currentLevel) + 1);
@@ -47,9 +49,13 @@ void LevelManager::IncreaseXP(int64_t amount) {
         HalvexAnalytics::CustomEvent("Player Level" + next, 0.0f);
         currentXP = SaturatingAdd(currentXP, -static_cast<int64_t>(gameData->XpRequiredAt(currentLevel)));
         currentLevel = SaturatingAdd(currentLevel, 1);
+        ++gained;
     }
     UpdateGameData();
     UpdateUI();
+    // One quest report per level gained, once the new level stands.
+    for (int64_t i = 0; i < gained; ++i)
+        if (QuestManager* quests = QuestManager::Instance()) quests->UpdateQuest(QuestsTypes::LevelUp, 1);
     if (AreasManager* areas = AreasManager::Instance()) areas->CheckAreasRequiredLevel();
 }
 

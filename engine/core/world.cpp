@@ -106,7 +106,10 @@ void World::OnActiveChanged(SceneObject& root, bool wasActiveInHierarchy) {
     std::vector<Ref<Component>> refs(affected.begin(), affected.end());
     if (nowActive) {
         if (buildDepth_ > 0) return;  // the batch wakes them when it closes
-        std::vector<Ref<Component>> ordered = refs;
+        // Components destroyed earlier in the frame are still attached until its end; they read as none.
+        std::vector<Ref<Component>> ordered;
+        for (const Ref<Component>& ref : refs)
+            if (ref.Get()) ordered.push_back(ref);
         std::stable_sort(ordered.begin(), ordered.end(), [](const Ref<Component>& a, const Ref<Component>& b) {
             return RunsBefore(a.Get(), b.Get());
         });

@@ -19,6 +19,7 @@
 #include "menus/interface/haptic_manager.h"
 #include "menus/interface/sound_manager.h"
 #include "menus/sequences/tutorial_manager.h"
+#include "menus/quests/quest_manager.h"
 #include "menus/upgrades/player_upgrade_manager.h"
 
 namespace gameplay {
@@ -129,7 +130,11 @@ void UIManager::ActivateExchangerMenu(bool activeSelf, const std::vector<Exchang
 void UIManager::ActivateFarmMenu(bool activeSelf, FarmManager* /*farmManager*/) { OpenClose(FarmMenu.Get(), activeSelf); }
 void UIManager::ActivateBMMenu(bool activeSelf) { OpenClose(BMMenu.Get(), activeSelf); }
 void UIManager::ActivateMRMenu(bool activeSelf) { OpenClose(MiniBotMenu.Get(), activeSelf); }
-void UIManager::ActivateQuestMenu(bool activeSelf) { OpenClose(QuestMenu.Get(), activeSelf); }
+void UIManager::ActivateQuestMenu(bool activeSelf) {
+    OpenClose(QuestMenu.Get(), activeSelf);
+    // Opening with no quest running starts the next one; the quest window follows the menu.
+    if (QuestManager* quests = QuestManager::Instance()) quests->OnQuestMenu(activeSelf);
+}
 void UIManager::ActivateIAPMenu(bool activeSelf) { OpenClose(IAPMenu.Get(), activeSelf); }
 void UIManager::ActivateControlPanelMenu(bool activeSelf) { OpenClose(ControlPanelMenu.Get(), activeSelf); }
 void UIManager::ActivateSpiderScreen(bool activeSelf) { OpenClose(SpiderScreen.Get(), activeSelf); }

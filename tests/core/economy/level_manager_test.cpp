@@ -6,6 +6,7 @@
 
 #include "core/world/areas_manager.h"
 #include "core/world/area.h"
+#include "menus/quests/quest_manager.h"
 #include "tests/support/economy_scene.h"
 
 using namespace studio;
@@ -68,6 +69,16 @@ TEST_F(Levels, ALevelUpReportsTheLevelsEndAndTheNewLevel) {
     EXPECT_EQ(DesignEvents("Player Level2"), 1);
     EXPECT_EQ(DesignEvents("Player Level:3"), 0);
     EXPECT_EQ(xpText->GetText(), "1.10K/60");
+}
+
+TEST_F(Levels, EveryLevelGainedSendsOneQuestReport) {
+    Start(Game({10, 30, 60, 90}));
+    const QuestManager& quests = *QuestManager::Instance();
+    m.levels->IncreaseXP(45);  // two levels at once
+    EXPECT_EQ(quests.ReportCount(QuestsTypes::LevelUp), 2);
+    EXPECT_EQ(quests.ReportedAmount(QuestsTypes::LevelUp), 2);
+    m.levels->IncreaseXP(4);  // no level
+    EXPECT_EQ(quests.ReportCount(QuestsTypes::LevelUp), 2);
 }
 
 TEST_F(Levels, TheLevelStopsBelowTheLastIndexAndNeverFalls) {

@@ -207,3 +207,31 @@ TEST(World, SceneLoadDestroysOldObjectsExceptPersistentOnes) {
 }
 
 }  // namespace
+
+namespace {
+
+// A child destroyed in the frame stays attached until the frame ends; activating its parent meanwhile wakes
+// the live children only.
+TEST(World, ActivatingAnObjectWhoseChildWasJustDestroyedWakesOnlyTheLiveOnes) {
+    Journal j;
+    Engine engine;
+    Ref<SceneObject> built;
+    engine.Scenes().Register(0, "Test", [&] {
+        SceneObject* parent = SceneObject::Create("parent");
+        built = parent;
+        parent->SetActive(false);
+        for (const char* name : {"gone", "kept", "also gone"})
+            SceneObject::Create(name, parent)->AddComponent<Recorder>(j, name)->recordFrames = false;
+    });
+    engine.Scenes().LoadSceneNow(0);
+    engine.RunFrame(0.02);
+    j.Take();
+    SceneObject* parent = built.Get();
+    ASSERT_NE(parent, nullptr);
+    for (engine::Transform* child : parent->GetTransform().Children())
+        if (child->Owner().Name() != "kept") SceneObject::Destroy(&child->Owner());
+    parent->SetActive(true);
+    EXPECT_EQ(j.Take(), (Lines{"kept:Wake", "kept:Enable"}));
+}
+
+}  // namespace

@@ -1,0 +1,271 @@
+#include "menus/quests/quest_manager.h"
+
+#include <cmath>
+
+#include "core/economy/data_manager.h"
+#include "core/economy/resources_manager.h"
+#include "core/world/areas_manager.h"
+#include "engine/core/scene_query.h"
+#include "engine/log/log.h"
+#include "engine/storage/preferences.h"
+#include "engine/ui/button.h"
+#include "library/behaviour_extensions.h"
+#include "menus/interface/notification_manager.h"
+#include "menus/interface/sound_manager.h"
+#include "menus/interface/ui_manager.h"
+#include "menus/quests/mini_quest_ui.h"
+#include "menus/quests/quest_panel_manager.h"
+#include "menus/sequences/sequence_manager.h"
+
+namespace gameplay {
+
+namespace {
+
+std::string KindName(QuestsTypes kind) {
+    const std::string_view name = EnumName(kind);
+    return name.empty() ? std::to_string(static_cast<int32_t>(kind)) : std::string(name);
+}
+
+// A currency the wallet knows.
+bool IsCurrency(ResourceType type) { return !EnumName(type).empty(); }
+
+}  // namespace
+
+std::string QuestManager::CompletedKey(QuestsTypes kind) { return "Quest" + KindName(kind) + "completed"; }
+
+QuestData& QuestManager::Data() {
+    if (!questData)
+        if (DataManager* data = DataManager::InstanceOrNull()) questData = data->CurrentQuestData;
+    if (!questData) questData = std::make_shared<QuestData>();
+    return *questData;
+}
+
+QuestPanelManager* QuestManager::Panels() {
+    if (!panels) panels = engine::FindObjectOfType<QuestPanelManager>();
+    return panels.Get();
+}
+
+MiniQuestUi* QuestManager::MiniPanel() {
+    if (!miniPanel) miniPanel = engine::FindObjectOfType<MiniQuestUi>();
+    return miniPanel.Get();
+}
+
+void QuestManager::OpenMiniPanel(bool open) {
+    if (MiniQuestUi* mini = MiniPanel()) mini->OpenMiniQuests(open);
+}
+
+void QuestManager::OnStart() {
+    if (IsAnyQuestActive()) {
+        LoadAndInitActiveQuests();
+    } else if (MiniQuestUi* mini = MiniPanel()) {
+        if (engine::Button* button = mini->questButton.Get()) button->Owner()->SetActive(false);
+    }
+}
+
+bool QuestManager::IsAnyQuestActive() { return Data().IsAnyQuestActive(); }
+
+void QuestManager::LoadAndInitActiveQuests() {
+    QuestPanelManager* panel = Panels();
+    if (panel) panel->OpenQuestPanel(false);
+    QuestData& data = Data();
+    for (std::size_t i = 0; i < data.Quests.size(); ++i) {
+        if (!data.Quests[i].IsActive) continue;
+        currentQuest_ = {questData, i};
+        if (panel) panel->Intialize(currentQuest_);
+        return;
+    }
+}
+
+void QuestManager::UpdateQuest(QuestsTypes Questtype, int64_t amount, Filters filters) {
+    engine::Log::Info("UpdateQuest");
+    const QuestReport report{Questtype, amount, filters};
+    tally_.Add(report);
+    Data().UpdateQuest(report);
+    UpdateActiveQuestUI();
+    IsQuestCompleted(Questtype);
+}
+
+void QuestManager::UpdateActiveQuestUI() {
+    QuestPanelManager* panel = Panels();
+    if (!panel) return;
+    QuestData& data = Data();
+    for (std::size_t q = 0; q < data.Quests.size(); ++q) {
+        if (!data.Quests[q].IsActive) continue;
+        for (std::size_t o = 0; o < data.Quests[q].QuestObjectives.Objectives.size(); ++o)
+            panel->UpdateQuestUi(ObjectiveRef{{questData, q}, o});
+    }
+}
+
+void QuestManager::IsQuestCompleted(QuestsTypes QuestType) {
+    if (!Data().IsQuestCompeted(QuestType)) return;
+    studio::BehaviourExtensions::Invoke(this, [this, QuestType] { ShowCompletionNotice(QuestType); }, kNoticeDelay);
+    engine::Log::Info("Quest " + KindName(QuestType) + " is completed");
+}
+
+void QuestManager::ShowCompletionNotice(QuestsTypes kind) {
+    if (!engine::Preferences::Current().HasKey(CompletedKey(kind)) && !waitingNotices_.count(kind)) {
+        waitingNotices_.insert(kind);
+        StartRoutine(WaitForToastLayer(kind));
+    }
+    OpenMiniPanel(true);
+}
+
+engine::Routine QuestManager::WaitForToastLayer(QuestsTypes kind) {
+    // The toast counts as shown only where the player can see it: while a sequence hides its layer, it waits.
+    auto layerShown = [] {
+        NotificationManager* toasts = NotificationManager::InstanceOrNull();
+        engine::Text* text = toasts ? toasts->NotifText.Get() : nullptr;
+        if (!text) return false;
+        engine::SceneObject* layer = text->Owner()->Parent();
+        return !layer || layer->ActiveInHierarchy();
+    };
+    while (!layerShown()) co_await engine::NextFrame{};
+    waitingNotices_.erase(kind);
+    engine::Preferences& prefs = engine::Preferences::Current();
+    if (prefs.HasKey(CompletedKey(kind))) co_return;
+    NotificationManager::InstanceOrNull()->ShowNotification(NotificationManager::kQuestCompleted,
+                                                            NotificationManager::kQuestCompletedColour,
+                                                            NotificationManager::kQuestCompletedTime, {}, true);
+    prefs.SetInt(CompletedKey(kind), 1);
+}
+
+void QuestManager::ClaimReward() {
+    QuestData& data = Data();
+    // Only a finished quest pays; the button shows for those alone, but a stray press claims nothing else. The
+    // claimable quests are taken first: a next quest that completes the moment it is shown is not claimed by
+    // the same press.
+    std::vector<std::size_t> claimable;
+    for (std::size_t i = 0; i < data.Quests.size(); ++i)
+        if (data.Quests[i].IsActive && data.Quests[i].ObjectivesComplete()) claimable.push_back(i);
+    for (std::size_t i : claimable) {
+        Quest& quest = data.Quests[i];
+        quest.RewardClaimed = true;
+        quest.IsActive = false;
+        GrantRewards(quest);
+    }
+    if (!claimable.empty()) SaveGame();
+    for (std::size_t i : claimable) ReceiveRessources({questData, i}, 0, false);
+}
+
+void QuestManager::GrantRewards(const Quest& quest) {
+    for (const QuestReward::QuestRWD& reward : quest.QuestRewrad.Rwrds) {
+        if (reward.IsResourcesReward()) {
+            if (IsCurrency(reward.RewardResources.Type)) AddRessources(reward.RewardResources.Type, reward.RewardAmount);
+            else
+                engine::Log::Error("QuestManager: the quest \"" + quest.QuestTitle + "\" rewards an unknown currency " +
+                                   std::to_string(static_cast<int32_t>(reward.RewardResources.Type)) +
+                                   "; that reward is skipped.");
+        } else if (reward.IsXpReward()) {
+            AddRessources(ResourceType::Xp, reward.RewardAmount);
+        }
+    }
+}
+
+void QuestManager::SaveGame() {
+    // The claim and the wallet reach the disk together.
+    if (DataManager* data = DataManager::InstanceOrNull()) data->SaveAllDataToJson();
+}
+
+void QuestManager::ReceiveRessources(QuestRef quest, std::size_t index, bool /*i_Restore*/) {
+    const Quest* shown = quest.Get();
+    UIManager* ui = UIManager::InstanceOrNull();
+    while (shown && index < shown->QuestRewrad.Rwrds.size()) {
+        const QuestReward::QuestRWD& reward = shown->QuestRewrad.Rwrds[index];
+        const bool resources = reward.IsResourcesReward() && IsCurrency(reward.RewardResources.Type);
+        if (ui && (resources || reward.IsXpReward())) {
+            const ResourceType type = resources ? reward.RewardResources.Type : ResourceType::Xp;
+            engine::Ref<QuestManager> self(this);
+            ui->ShowPopUpReward(type, reward.RewardAmount, [self, quest, index] {
+                if (QuestManager* manager = self.Get()) manager->ReceiveRessources(quest, index + 1, false);
+            }, true);
+            return;
+        }
+        ++index;  // nothing to show for this one
+    }
+    AreasManager* areas = AreasManager::InstanceOrNull();
+    const bool unlocking = areas && areas->isAreaUnlockingSequence;
+    engine::Log::Info(std::string("isAreaUnlockingSequence: ") + (unlocking ? "True" : "False"));
+    if (!unlocking) {
+        NextQuest();
+        return;
+    }
+    if (ui) ui->ActivateQuestMenu(false);
+    if (!deferredNext_) deferredNext_ = StartRoutine(NextQuestAfterUnlock());
+}
+
+engine::Routine QuestManager::NextQuestAfterUnlock() {
+    while (true) {
+        AreasManager* areas = AreasManager::InstanceOrNull();
+        if (!areas || !areas->isAreaUnlockingSequence) break;
+        co_await engine::NextFrame{};
+    }
+    deferredNext_ = {};
+    NextQuest();
+}
+
+void QuestManager::AddRessources(ResourceType ressourceType, double amount) {
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlaySoundFX(eSounds::Gem);
+    if (ResourcesManager* resources = ResourcesManager::InstanceOrNull())
+        resources->AddResources(ressourceType, std::nearbyint(amount));
+}
+
+void QuestManager::NextQuest() {
+    QuestData& data = Data();
+    // One quest runs at a time: a quest started meanwhile (say, by opening the quest menu) is kept.
+    if (data.IsAnyQuestActive()) return;
+    for (Quest& quest : data.Quests) {
+        if (quest.IsActive || quest.RewardClaimed || quest.IsQuestCompleted()) continue;
+        quest.IsActive = true;
+        LoadAndInitActiveQuests();
+        return;
+    }
+}
+
+void QuestManager::OnQuestMenu(bool open) {
+    if (open && !IsAnyQuestActive()) NextQuest();
+    if (QuestPanelManager* panel = Panels()) panel->OpenQuestPanel(open);
+}
+
+engine::Transform* QuestManager::GetQuestCameraTarget() {
+    const Quest* quest = CurrentQuest();
+    if (!quest) return nullptr;
+    for (const QuestTargets& entry : questTargets)
+        if (entry.QuestTitle == quest->QuestTitle) {
+            engine::SceneObject* target = entry.target.Get();
+            return target ? &target->GetTransform() : nullptr;
+        }
+    return nullptr;
+}
+
+engine::Routine QuestManager::StartCameraSequence() {
+    if (engine::Transform* target = GetQuestCameraTarget()) {
+        if (SequenceManager* sequences = SequenceManager::InstanceOrNull()) {
+            sequences->PlaySequence(SequenceChainName, target, "");
+            OpenMiniPanel(true);
+            while (!sequences->IsSequenceFinished()) {
+                co_await engine::NextFrame{};
+                sequences = SequenceManager::InstanceOrNull();
+                if (!sequences) break;
+            }
+            OpenMiniPanel(false);
+            co_await engine::WaitForSeconds(kIntroPause);
+        }
+    }
+    if (QuestPanelManager* panel = Panels()) {
+        panel->OpenChatPanel(false);
+        panel->OpenQuestPanel(true);
+    }
+}
+
+void QuestManager::ActivateQuest(QuestsTypes QuestType) {
+    Data().ActivateQuest(QuestType);
+    LoadAndInitActiveQuests();
+}
+
+void QuestManager::UnloadQuest() {
+    if (QuestPanelManager* panel = Panels()) panel->RemoveQuest();
+}
+
+const QuestReward* QuestManager::GetQuestReward(QuestsTypes QuestType) { return Data().GetQuestReward(QuestType); }
+
+}  // namespace gameplay
