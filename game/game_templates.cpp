@@ -1,5 +1,6 @@
 #include "game/game_templates.h"
 
+#include "game/ads_interface.h"
 #include "game/catch_road.h"
 #include "game/creature_templates.h"
 #include "game/spider_template.h"
@@ -10,6 +11,7 @@ void RegisterGameTemplates(engine::TemplateRegistry& templates) {
     RegisterSpiderTemplate(templates);
     RegisterCreatureTemplates(templates);
     CatchRoad::RegisterTemplates(templates);
+    AdsInterface::RegisterTemplates(templates);
 }
 
 }  // namespace game

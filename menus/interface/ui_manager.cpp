@@ -14,6 +14,7 @@
 #include "engine/text/number_format.h"
 #include "library/halvex_tools.h"
 #include "library/routine_host.h"
+#include "menus/ads/pop_up_ads.h"
 #include "menus/interface/haptic_manager.h"
 #include "menus/interface/sound_manager.h"
 #include "menus/upgrades/player_upgrade_manager.h"
@@ -21,6 +22,8 @@
 namespace gameplay {
 
 namespace {
+
+using PopUpAdsPanel = gameplay::PopUpAds;
 
 void PlayMenuSound() {
     if (SoundManager* sound = SoundManager::Instance()) sound->PlaySoundFX(eSounds::MenuSound);
@@ -208,23 +211,14 @@ void UIManager::ClosePopUpIAP_Pack(bool /*showHideElements*/) {
     SetActive(PopUpIAP_Pack.Get(), false);
 }
 
-void UIManager::ShowPopUpAds(AdsType type, RewardedVideo::Completion onCompleted) {
-    OpenClose(PopUpAds.Get(), true);
-    adsType_ = type;
-    adsCompletion_ = std::move(onCompleted);
+void UIManager::ShowPopUpAds(AdsType type, std::function<void(bool)> onCompleted) {
+    engine::SceneObject* popup = PopUpAds.Get();
+    OpenClose(popup, true);
+    if (PopUpAdsPanel* panel = popup ? popup->GetComponent<PopUpAdsPanel>() : nullptr)
+        panel->SetUpAds(type, std::move(onCompleted));
 }
 
 void UIManager::ClosePopUpAds() { OpenClose(PopUpAds.Get(), false); }
-
-void UIManager::WatchPopUpAds() {
-    RewardedVideo::Completion completion = adsCompletion_;
-    engine::Ref<UIManager> self(this);
-    RewardedVideo::Show(adsType_, [self, completion](bool watched) {
-        if (watched)
-            if (UIManager* ui = self.Get()) ui->ClosePopUpAds();
-        if (completion) completion(watched);
-    });
-}
 
 void UIManager::StopGift() {
     if (giftGauge_) studio::RoutineHost::StopOne(giftGauge_);
@@ -259,7 +253,10 @@ void UIManager::ShowGift(ResourceType ressourceType, int64_t amount) {
         }
         if (offer)
             button->OnClick().AddListener([this, kind = *offer] {
-                ShowPopUpAds(kind, [this](bool watched) { ReceiveGiftChest(watched); });
+                engine::Ref<UIManager> self(this);
+                ShowPopUpAds(kind, [self](bool watched) {
+                    if (UIManager* ui = self.Get()) ui->ReceiveGiftChest(watched);
+                });
             });
     }
 
