@@ -16,6 +16,7 @@
 #include "engine/storage/preferences.h"
 #include "engine/ui/click_dispatcher.h"
 #include "game/autopilot.h"
+#include "game/autopilot_ads.h"
 #include "kit/lm_settings_store.h"
 
 namespace game {
@@ -54,6 +55,7 @@ std::unique_ptr<Runtime> BuildRuntime(engine::Engine& engine, RuntimeOptions opt
     if (options.autopilot) {
         runtime->pilot_ = &engine.AddSystem(std::make_unique<Autopilot>());
         runtime->pilot_->EveryDelivery([] { return std::make_unique<UpgradeShoppingGoal>(); });
+        engine.AddSystem(std::make_unique<AdOfferPilot>());
     }
     engine.AddSystem(std::make_unique<engine::PhysicsSystem>());
     engine.AddSystem(std::make_unique<engine::NavigationSystem>());
