@@ -5,6 +5,7 @@
 #include "core/economy/resources_manager.h"
 #include "engine/log/log.h"
 #include "kit/lm_mediation.h"
+#include "menus/ads/chest_offer.h"
 #include "menus/interface/ui_manager.h"
 
 namespace gameplay {
@@ -13,20 +14,6 @@ namespace {
 
 void SetActive(engine::SceneObject* object, bool active) {
     if (object && object->ActiveSelf() != active) object->SetActive(active);
-}
-
-// The currency a chest offer gives; none for the other offers.
-std::optional<ResourceType> ChestCurrency(AdsType type) {
-    switch (type) {
-        case AdsType::chestGems: return ResourceType::Gems;
-        case AdsType::chestMeat: return ResourceType::Meat;
-        case AdsType::chestClaws: return ResourceType::Teeth;
-        case AdsType::chestGreenFragment: return ResourceType::greenFragment;
-        case AdsType::chestPurpleFragment: return ResourceType::purpleFragment;
-        case AdsType::chestBlueFragment: return ResourceType::blueFragment;
-        case AdsType::chestRedFragment: return ResourceType::redFragment;
-        default: return std::nullopt;
-    }
 }
 
 bool HasTicket() {
@@ -65,7 +52,7 @@ void PopUpAds::SetUpAds(AdsType type, AdsManager::Completion onCompleted) {
 void PopUpAds::ShowContent(AdsType type) {
     SetActive(RessourcesHolder.Get(), false);
     SetActive(TextHolder.Get(), false);
-    if (const std::optional<ResourceType> currency = ChestCurrency(type)) {
+    if (const std::optional<ResourceType> currency = ChestOffer::CurrencyOf(type)) {
         SetActive(RessourcesHolder.Get(), true);
         if (engine::Image* icon = ressourceIcon.Get())
             if (ResourcesManager* resources = ResourcesManager::InstanceOrNull())

@@ -14,6 +14,7 @@
 #include "engine/text/number_format.h"
 #include "library/halvex_tools.h"
 #include "library/routine_host.h"
+#include "menus/ads/chest_offer.h"
 #include "menus/ads/pop_up_ads.h"
 #include "menus/interface/haptic_manager.h"
 #include "menus/interface/sound_manager.h"
@@ -240,18 +241,7 @@ void UIManager::ShowGift(ResourceType ressourceType, int64_t amount) {
 
     if (engine::Button* button = GiftButton.Get()) {
         button->OnClick().RemoveAllListeners();
-        std::optional<AdsType> offer;
-        switch (ressourceType) {
-            case ResourceType::Gems: offer = AdsType::chestGems; break;
-            case ResourceType::Meat: offer = AdsType::chestMeat; break;
-            case ResourceType::Teeth: offer = AdsType::chestClaws; break;
-            case ResourceType::purpleFragment: offer = AdsType::chestPurpleFragment; break;
-            case ResourceType::greenFragment: offer = AdsType::chestGreenFragment; break;
-            case ResourceType::blueFragment: offer = AdsType::chestBlueFragment; break;
-            case ResourceType::redFragment: offer = AdsType::chestRedFragment; break;
-            default: break;
-        }
-        if (offer)
+        if (const std::optional<AdsType> offer = ChestOffer::For(ressourceType))
             button->OnClick().AddListener([this, kind = *offer] {
                 engine::Ref<UIManager> self(this);
                 ShowPopUpAds(kind, [self](bool watched) {
