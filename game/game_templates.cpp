@@ -1,5 +1,6 @@
 #include "game/game_templates.h"
 
+#include "game/ads_interface.h"
 #include "game/catch_road.h"
 #include "game/creature_templates.h"
 #include "game/prop_templates.h"
@@ -14,6 +15,7 @@ void RegisterGameTemplates(engine::TemplateRegistry& templates) {
     CatchRoad::RegisterTemplates(templates);
     RegisterPropTemplates(templates);
     QuestInterface::RegisterTemplates(templates);
+    AdsInterface::RegisterTemplates(templates);
 }
 
 }  // namespace game

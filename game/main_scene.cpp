@@ -19,6 +19,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "game/ads_interface.h"
 #include "game/catch_road.h"
 #include "game/feedback_interface.h"
 #include "game/game_templates.h"
@@ -95,6 +96,7 @@ void BuildMainScene() {
     CatchRoad::Equip(built, *hud);
     BuildFeedbackInterface(*managers, *hud);
     MenuInterface::Build(built, *hud, *ui);
+    AdsInterface::Build(*managers, *hud, *ui);
     QuestInterface::Build(built, *managers, *hud, *ui);
     // The camera rig, the sequences and the tutorial steps, last: their foci are objects of the level and HUD.
     SequenceStage::Build(SequenceStage::Load(DefaultSequenceFile()).value_or(gameplay::SequenceDesign{}), *managers,

@@ -147,8 +147,9 @@ void BuildPopups(gameplay::UIManager& ui) {
 
     SceneObject* ads = Popup("AdsCanvas", "PopUpAds");
     ui.PopUpAds = ads;
-    AddButton("WatchButton", ads)->OnClick().AddListener([&ui] { ui.WatchPopUpAds(); });
-    AddButton("CloseButton", ads)->OnClick().AddListener([&ui] { ui.ClosePopUpAds(); });
+    // Their actions are set by the popup for each offer (game/ads_interface).
+    AddButton("WatchButton", ads);
+    AddButton("CloseButton", ads);
 
     SceneObject* pack = Popup("PackCanvas", "PopUpIAP_Pack");
     ui.PopUpIAP_Pack = pack;

@@ -17,6 +17,7 @@
 #include "engine/storage/preferences.h"
 #include "engine/ui/click_dispatcher.h"
 #include "game/autopilot.h"
+#include "game/autopilot_ads.h"
 #include "kit/lm_settings_store.h"
 
 namespace game {
@@ -58,6 +59,7 @@ std::unique_ptr<Runtime> BuildRuntime(engine::Engine& engine, RuntimeOptions opt
         runtime->pilot_->EveryDelivery([memory = std::make_shared<QuestClaimGoal::Memory>()] {
             return std::make_unique<QuestClaimGoal>(memory);
         });
+        engine.AddSystem(std::make_unique<AdOfferPilot>());
     }
     engine.AddSystem(std::make_unique<engine::PhysicsSystem>());
     engine.AddSystem(std::make_unique<engine::NavigationSystem>());

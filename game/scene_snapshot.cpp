@@ -16,6 +16,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "menus/ads/ads_manager.h"
 
 namespace game {
 namespace {
@@ -67,6 +68,20 @@ engine::Json Creatures() {
     return creatures;
 }
 
+// The ad power-ups: each factor and the seconds it still runs.
+engine::Json PowerUps() {
+    const gameplay::AdsManager* ads = gameplay::AdsManager::InstanceOrNull();
+    if (!ads) return nullptr;
+    const gameplay::PowerUpFactors& factors = gameplay::AdsManager::PowerUps();
+    const auto entry = [ads](float factor, gameplay::AdsType type) {
+        return engine::Json{{"factor", engine::record_json::Write(factor)},
+                            {"secondsLeft", engine::record_json::Write(ads->TimeLeft(type))}};
+    };
+    return engine::Json{{"damage", entry(factors.powerUpDamage, gameplay::AdsType::powerUpDamage)},
+                        {"resources", entry(factors.powerUpRessources, gameplay::AdsType::powerUpRessources)},
+                        {"xp", entry(factors.powerUpXp, gameplay::AdsType::powerUpXP)}};
+}
+
 }  // namespace
 
 engine::Json SceneSnapshot::Capture() {
@@ -74,6 +89,7 @@ engine::Json SceneSnapshot::Capture() {
     snapshot["objects"] = Objects();
     snapshot["spider"] = Spider();
     snapshot["creatures"] = Creatures();
+    snapshot["powerUps"] = PowerUps();
     return snapshot;
 }
 

@@ -9,6 +9,8 @@
 //                the spider's components and null where the component is missing; null without a spider
 //   "creatures": every creature (EnemyController) on an active object of the loaded scenes (pooled ones
 //                are left out): {"path", "state" (its name), "health"}
+//   "powerUps":  the ad power-ups, {"damage", "resources", "xp"}, each {"factor", "secondsLeft"}; null
+//                without an ads manager
 //
 // Numbers are written in their shortest decimal form.
 #include <filesystem>

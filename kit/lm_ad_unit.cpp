@@ -19,6 +19,7 @@ engine::AdFormat LMAdUnit::Format() const {
         case LMAdType::Rewarded: return engine::AdFormat::Rewarded;
         case LMAdType::Banner: return engine::AdFormat::Banner;
         case LMAdType::AppOpen: return engine::AdFormat::AppOpen;
+        case LMAdType::MREC: return engine::AdFormat::Mrec;
         default: return engine::AdFormat::Interstitial;
     }
 }

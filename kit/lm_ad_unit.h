@@ -31,7 +31,7 @@ public:
     // show. A refused show (ads removed, not ready, already showing) calls nothing. Returns whether the ad was
     // asked to show.
     bool Show(const std::string& placement, std::function<void(bool)> callback);
-    // Takes a shown banner off the screen.
+    // Takes a shown banner or MREC off the screen.
     void Hide();
 
 private:

@@ -27,7 +27,7 @@ void LMAnalyticsSdkModule::InitializeCallbacks() {
     Keep(manager->Events().OnAdEvent.Subscribe(
         [this](AdAction action, AdType type, const std::string& sdk, const std::string& placement) {
             Receive(LMAnalytics::CreateEventId({"Ad", std::string(AdActionName(action)), std::string(AnalyticsAdTypeName(type))}),
-                    0, engine::AnalyticsFields{{"SdkName", sdk}, {"Placement", placement}});
+                    0, engine::AnalyticsFields{{"Placement", placement}, {"SdkName", sdk}});
         }));
     Keep(Callbacks().OnInitialized.Subscribe([this](bool) {
         if (pool_.empty()) return;

@@ -32,13 +32,12 @@ void LMMax::InitializeCallbacks() {
     Keep(events.OnShowRewardedRequest.Subscribe(relay(LMAdType::Rewarded)));
     Keep(events.OnShowInterstitialRequest.Subscribe(relay(LMAdType::Interstitial)));
     Keep(events.OnShowAppOpenRequest.Subscribe(relay(LMAdType::AppOpen)));
+    Keep(events.OnShowMrecRequest.Subscribe(relay(LMAdType::MREC)));
+    Keep(events.OnHideMrecRequest.Subscribe([this] { HideAll(LMAdType::MREC); }));
     Keep(events.OnShowBannerRequest.Subscribe([this](const std::string& unitId, const std::string& placement) {
         Show(LMAdType::Banner, unitId, nullptr, placement);
     }));
-    Keep(events.OnHideBannerRequest.Subscribe([this] {
-        for (auto& u : units_)
-            if (u->Kind() == LMAdType::Banner) u->Hide();
-    }));
+    Keep(events.OnHideBannerRequest.Subscribe([this] { HideAll(LMAdType::Banner); }));
     Keep(LMUserConsent::OnComplete().Subscribe([this] {
         consentComplete_ = true;
         if (engine::AdsService* port = Port()) port->SetUserConsent(true);
@@ -61,7 +60,8 @@ void LMMax::InitializeModule() {
         LMAdType kind;
         const char* key;
     } kinds[] = {{LMAdType::Rewarded, "RewardedUnitId"}, {LMAdType::Interstitial, "InterstitialUnitId"},
-                 {LMAdType::Banner, "BannerUnitId"}, {LMAdType::AppOpen, "AppOpenUnitId"}};
+                 {LMAdType::Banner, "BannerUnitId"}, {LMAdType::MREC, "MrecUnitId"},
+                 {LMAdType::AppOpen, "AppOpenUnitId"}};
     for (const auto& k : kinds) {
         std::string id = Settings()->Text(k.key);
         if (id.empty()) continue;
@@ -87,6 +87,11 @@ void LMMax::InitializeModule() {
 void LMMax::OnFrame() {
     if (engine::AdsService* port = Port()) port->Pump(engine::Time::GameTime());
     queue_->Drain();
+}
+
+void LMMax::HideAll(LMAdType kind) {
+    for (auto& u : units_)
+        if (u->Kind() == kind) u->Hide();
 }
 
 void LMMax::LoadAllWhenReady() {

@@ -1,8 +1,8 @@
 #pragma once
 // The ads-mediation module ("ApplovinMax"): starts the mediation service with the settings' "SdkKey" and
 // the consent state, creates the rewarded, interstitial and banner units of the settings' unit ids
-// ("RewardedUnitId", "InterstitialUnitId", "BannerUnitId"), completes with the service's answer and loads the
-// ads once it and consent have completed. Carries out the manager's rewarded show requests. Every answer of the
+// ("RewardedUnitId", "InterstitialUnitId", "BannerUnitId", "MrecUnitId", "AppOpenUnitId"), completes with the service's answer and loads the
+// ads once it and consent have completed. Carries out the manager's show and hide requests. Every answer of the
 // service reaches the kit on the main thread, in this module's frame.
 #include <memory>
 #include <string_view>
@@ -36,6 +36,7 @@ protected:
 
 private:
     void LoadAllWhenReady();
+    void HideAll(LMAdType kind);
     // The unit of `kind` with `unitId`, else the default unit of that kind (null when there is none).
     LMAdUnit* UnitFor(LMAdType kind, const std::string& unitId) const;
     void Show(LMAdType kind, const std::string& unitId, const std::function<void(bool)>& callback, const std::string& placement);

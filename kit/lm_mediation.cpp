@@ -17,6 +17,7 @@ bool Ready(LMAdType kind) {
 bool LMMediation::IsRewardedReady() { return Ready(LMAdType::Rewarded); }
 bool LMMediation::IsInterstitialReady() { return Ready(LMAdType::Interstitial); }
 bool LMMediation::IsBannerReady() { return Ready(LMAdType::Banner); }
+bool LMMediation::IsMrecReady() { return Ready(LMAdType::MREC); }
 bool LMMediation::IsAppOpenReady() { return Ready(LMAdType::AppOpen); }
 
 void LMMediation::ShowRewarded(std::function<void(bool)> rewardedCallback, const std::string& placementName) {
@@ -46,6 +47,19 @@ void LMMediation::ShowBannerWithId(const std::string& unitId, const std::string&
 
 void LMMediation::HideBanner() {
     if (LMMediationManager* manager = Manager()) manager->HideBanner();
+}
+
+void LMMediation::ShowMrec(const std::string& placementName, std::function<void(bool)> displayCallback) {
+    ShowMrecWithId("", placementName, std::move(displayCallback));
+}
+
+void LMMediation::ShowMrecWithId(const std::string& unitId, const std::string& placementName,
+                                 std::function<void(bool)> displayCallback) {
+    if (LMMediationManager* manager = Manager()) manager->ShowMrec(unitId, std::move(displayCallback), placementName);
+}
+
+void LMMediation::HideMrec() {
+    if (LMMediationManager* manager = Manager()) manager->HideMrec();
 }
 
 void LMMediation::ShowAppOpen(const std::string& placementName, std::function<void(bool)> displayCallback) {

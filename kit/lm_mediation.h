@@ -10,6 +10,7 @@ public:
     static bool IsRewardedReady();
     static bool IsInterstitialReady();
     static bool IsBannerReady();
+    static bool IsMrecReady();
     static bool IsAppOpenReady();
     // `rewardedCallback` runs on the main thread: true at the reward, false when the ad fails to show; it is
     // not called when the ad is closed early or refused (check IsRewardedReady first).
@@ -23,6 +24,11 @@ public:
     static void ShowBanner(const std::string& placementName);
     static void ShowBannerWithId(const std::string& unitId, const std::string& placementName);
     static void HideBanner();
+    // `displayCallback` gets true once the MREC has been displayed, false when it fails to show.
+    static void ShowMrec(const std::string& placementName, std::function<void(bool)> displayCallback);
+    static void ShowMrecWithId(const std::string& unitId, const std::string& placementName,
+                               std::function<void(bool)> displayCallback);
+    static void HideMrec();
     static void ShowAppOpen(const std::string& placementName, std::function<void(bool)> displayCallback);
     static void ShowAppOpenWithId(const std::string& unitId, const std::string& placementName,
                                   std::function<void(bool)> displayCallback);

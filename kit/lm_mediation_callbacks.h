@@ -17,6 +17,9 @@ public:
     // unit id (empty: the default unit), the placement.
     engine::Event<const std::string&, const std::string&> OnShowBannerRequest;
     engine::Event<> OnHideBannerRequest;
+    // unit id (empty: the default unit), the display callback, the placement.
+    engine::Event<const std::string&, const std::function<void(bool)>&, const std::string&> OnShowMrecRequest;
+    engine::Event<> OnHideMrecRequest;
     void Clear() override {
         LMModuleCallbacks::Clear();
         OnShowRewardedRequest.Clear();
@@ -24,6 +27,8 @@ public:
         OnShowAppOpenRequest.Clear();
         OnShowBannerRequest.Clear();
         OnHideBannerRequest.Clear();
+        OnShowMrecRequest.Clear();
+        OnHideMrecRequest.Clear();
     }
 };
 

@@ -68,6 +68,15 @@ void LMMediationManager::HideBanner() {
     Request("Hiding Banner Ad", [&] { Events().OnHideBannerRequest.Raise(); });
 }
 
+void LMMediationManager::ShowMrec(const std::string& unitId, std::function<void(bool)> callback,
+                                  const std::string& placement) {
+    Request("Showing MREC Ad", [&] { Events().OnShowMrecRequest.Raise(unitId, callback, placement); });
+}
+
+void LMMediationManager::HideMrec() {
+    Request("Hiding MREC Ad", [&] { Events().OnHideMrecRequest.Raise(); });
+}
+
 bool LMMediationManager::AppOpenChance(bool coldStart, bool firstLaunchFlag, double offsetSeconds) {
     LMRemoteConfigTable& table = LMRemoteConfigTable::Current();
     const std::int32_t frequency = table.GetIntValue(RC_APP_OPEN_FREQUENCY);

@@ -46,6 +46,8 @@ public:
     void ShowAppOpen(const std::string& unitId, std::function<void(bool)> callback, const std::string& placement);
     void ShowBanner(const std::string& unitId, const std::string& placement);
     void HideBanner();
+    void ShowMrec(const std::string& unitId, std::function<void(bool)> callback, const std::string& placement);
+    void HideMrec();
 
     void AddAppOpenCondition(std::function<bool()> condition) { appOpenConditions_.push_back(std::move(condition)); }
     // One app-open chance: whether it may show. `coldStart` is the chance at launch; `firstLaunchFlag` the ad's

@@ -2,7 +2,9 @@
 
 #include <charconv>
 
+#include "engine/core/engine.h"
 #include "engine/core/scene_object.h"
+#include "engine/services/browser_service.h"
 #include "engine/log/log.h"
 #include "engine/ui/button.h"
 #include "kit/lm_analytics.h"
@@ -58,7 +60,16 @@ void LMUpdatePopup::CheckVersion() {
 
 void LMUpdatePopup::Update() {
     ++storePageRequests_;
-    engine::Log::Info("LMUpdatePopup: the application's store page was asked for.");
+    LMCore* core = LMSingleton<LMCore>::Find();
+    const std::string page = core && core->Settings() ? core->Settings()->Text(kStorePageKey) : "";
+    engine::BrowserService* browser = engine::Engine::Current().Services().Find<engine::BrowserService>();
+    if (page.empty()) {
+        engine::Log::Warning("LMUpdatePopup: no store page is named in the settings; nothing is opened.");
+    } else if (!browser) {
+        engine::Log::Warning("LMUpdatePopup: no browser to open the store page in.");
+    } else {
+        browser->OpenUrl(page);
+    }
     if (closable_) Close();
 }
 

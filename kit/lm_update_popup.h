@@ -1,7 +1,9 @@
 #pragma once
 // The kit's update popup: hidden at wake; when consent completes it shows itself if the application's version
 // is lower than the remote "LMVersionToBeUpdated" ("UpdatePopupDisplayed"), with its close button only while
-// "LMUpdatePopupClosable" is true. The update button asks for the store page and closes a closable popup.
+// "LMUpdatePopupClosable" is true. The update button opens the application's store page, named by the main
+// settings' "StorePageUrl", through the browser port (nothing opens while none is named), and closes a
+// closable popup.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -18,6 +20,7 @@ namespace kit {
 class LMUpdatePopup : public engine::Component {
 public:
     static constexpr std::string_view kTypeName = "LMUpdatePopup";
+    static constexpr const char* kStorePageKey = "StorePageUrl";
 
     // Compares dotted versions part by part as numbers (a missing part counts 0): <0, 0 or >0.
     static int CompareVersions(std::string_view a, std::string_view b);

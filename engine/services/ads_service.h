@@ -8,7 +8,7 @@
 
 namespace engine {
 
-enum class AdFormat { Interstitial, Rewarded, Banner, AppOpen };
+enum class AdFormat { Interstitial, Rewarded, Banner, AppOpen, Mrec };
 // How a shown ad ended: watched to its reward (or to its end, for ads without one), closed before the reward,
 // or not shown at all.
 enum class AdShowOutcome { Rewarded, ClosedEarly, Failed };

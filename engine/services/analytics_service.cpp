@@ -1,8 +1,15 @@
 #include "engine/services/analytics_service.h"
 
+#include <stdexcept>
+
 #include "engine/services/events_log.h"
 
 namespace engine {
+
+const AnalyticsValue& AnalyticsFields::at(std::string_view key) const {
+    if (const AnalyticsValue* value = Find(key)) return *value;
+    throw std::out_of_range("no analytics field " + std::string(key));
+}
 
 Json ToJson(const AnalyticsValue& value) {
     return std::visit([](const auto& v) { return Json(v); }, value);

@@ -12,13 +12,11 @@
 #include <string_view>
 #include <variant>
 
+#include "engine/services/analytics_fields.h"
 #include "engine/services/events_log.h"
 
 namespace engine {
 
-// A field of an analytics event: a number, a flag or a text.
-using AnalyticsValue = std::variant<double, bool, std::string>;
-using AnalyticsFields = std::map<std::string, AnalyticsValue>;
 
 Json ToJson(const AnalyticsValue& value);
 

@@ -15,6 +15,7 @@ std::string_view AdFormatName(AdFormat format) {
         case AdFormat::Rewarded: return "rewarded";
         case AdFormat::Banner: return "banner";
         case AdFormat::AppOpen: return "app_open";
+        case AdFormat::Mrec: return "mrec";
     }
     return "unknown";
 }

@@ -16,6 +16,8 @@
 #include "library/behaviour_extensions.h"
 #include "library/halvex_tools.h"
 #include "library/routine_host.h"
+#include "menus/ads/chest_offer.h"
+#include "menus/ads/pop_up_ads.h"
 #include "menus/interface/haptic_manager.h"
 #include "menus/interface/sound_manager.h"
 #include "menus/sequences/tutorial_manager.h"
@@ -25,6 +27,8 @@
 namespace gameplay {
 
 namespace {
+
+using PopUpAdsPanel = gameplay::PopUpAds;
 
 void PlayMenuSound() {
     if (SoundManager* sound = SoundManager::Instance()) sound->PlaySoundFX(eSounds::MenuSound);
@@ -223,23 +227,14 @@ void UIManager::ClosePopUpIAP_Pack(bool /*showHideElements*/) {
     SetActive(PopUpIAP_Pack.Get(), false);
 }
 
-void UIManager::ShowPopUpAds(AdsType type, RewardedVideo::Completion onCompleted) {
-    OpenClose(PopUpAds.Get(), true);
-    adsType_ = type;
-    adsCompletion_ = std::move(onCompleted);
+void UIManager::ShowPopUpAds(AdsType type, std::function<void(bool)> onCompleted) {
+    engine::SceneObject* popup = PopUpAds.Get();
+    OpenClose(popup, true);
+    if (PopUpAdsPanel* panel = popup ? popup->GetComponent<PopUpAdsPanel>() : nullptr)
+        panel->SetUpAds(type, std::move(onCompleted));
 }
 
 void UIManager::ClosePopUpAds() { OpenClose(PopUpAds.Get(), false); }
-
-void UIManager::WatchPopUpAds() {
-    RewardedVideo::Completion completion = adsCompletion_;
-    engine::Ref<UIManager> self(this);
-    RewardedVideo::Show(adsType_, [self, completion](bool watched) {
-        if (watched)
-            if (UIManager* ui = self.Get()) ui->ClosePopUpAds();
-        if (completion) completion(watched);
-    });
-}
 
 void UIManager::StopGift() {
     if (giftGauge_) studio::RoutineHost::StopOne(giftGauge_);
@@ -261,20 +256,12 @@ void UIManager::ShowGift(ResourceType ressourceType, int64_t amount) {
 
     if (engine::Button* button = GiftButton.Get()) {
         button->OnClick().RemoveAllListeners();
-        std::optional<AdsType> offer;
-        switch (ressourceType) {
-            case ResourceType::Gems: offer = AdsType::chestGems; break;
-            case ResourceType::Meat: offer = AdsType::chestMeat; break;
-            case ResourceType::Teeth: offer = AdsType::chestClaws; break;
-            case ResourceType::purpleFragment: offer = AdsType::chestPurpleFragment; break;
-            case ResourceType::greenFragment: offer = AdsType::chestGreenFragment; break;
-            case ResourceType::blueFragment: offer = AdsType::chestBlueFragment; break;
-            case ResourceType::redFragment: offer = AdsType::chestRedFragment; break;
-            default: break;
-        }
-        if (offer)
+        if (const std::optional<AdsType> offer = ChestOffer::For(ressourceType))
             button->OnClick().AddListener([this, kind = *offer] {
-                ShowPopUpAds(kind, [this](bool watched) { ReceiveGiftChest(watched); });
+                engine::Ref<UIManager> self(this);
+                ShowPopUpAds(kind, [self](bool watched) {
+                    if (UIManager* ui = self.Get()) ui->ReceiveGiftChest(watched);
+                });
             });
     }
 

@@ -25,7 +25,7 @@
 #include "engine/ui/text.h"
 #include "library/behaviour_singleton.h"
 #include "library/request_record.h"
-#include "menus/ads/rewarded_video.h"
+#include "menus/ads/ads_type.h"
 #include "menus/buildings/exchanger_resource.h"
 #include "menus/buildings/farm_manager.h"
 #include "menus/interface/pop_up_iap_type.h"
@@ -144,11 +144,9 @@ public:
     void ClosePopUpIAP_Pack(bool showHideElements);
     const studio::RequestRecord<IAPManager::IAP_Type>& PackPopUps() const { return packPopUps_; }
 
-    // The ad-offer popup; `onCompleted` receives whether the video was watched.
-    void ShowPopUpAds(AdsType type, RewardedVideo::Completion onCompleted);
+    // The ad-offer popup for the offer of `type`; `onCompleted` is told whether the offer was paid for.
+    void ShowPopUpAds(AdsType type, std::function<void(bool)> onCompleted);
     void ClosePopUpAds();
-    // Watches the offered video (the popup's watch button).
-    void WatchPopUpAds();
 
     // The gift chest for `amount` of `ressourceType`; a new chest stops the earlier one's gauge and countdown.
     void ShowGift(ResourceType ressourceType, int64_t amount);
@@ -164,6 +162,8 @@ public:
 
 protected:
     void OnStart() override;
+    // A reward already paid for and still on screen is granted before the game ends.
+    void OnApplicationQuit() override { GrantPendingReward(); }
 
 private:
     void OpenClose(engine::SceneObject* menu, bool activeSelf);
@@ -176,8 +176,6 @@ private:
     std::function<void()> pendingReward_;
     engine::Subscription productBought_;
     engine::Subscription productExchange_;
-    RewardedVideo::Completion adsCompletion_;
-    AdsType adsType_ = AdsType::playerUpgrade;
     bool giftPending_ = false;
     engine::RoutineHandle giftGauge_;
     engine::RoutineHandle giftCountdown_;

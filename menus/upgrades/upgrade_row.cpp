@@ -12,6 +12,8 @@
 #include "engine/storage/preferences.h"
 #include "engine/ui/pulse.h"
 #include "library/halvex_tools.h"
+#include "kit/lm_mediation.h"
+#include "menus/ads/ads_manager.h"
 #include "menus/interface/haptic_manager.h"
 #include "menus/interface/sound_manager.h"
 #include "menus/interface/ui_manager.h"
@@ -142,7 +144,7 @@ void UpgradeRow::CheckCost(const UpgradeProperty& property) {
             videoWatched = false;
         } else {
             GameManager* game = GameManager::InstanceOrNull();
-            const bool offer = engine::Random::Default().Value() < 0.5f && RewardedVideo::IsReady() &&
+            const bool offer = engine::Random::Default().Value() < 0.5f && kit::LMMediation::IsRewardedReady() &&
                                !videoWatched && VideoAllowed(property) && game &&
                                game->GetGameData()->CurrentXPAmount() >= kMinimumVideoXp;
             if (offer) {
@@ -188,14 +190,16 @@ void UpgradeRow::Upgrade() {
 
 void UpgradeRow::ShowAds() {
     engine::Ref<UpgradeRow> self(this);
-    RewardedVideo::Show(VideoType(), [self](bool watched) {
+    AdsManager* ads = AdsManager::InstanceOrNull();
+    if (!ads) return;  // no gate, no video: nothing changes
+    ads->ShowRv(VideoType(), [self](bool watched) {
         UpgradeRow* row = self.Get();
         if (!watched || !row) return;
         row->videoWatched = true;
         row->isAds = false;
         row->videoPaid_ = true;
         row->Upgrade();
-    });
+    }, false);
 }
 
 bool UpgradeRow::Affordable(const UpgradeProperty& property) const {

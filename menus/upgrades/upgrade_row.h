@@ -21,7 +21,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "menus/ads/rewarded_video.h"
+#include "menus/ads/ads_type.h"
 #include "menus/upgrades/click_detector.h"
 
 namespace gameplay {

@@ -19,6 +19,7 @@
 #include "engine/storage/data_folder.h"
 #include "engine/storage/preferences.h"
 #include "game/autopilot.h"
+#include "game/autopilot_ads.h"
 #include "tests/support/game_fixture.h"
 
 namespace game {
@@ -33,6 +34,7 @@ std::vector<std::string> SystemOrder(const engine::Engine& engine) {
         const engine::EngineSystem* s = system.get();
         if (dynamic_cast<const engine::InputSystem*>(s)) names.push_back("input");
         else if (dynamic_cast<const Autopilot*>(s)) names.push_back("autopilot");
+        else if (dynamic_cast<const AdOfferPilot*>(s)) names.push_back("ad offers");
         else if (dynamic_cast<const engine::PhysicsSystem*>(s)) names.push_back("physics");
         else if (dynamic_cast<const engine::NavigationSystem*>(s)) names.push_back("navigation");
         else if (dynamic_cast<const engine::AnimationSystem*>(s)) names.push_back("animation");
@@ -42,7 +44,8 @@ std::vector<std::string> SystemOrder(const engine::Engine& engine) {
     return names;
 }
 
-// The autopilot runs right after the input system, so that its axes win over a timeline's.
+// The autopilot runs right after the input system, so that its axes win over a timeline's, and its taste
+// for ad offers after it, so that a walk to a pick-up wins over the hunt.
 TEST_F(RuntimeTest, RunsTheSystemsInTheGamesOrderWithTheAutopilotAfterTheInput) {
     for (const bool autopilot : {false, true}) {
         RuntimeOptions options;
@@ -53,7 +56,7 @@ TEST_F(RuntimeTest, RunsTheSystemsInTheGamesOrderWithTheAutopilotAfterTheInput) 
         std::unique_ptr<Runtime> runtime = BuildRuntime(std::move(options));
         ASSERT_NE(runtime, nullptr);
         std::vector<std::string> expected = {"input", "physics", "navigation", "animation", "network"};
-        if (autopilot) expected.insert(expected.begin() + 1, "autopilot");
+        if (autopilot) expected.insert(expected.begin() + 1, {"autopilot", "ad offers"});
         EXPECT_EQ(SystemOrder(runtime->Engine()), expected);
         EXPECT_EQ(runtime->Pilot() != nullptr, autopilot);
         EXPECT_EQ(runtime->Network().TimeServiceUrl(), "http://time.invalid");

@@ -73,6 +73,7 @@ TEST_F(SceneSnapshotTest, WritesObjectsSpiderAndCreaturesOfASmallScene) {
          }},
         {"spider", {{"position", position(0.5, -0.77, 2)}, {"grounded", nullptr}, {"health", 80}, {"cargo", 2}}},
         {"creatures", {{{"path", "Root/Creature"}, {"state", "Escaping"}, {"health", 12.5}}}},
+        {"powerUps", nullptr},
     };
     // Numbers are written in their shortest form: -0.77, not -0.7699999809265137.
     EXPECT_NE(text.find("\"y\": -0.77,\n"), std::string::npos) << text;

@@ -44,7 +44,17 @@ TEST_F(Facades, ADesignEventReachesBothAnalyticsServicesInTheirFormats) {
     LMAnalytics::NewDesignEvent("level_start", fields, 1);
     EXPECT_TRUE(Logged(R"("id":"level_start","value":1.0,"fields":{"level":4.0})"));
     EXPECT_TRUE(Logged(R"("event":"DesignEvent_level_start","parameters":{"level":4.0,"value":1.0})"));
-    EXPECT_TRUE(Logged(R"("id":"HardwareInfo")"));
+    // The hardware report's fields come in their own order, not sorted by name.
+    const std::string log = EventsLog();
+    const std::size_t hardware = log.find(R"("id":"HardwareInfo")");
+    ASSERT_NE(hardware, std::string::npos);
+    std::size_t at = hardware;
+    for (const char* field : {"Type", "Model", "Name", "SystemMemory", "GraphicsMemory", "ProcessorCount",
+                              "ProcessorFrequency"}) {
+        const std::size_t next = log.find("\"" + std::string(field) + "\":", at);
+        EXPECT_LT(next, log.find('\n', hardware)) << field << " out of order";
+        at = next;
+    }
     EXPECT_TRUE(Logged(R"("id":"SDKLoadComplete")"));
     EXPECT_EQ(LMAnalytics::CreateEventId({"a", "b"}), "a:b");
     EXPECT_EQ(LMAnalytics::CreateEventId({}), "");
@@ -147,6 +157,25 @@ TEST_F(Facades, ProgressionAndAdEventsReachTheAnalyticsServicesAndARelayFailureI
     LMAnalytics::NewProgressionEvent(LevelStatus::Fail, "Area", "Cave", "Boss", 3);
     EXPECT_TRUE(capture->ContainsPrefix("[LM Analytics] An exception was raised while sending Ad Event :down"));
     EXPECT_TRUE(capture->ContainsPrefix("[LM Analytics] An exception was raised while sending Progression Event :down"));
+}
+
+TEST_F(Facades, AnMrecShowsFromTheShippedUnitReportsItsDisplayAndHides) {
+    BuildKit();
+    FramesUntilInitialized();
+    Frames(60);
+    ASSERT_TRUE(LMMediation::IsMrecReady());
+    std::vector<bool> displayed;
+    LMMediation::ShowMrec("Menu", [&](bool ok) { displayed.push_back(ok); });
+    EXPECT_TRUE(Logged(R"("call":"show","format":"mrec","unit":"mrec-main","placement":"Menu")"));
+    Frames(240);
+    EXPECT_EQ(displayed, std::vector<bool>{true});
+    LMMediation::ShowMrecWithId("mrec-main", "Shop", [&](bool ok) { displayed.push_back(ok); });
+    LMMediation::HideMrec();
+    EXPECT_TRUE(Logged(R"("call":"hide","format":"mrec","unit":"mrec-main")"));
+    Frames(240);
+    EXPECT_EQ(displayed, std::vector<bool>{true}) << "a hidden MREC reported a display";
+    // The shipped settings make an app-open unit too.
+    EXPECT_TRUE(Logged(R"("call":"load","format":"app_open","unit":"app-open-main")"));
 }
 
 struct LoadEventCase {

@@ -14,6 +14,7 @@
 #include "kit/lm_core.h"
 #include "kit/lm_debug_console_builder.h"
 #include "kit/lm_no_internet_popup.h"
+#include "kit/lm_settings_store.h"
 #include "kit/lm_singleton.h"
 #include "kit/lm_update_popup.h"
 #include "tests/kit/kit_fixture.h"
@@ -109,6 +110,30 @@ INSTANTIATE_TEST_SUITE_P(
                       UpdateCase{"ANewerVersionThatMustBeTakenHasNoCloseButton",
                                  R"({"LMVersionToBeUpdated": "99.0", "LMUpdatePopupClosable": 0})", true, false}),
     [](const ::testing::TestParamInfo<UpdateCase>& info) { return info.param.name; });
+
+class StorePage : public Overlays {
+protected:
+    // Presses the update button of a shown popup with `page` as the settings' store page.
+    void PressUpdate(const std::string& page) {
+        LMSettingsStore::Current().SetDeployment({{"LMMainSettings", {{"StorePageUrl", page}}}});
+        Remote(R"({"LMVersionToBeUpdated": "99.0"})");
+        BuildKit();
+        FramesUntilInitialized();
+        Frames(2);
+        ASSERT_TRUE(engine::ClickDispatcher::Click("LumoraSDK/LMUpdatePopup/UpdatePopup/UpdateButton"));
+    }
+    bool BrowserOpened() { return Logged(R"("service":"browser","call":"open_url")"); }
+};
+
+TEST_F(StorePage, TheUpdateButtonOpensTheNamedStorePageThroughTheBrowser) {
+    PressUpdate("https://store.example/app/silkhunt");
+    EXPECT_TRUE(Logged(R"("service":"browser","call":"open_url","url":"https://store.example/app/silkhunt")"));
+}
+
+TEST_F(StorePage, WithoutANamedStorePageTheUpdateButtonOpensNothing) {
+    PressUpdate("");
+    EXPECT_FALSE(BrowserOpened());
+}
 
 TEST(UpdatePopupVersions, CompareDottedPartsAsNumbers) {
     EXPECT_LT(LMUpdatePopup::CompareVersions("1.2", "1.10"), 0);

@@ -84,7 +84,8 @@ TEST_F(CreatureRewards, HealthTextRoundsHalfToEven) {
 }
 
 TEST_F(CreatureRewards, TheSpiderIsPaidOncePerCurrencyDropAndTheCreatureRecycled) {
-    AdsManager::PowerUps().powerUpXp = 2;
+    Frames(1);  // the ads manager starts with every factor at 1
+    ads->ActivatePowerUpXP(true);
     EnemyController* c = Spawn(EnemyBehavior::Passive, {0, kGround, 0}, ThreeDrops(EnemyBehavior::Passive));
     c->enemyPropertyController.Get()->xpFx = kXpText;
     const float cargoBefore = player->currentCargo;
@@ -99,7 +100,6 @@ TEST_F(CreatureRewards, TheSpiderIsPaidOncePerCurrencyDropAndTheCreatureRecycled
     EXPECT_EQ(stock->StockAvailable(ResourceType::Teeth), 2);
     EXPECT_EQ(stock->StockAvailable(ResourceType::Xp), 0);
     EXPECT_FLOAT_EQ(player->currentCargo - cargoBefore, 2);  // once per currency drop
-    EXPECT_EQ(ads->PowerUpSpawns().Count(), 2);
     EXPECT_EQ(c->enemyPropertyController.Get()->xpGiven, 6);
     EXPECT_EQ(XpShown(), "+6exp");
     // No catcher listed it: it goes back to its spawner all the same.

@@ -95,12 +95,10 @@ TEST_F(Zones, EnteringAnyZoneSavesAndShowsItsPanel) {
         EXPECT_EQ(PanelAlpha(), 1);
         EXPECT_FALSE(zone->Alert.Get()->ActiveSelf());
 
-        const int64_t giftChecks = ads->GiftChecks();
         Move(kAway);
         EXPECT_FALSE(zone->isPlayerIn);
         EXPECT_FALSE(player->isInSafeZone);
         EXPECT_EQ(PanelAlpha(), 0);
-        EXPECT_EQ(ads->GiftChecks(), giftChecks + 1);
     }
 }
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/pulse.h"
-#include "menus/ads/rewarded_video.h"
+#include "tests/support/rewarded_kit.h"
 
 #include <cmath>
 #include <string>
@@ -173,7 +173,8 @@ TEST(UpgradeRowFill, ADivisorOfZeroGivesAnEmptyOrFullFillNeverNaN) {
 }
 
 TEST_F(UpgradeRows, TheButtonPulsesOnlyWhileItOffersAVideo) {
-    RewardedVideo::Current().ready = [] { return true; };
+    testsupport::AddRewardedKit(Eng(), DataPath(), {});
+    ASSERT_TRUE(testsupport::UntilRewardedReady([this] { Frames(1); }));
     m.game->GetGameData()->SetCurrentXPAmount(60);
     PlayerUpgradePropertyPanel* row = Row(PlayerUpgradeType::cargoCapacity);
     auto* pulse = row->buttonUpgrade->Owner()->GetComponent<engine::Pulse>();
