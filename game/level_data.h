@@ -17,6 +17,7 @@
 #include "core/design/enum_names.h"
 #include "menus/buildings/farm_manager.h"
 #include "engine/math/vector3.h"
+#include "game/shop_level_data.h"
 
 namespace level {
 
@@ -231,6 +232,8 @@ struct LevelData {
     std::vector<Surface> surfaces;
     std::vector<Building> buildings;
     std::vector<Area> areas;
+    Shop shop;
+    std::vector<Skin> skins;
 
     template <typename Visitor, typename Self>
     static void VisitFields(Visitor& v, Self& self) {
@@ -240,6 +243,8 @@ struct LevelData {
         v("surfaces", self.surfaces);
         v("buildings", self.buildings);
         v("areas", self.areas);
+        v("shop", self.shop);
+        v("skins", self.skins);
     }
 };
 

@@ -175,6 +175,7 @@ std::vector<std::string> LevelLoader::Validate(const LevelData& level) {
     std::set<std::string> spawnerNames;
     for (std::size_t i = 0; i < level.areas.size(); ++i)
         CheckArea(level.areas[i], Index("areas", i), types, spawnerNames, problems);
+    CheckShopAndSkins(level.shop, level.skins, problems);
     return problems.list;
 }
 

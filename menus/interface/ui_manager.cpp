@@ -16,6 +16,7 @@
 #include "library/routine_host.h"
 #include "menus/interface/haptic_manager.h"
 #include "menus/interface/sound_manager.h"
+#include "menus/shop/pop_up_iap.h"
 #include "menus/upgrades/player_upgrade_manager.h"
 
 namespace gameplay {
@@ -120,7 +121,14 @@ void UIManager::ActivateFarmMenu(bool activeSelf, FarmManager* /*farmManager*/) 
 void UIManager::ActivateBMMenu(bool activeSelf) { OpenClose(BMMenu.Get(), activeSelf); }
 void UIManager::ActivateMRMenu(bool activeSelf) { OpenClose(MiniBotMenu.Get(), activeSelf); }
 void UIManager::ActivateQuestMenu(bool activeSelf) { OpenClose(QuestMenu.Get(), activeSelf); }
-void UIManager::ActivateIAPMenu(bool activeSelf) { OpenClose(IAPMenu.Get(), activeSelf); }
+void UIManager::ActivateIAPMenu(bool activeSelf) {
+    ActivateIAPMenuSpecific(activeSelf, IAPPanelManager::IAPPanelType::mainPanel);
+}
+void UIManager::ActivateIAPMenuSpecific(bool activeSelf, IAPPanelManager::IAPPanelType panelType) {
+    engine::SceneObject* menu = IAPMenu.Get();
+    OpenClose(menu, activeSelf);
+    if (IAPPanelManager* panels = menu ? menu->GetComponent<IAPPanelManager>() : nullptr) panels->UpdateData(panelType);
+}
 void UIManager::ActivateControlPanelMenu(bool activeSelf) { OpenClose(ControlPanelMenu.Get(), activeSelf); }
 void UIManager::ActivateSpiderScreen(bool activeSelf) { OpenClose(SpiderScreen.Get(), activeSelf); }
 void UIManager::ActivateScreen(engine::SceneObject* obj, bool activeSelf) { OpenClose(obj, activeSelf); }
@@ -133,6 +141,7 @@ void UIManager::ActivatePopUpIAP(bool activeSelf, PopUpIAPType type) {
     PlayMenuSound();
     if (activeSelf) {
         if (engine::Text* section = PopUpIAPSection.Get()) section->SetText(std::string(EnumName(type)));
+        if (auto* sections = popup ? popup->GetComponent<gameplay::PopUpIAP>() : nullptr) sections->UpdateData(type);
     } else {
         OnPopUpIapClose.Invoke();
     }
