@@ -26,6 +26,7 @@
 #include "game/level_loader.h"
 #include "game/menu_interface.h"
 #include "game/scene_building.h"
+#include "game/shop_interface.h"
 #include "menus/sequences/sequence_manager.h"
 #include "menus/interface/ui_manager.h"
 
@@ -86,11 +87,13 @@ void BuildMainScene() {
 
     // The level, with the actors it places at its player start and spawn points.
     RegisterGameTemplates(engine::Engine::Current().Templates());
-    const level::BuiltLevel built = level::LevelBuilder::Build(level::LevelLoader::LoadOrFallback(DefaultLevelFile()));
+    const level::LevelData levelData = level::LevelLoader::LoadOrFallback(DefaultLevelFile());
+    const level::BuiltLevel built = level::LevelBuilder::Build(levelData);
     // The catch with its silk and close roll, the carried cocoons and stock, and the delivery at the base.
     CatchRoad::Equip(built, *hud);
     BuildFeedbackInterface(*managers, *hud);
     MenuInterface::Build(built, *hud, *ui);
+    ShopInterface::Build(levelData, built, *managers, *hud, *ui);
 }
 
 }  // namespace game
