@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/ui/click_dispatcher.h"
+#include "menus/interface/resource_object_ui.h"
 #include "menus/shop/exchange_card.h"
 #include "menus/shop/iap_card.h"
 #include "menus/shop/pop_up_iap.h"
@@ -30,8 +31,9 @@ protected:
     }
 
     // The shop menu: a small-bundle card with Meat and Teeth lines, one exchange card on each tab.
-    void BuildMenu(double farmIncome = 10) {
+    void BuildMenu(double farmIncome = 10, std::function<void()> more = {}) {
         BuildShop(farmIncome, [&] {
+            if (more) more();
             SceneObject* menu = SceneObject::Create("IAPMenu", SceneObject::Create("ShopCanvas"));
             panels = menu->AddComponent<IAPPanelManager>();
             main = SceneObject::Create("Main", menu);
@@ -131,6 +133,27 @@ TEST_F(ShopPanels, TimerLabelsCountDownTimedOffersAndShowNAForOthers) {
     card->type = Type::starterPack;
     Frames(1);
     EXPECT_EQ(card->timer.Get()->GetText(), "LIMITED TIME:00:59:59");
+}
+
+TEST_F(ShopPanels, ACounterOpensTheShopOnTheTabOfItsCurrency) {
+    ResourceObjectUI* counters[2] = {};
+    BuildMenu(10, [&] {
+        const ResourceType types[2] = {ResourceType::Meat, ResourceType::greenFragment};
+        for (int i = 0; i < 2; ++i) {
+            SceneObject* object = SceneObject::Create("Counter" + std::to_string(i));
+            counters[i] = object->AddComponent<ResourceObjectUI>();
+            counters[i]->resourceType = types[i];
+            SceneObject* add = SceneObject::Create("Add", object);
+            add->AddComponent<engine::Button>();
+            counters[i]->ButtonAdd = add;
+        }
+    });
+    ASSERT_TRUE(engine::ClickDispatcher::Click(*counters[1]->ButtonAdd.Get()->GetComponent<engine::Button>()));
+    EXPECT_TRUE(ui->IAPMenu.Get()->ActiveInHierarchy());
+    EXPECT_TRUE(fragment->ActiveSelf());
+    ASSERT_TRUE(engine::ClickDispatcher::Click(*counters[0]->ButtonAdd.Get()->GetComponent<engine::Button>()));
+    EXPECT_TRUE(main->ActiveSelf());
+    EXPECT_FALSE(fragment->ActiveSelf());
 }
 
 class CurrencyPopup : public shoptest::ShopScene {
