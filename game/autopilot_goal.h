@@ -19,6 +19,8 @@ public:
         engine::Joystick& Stick() const { return *stick_; }
         // Clicks the button on the active object at `path` when it can be clicked; whether the click went through.
         bool Click(std::string_view path) const;
+        // Whether the active object at `path` holds a button that a click would reach.
+        bool CanClick(std::string_view path) const;
 
     private:
         engine::Joystick* stick_;

@@ -17,6 +17,7 @@
 #include "core/design/enum_names.h"
 #include "menus/buildings/farm_manager.h"
 #include "engine/math/vector3.h"
+#include "game/shop_level_data.h"
 
 namespace level {
 
@@ -236,6 +237,8 @@ struct LevelData {
     // Height above which the spider has left a level closed by a roof (it got through, onto the roof); unset
     // for a level without a roof.
     float roofEscapeHeight = kUnset;
+    Shop shop;
+    std::vector<Skin> skins;
 
     template <typename Visitor, typename Self>
     static void VisitFields(Visitor& v, Self& self) {
@@ -247,6 +250,8 @@ struct LevelData {
         v("areas", self.areas);
         v("boxes", self.boxes);
         v("roofEscapeHeight", self.roofEscapeHeight);
+        v("shop", self.shop);
+        v("skins", self.skins);
     }
 };
 

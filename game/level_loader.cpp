@@ -176,6 +176,7 @@ std::vector<std::string> LevelLoader::Validate(const LevelData& level) {
     for (std::size_t i = 0; i < level.areas.size(); ++i)
         CheckArea(level.areas[i], Index("areas", i), types, spawnerNames, problems);
     for (std::size_t i = 0; i < level.boxes.size(); ++i) CheckPosition(level.boxes[i], Index("boxes", i), problems);
+    CheckShopAndSkins(level.shop, level.skins, problems);
     return problems.list;
 }
 

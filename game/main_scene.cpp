@@ -29,6 +29,7 @@
 #include "game/quest_interface.h"
 #include "game/scene_building.h"
 #include "game/sequence_stage.h"
+#include "game/shop_interface.h"
 #include "menus/interface/ui_manager.h"
 
 namespace game {
@@ -91,13 +92,15 @@ void BuildMainScene() {
 
     // The level, with the actors it places at its player start and spawn points.
     RegisterGameTemplates(engine::Engine::Current().Templates());
-    const level::BuiltLevel built = level::LevelBuilder::Build(level::LevelLoader::LoadOrFallback(DefaultLevelFile()));
+    const level::LevelData levelData = level::LevelLoader::LoadOrFallback(DefaultLevelFile());
+    const level::BuiltLevel built = level::LevelBuilder::Build(levelData);
     // The catch with its silk and close roll, the carried cocoons and stock, and the delivery at the base.
     CatchRoad::Equip(built, *hud);
     BuildFeedbackInterface(*managers, *hud);
     MenuInterface::Build(built, *hud, *ui);
     AdsInterface::Build(*managers, *hud, *ui);
     QuestInterface::Build(built, *managers, *hud, *ui);
+    ShopInterface::Build(levelData, built, *managers, *hud, *ui);
     // The camera rig, the sequences and the tutorial steps, last: their foci are objects of the level and HUD.
     SequenceStage::Build(SequenceStage::Load(DefaultSequenceFile()).value_or(gameplay::SequenceDesign{}), *managers,
                          *hud, built.spider.Get());

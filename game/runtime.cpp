@@ -9,6 +9,7 @@
 #include "engine/log/log.h"
 #include "engine/navigation/navigation_system.h"
 #include "game/quest_claim_goal.h"
+#include "game/shop_goal.h"
 #include "game/upgrade_shopping_goal.h"
 #include "engine/net/network_system.h"
 #include "engine/physics/physics_system.h"
@@ -60,6 +61,8 @@ std::unique_ptr<Runtime> BuildRuntime(engine::Engine& engine, RuntimeOptions opt
             return std::make_unique<QuestClaimGoal>(memory);
         });
         engine.AddSystem(std::make_unique<AdOfferPilot>());
+        runtime->pilot_->EveryDelivery(
+            [memory = std::make_shared<ShopGoal::Memory>()] { return std::make_unique<ShopGoal>(memory); });
     }
     engine.AddSystem(std::make_unique<engine::PhysicsSystem>());
     engine.AddSystem(std::make_unique<engine::NavigationSystem>());

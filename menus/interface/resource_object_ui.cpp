@@ -68,4 +68,14 @@ void ResourceObjectUI::UpdateUI(ResourceType type) {
     }
 }
 
+void ResourceObjectUI::OpenIAPMenu() {
+    UIManager* ui = UIManager::Instance();
+    if (!ui) return;
+    const auto type = static_cast<int32_t>(resourceType);
+    const bool fragment = type >= static_cast<int32_t>(ResourceType::whiteFragment) &&
+                          type <= static_cast<int32_t>(ResourceType::redFragment);
+    if (fragment) ui->ActivateIAPMenuSpecific(true, IAPPanelManager::IAPPanelType::fragmentPanel);
+    else ui->ActivateIAPMenu(true);
+}
+
 }  // namespace gameplay

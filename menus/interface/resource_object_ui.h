@@ -35,9 +35,8 @@ public:
     void UpdateUI(ResourceType type);
     // whiteFragment to brokenEggs.
     bool isSpecialResource() const;
-    // Opens the shop, on its fragment panel for the fragments. The shop is not part of the game yet: nothing
-    // opens.
-    void OpenIAPMenu() {}
+    // Opens the shop, on its fragment panel for the fragments.
+    void OpenIAPMenu();
 
 protected:
     void OnEnable() override;

@@ -22,6 +22,7 @@
 #include "menus/interface/sound_manager.h"
 #include "menus/sequences/tutorial_manager.h"
 #include "menus/quests/quest_manager.h"
+#include "menus/shop/pop_up_iap.h"
 #include "menus/upgrades/player_upgrade_manager.h"
 
 namespace gameplay {
@@ -139,7 +140,14 @@ void UIManager::ActivateQuestMenu(bool activeSelf) {
     // Opening with no quest running starts the next one; the quest window follows the menu.
     if (QuestManager* quests = QuestManager::Instance()) quests->OnQuestMenu(activeSelf);
 }
-void UIManager::ActivateIAPMenu(bool activeSelf) { OpenClose(IAPMenu.Get(), activeSelf); }
+void UIManager::ActivateIAPMenu(bool activeSelf) {
+    ActivateIAPMenuSpecific(activeSelf, IAPPanelManager::IAPPanelType::mainPanel);
+}
+void UIManager::ActivateIAPMenuSpecific(bool activeSelf, IAPPanelManager::IAPPanelType panelType) {
+    engine::SceneObject* menu = IAPMenu.Get();
+    OpenClose(menu, activeSelf);
+    if (IAPPanelManager* panels = menu ? menu->GetComponent<IAPPanelManager>() : nullptr) panels->UpdateData(panelType);
+}
 void UIManager::ActivateControlPanelMenu(bool activeSelf) { OpenClose(ControlPanelMenu.Get(), activeSelf); }
 void UIManager::ActivateSpiderScreen(bool activeSelf) { OpenClose(SpiderScreen.Get(), activeSelf); }
 void UIManager::ActivateScreen(engine::SceneObject* obj, bool activeSelf) { OpenClose(obj, activeSelf); }
@@ -152,6 +160,7 @@ void UIManager::ActivatePopUpIAP(bool activeSelf, PopUpIAPType type) {
     PlayMenuSound();
     if (activeSelf) {
         if (engine::Text* section = PopUpIAPSection.Get()) section->SetText(std::string(EnumName(type)));
+        if (auto* sections = popup ? popup->GetComponent<gameplay::PopUpIAP>() : nullptr) sections->UpdateData(type);
     } else {
         OnPopUpIapClose.Invoke();
     }

@@ -30,6 +30,7 @@
 #include "menus/buildings/farm_manager.h"
 #include "menus/interface/pop_up_iap_type.h"
 #include "menus/shop/iap_manager.h"
+#include "menus/shop/iap_panel_manager.h"
 
 namespace engine {
 class Animator;
@@ -126,7 +127,9 @@ public:
     void ActivateBMMenu(bool activeSelf);
     void ActivateMRMenu(bool activeSelf);
     void ActivateQuestMenu(bool activeSelf);
+    // The shop, refreshed on its main panel (or `panelType`) on open and on close.
     void ActivateIAPMenu(bool activeSelf);
+    void ActivateIAPMenuSpecific(bool activeSelf, IAPPanelManager::IAPPanelType panelType);
     void ActivateControlPanelMenu(bool activeSelf);
     void ActivateSpiderScreen(bool activeSelf);
     void ActivateScreen(engine::SceneObject* obj, bool activeSelf);

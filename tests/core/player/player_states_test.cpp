@@ -65,6 +65,10 @@ protected:
             toasts = SceneObject::Create("Toasts")->AddComponent<NotificationManager>();
             toasts->NotifText = SceneObject::Create("Toast")->AddComponent<engine::Text>();
             shop = SceneObject::Create("Shop")->AddComponent<IAPManager>();
+            for (Pack pack : {Pack::starterPack, Pack::limitedPack, Pack::premiumOffer}) {
+                shop->GetIAPInfo(pack).isTimerPack = true;
+                shop->GetIAPInfo(pack).packInitialTime = 600;
+            }
             ui = SceneObject::Create("UI")->AddComponent<UIManager>();
             stock = SceneObject::Create("Stock")->AddComponent<StockManager>();
             stick = AddJoystick();
@@ -311,13 +315,13 @@ TEST_F(PlayerStatesTest, PackOffersGoInOrderAndUnforcedOnesWaitForTheTimer) {
     offer(false);
     offer(false);  // twice within 120 s: one offer
     ASSERT_EQ(ui->PackPopUps().Count(), 1);
+    // Each offer's countdown goes on from its stored time left, or starts at its full time.
+    EXPECT_EQ(shop->GetIAPInfo(Pack::starterPack).packTimeLeft, 600.0f);
     offer(true);
-    ASSERT_EQ(shop->PackOfferRequests().Count(), 2);
-    EXPECT_EQ(shop->PackOfferRequests().Last()->packType, Pack::limitedPack);
-    EXPECT_EQ(shop->PackOfferRequests().Last()->timeLeft, 42.0f);
+    EXPECT_EQ(shop->GetIAPInfo(Pack::limitedPack).packTimeLeft, 42.0f);
     offer(true);
     EXPECT_EQ(offers, (std::vector<Pack>{Pack::starterPack, Pack::limitedPack, Pack::premiumOffer}));
-    EXPECT_EQ(shop->PackOfferRequests().Count(), 3);
+    EXPECT_EQ(shop->GetIAPInfo(Pack::premiumOffer).packTimeLeft, 600.0f);
     for (const char* key : {"Pack_ShowstarterPack", "Pack_ShowlimitedPack", "Pack_ShowpremiumOffer"})
         EXPECT_EQ(Prefs().GetInt(key), 1) << key;
 
