@@ -32,7 +32,8 @@
 // The joystick is read relative to the main camera's heading, so a wanted world direction becomes axes
 // through the camera's yaw (world axes without a camera). The base is the position given with SetBase, else
 // the MainZone ZoneTrigger's, else the game manager's respawn position, else where the spider was first seen.
-// Whatever the phase, a sequence's continue button on screen is pressed once read (AutopilotContinue).
+// Whatever the phase, a sequence's continue button or a pushed offer on screen is pressed on, or closed, once
+// read (AutopilotContinue).
 #include <functional>
 #include <memory>
 #include <cstdint>

@@ -10,8 +10,10 @@
 
 namespace game {
 
-bool AutopilotContinue::Shown() {
-    const engine::Button* button = button_.Get();
+AutopilotContinue::AutopilotContinue()
+    : slots_{Slot{SequenceStage::kContinueButtonPath}, Slot{kPackOfferClosePath}} {}
+
+bool AutopilotContinue::Shown(const engine::Button* button) {
     if (!button) return false;
     const engine::SceneObject& object = *button->Owner();
     return object.ActiveInHierarchy() && engine::ClickDispatcher::CanClick(*button) &&
@@ -19,22 +21,27 @@ bool AutopilotContinue::Shown() {
 }
 
 bool AutopilotContinue::Step(float dt) {
-    if (!button_) {
-        lookupIn_ -= dt;
-        if (lookupIn_ > 0.0f) return false;
-        lookupIn_ = lookupSeconds;
-        const std::string path = "HUD/" + std::string(SequenceStage::kPanelName) + "/" +
-                                        std::string(SequenceStage::kContinueButtonName);
-        if (engine::SceneObject* object = engine::FindObject(path)) button_ = object->GetComponent<engine::Button>();
+    bool pressed = false;
+    for (Slot& slot : slots_) pressed = Step(slot, dt) || pressed;
+    return pressed;
+}
+
+bool AutopilotContinue::Step(Slot& slot, float dt) {
+    if (!slot.button) {
+        slot.lookupIn -= dt;
+        if (slot.lookupIn > 0.0f) return false;
+        slot.lookupIn = lookupSeconds;
+        if (engine::SceneObject* object = engine::FindObject(slot.path))
+            slot.button = object->GetComponent<engine::Button>();
     }
-    if (!Shown()) {
-        shownFor_ = 0;
+    if (!Shown(slot.button.Get())) {
+        slot.shownFor = 0;
         return false;
     }
-    shownFor_ += dt;
-    if (shownFor_ < readSeconds) return false;
-    shownFor_ = 0;
-    return engine::ClickDispatcher::Click(*button_.Get());
+    slot.shownFor += dt;
+    if (slot.shownFor < readSeconds) return false;
+    slot.shownFor = 0;
+    return engine::ClickDispatcher::Click(*slot.button.Get());
 }
 
 }  // namespace game

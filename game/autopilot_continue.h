@@ -1,7 +1,9 @@
 #pragma once
-// The autopilot's hand on the sequences' continue button: once the button has been on screen (active, clickable
-// and drawn) for `readSeconds`, as long as a player takes to read the caption, it is pressed through the click
-// dispatcher. Nothing else of the sequence is read.
+// The autopilot's hand on the buttons that move the game on when a player is asked to: a sequence's continue
+// button, and the close button of the pack offer the game pushes after deaths (the autopilot buys nothing).
+// Once such a button has been on screen (active, clickable and drawn) for `readSeconds`, as long as a player
+// takes to read what it belongs to, it is pressed through the click dispatcher.
+#include <array>
 #include <string_view>
 
 #include "engine/core/object.h"
@@ -11,18 +13,27 @@ namespace game {
 
 class AutopilotContinue {
 public:
+    static constexpr std::string_view kPackOfferClosePath = "PackCanvas/PopUpIAP_Pack/CloseButton";
+
     float readSeconds = 0.6f;
     float lookupSeconds = 1.0f;  // how often a missing button is looked for again
 
-    // One frame; whether the button was pressed in it.
+    AutopilotContinue();
+
+    // One frame; whether a button was pressed in it.
     bool Step(float dt);
-    // Whether the continue button is on screen.
-    bool Shown();
 
 private:
-    engine::Ref<engine::Button> button_;
-    float shownFor_ = 0;
-    float lookupIn_ = 0;
+    struct Slot {
+        std::string_view path;
+        engine::Ref<engine::Button> button;
+        float shownFor = 0;
+        float lookupIn = 0;
+    };
+    static bool Shown(const engine::Button* button);
+    bool Step(Slot& slot, float dt);
+
+    std::array<Slot, 2> slots_;
 };
 
 }  // namespace game

@@ -24,6 +24,7 @@ public:
     static constexpr std::string_view kTypeName = "SequenceStage";
     static constexpr std::string_view kPanelName = "SequencerPanel";
     static constexpr std::string_view kContinueButtonName = "ContinueButton";
+    static constexpr std::string_view kContinueButtonPath = "HUD/SequencerPanel/ContinueButton";
 
     // The design of `file`; none (with one logged error) when it cannot be read.
     static std::optional<gameplay::SequenceDesign> Load(const std::filesystem::path& file);

@@ -1,12 +1,14 @@
 // The autopilot on the default level presses a sequence's continue button once it has read the caption, so a
-// tutorial step that waits for the button ends and the play goes on.
+// tutorial step that waits for the button ends and the play goes on; a pack offer pushed at it is closed.
 #include <gtest/gtest.h>
 
 #include "core/player/player_states.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/scene_query.h"
 #include "engine/ui/button.h"
+#include "menus/interface/ui_manager.h"
 #include "menus/sequences/tutorial_manager.h"
+#include "menus/shop/iap_manager.h"
 #include "tests/support/main_scene_play.h"
 
 namespace game {
@@ -34,6 +36,17 @@ TEST_F(AutopilotContinuePlay, ATutorialStepWaitingForItsButtonIsPressedOnAndTheP
     const engine::Vector3 start = PlayerStates::Instance()->GetTransform().Position();
     EXPECT_TRUE(RunUntil(
         [&] { return engine::Vector3::Distance(PlayerStates::Instance()->GetTransform().Position(), start) > 4; }, 30));
+}
+
+TEST_F(AutopilotContinuePlay, APushedPackOfferIsClosedOnceRead) {
+    ASSERT_TRUE(RunUntil([] { return PlayerStates::Instance() != nullptr; }, 1));
+    gameplay::UIManager::Instance()->ShowPopUpIAP_Pack(gameplay::IAPManager::IAP_Type::starterPack, [] {});
+    const engine::SceneObject* popup = engine::FindObject("PackCanvas/PopUpIAP_Pack");
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(popup->ActiveInHierarchy());
+    Frames(10);
+    EXPECT_TRUE(popup->ActiveInHierarchy());
+    EXPECT_TRUE(RunUntil([&] { return !popup->ActiveInHierarchy(); }, 3));
 }
 
 }  // namespace
