@@ -247,4 +247,24 @@ TEST_F(ValueTrackers, APurchaseIsReportedOncePerProductAndRunWithItsRevenueWhenA
     EXPECT_NE(log.find(R"("id":"ProductPurchased:gems_small")"), std::string::npos);
 }
 
+struct EventAnalytics final : public engine::EventAnalyticsService {
+    std::vector<std::pair<std::string, engine::AnalyticsFields>> events;
+    void LogEvent(std::string_view name, const engine::AnalyticsFields& p) override { events.emplace_back(std::string(name), p); }
+};
+
+TEST_F(ValueTrackers, TheSecondAnalyticsServiceGetsEachImpressionButAppOpensAsItsStandardEvent) {
+    EventAnalytics* analytics = Install<engine::EventAnalyticsService>(std::make_unique<EventAnalytics>());
+    Start();
+    Impression(engine::AdFormat::Banner, 0.02);
+    Impression(engine::AdFormat::AppOpen, 0.02);
+    std::vector<engine::AnalyticsFields> impressions;
+    for (const auto& [name, p] : analytics->events)
+        if (name == "ad_impression") impressions.push_back(p);
+    ASSERT_EQ(impressions.size(), 1u);
+    const engine::AnalyticsFields expected{{"ad_platform", std::string("AppLovin")}, {"ad_source", std::string("netA")},
+                                           {"ad_unit_name", std::string("unit-banner")}, {"ad_format", std::string("BANNER")},
+                                           {"currency", std::string("USD")}, {"value", 0.02}};
+    EXPECT_EQ(impressions[0], expected);
+}
+
 }  // namespace
