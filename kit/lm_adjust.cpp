@@ -1,7 +1,5 @@
 #include "kit/lm_adjust.h"
 
-#include <sstream>
-
 #include "engine/core/engine.h"
 #include "engine/services/attribution_service.h"
 #include "engine/storage/preferences.h"
@@ -14,6 +12,7 @@
 #include "kit/lm_remote_config_manager.h"
 #include "kit/lm_remote_config_table.h"
 #include "kit/lm_singleton.h"
+#include "kit/lm_text.h"
 
 namespace kit {
 
@@ -29,13 +28,6 @@ std::string Trimmed(const std::string& text) {
 LMGDPRStatus GdprAnswer() {
     LMGDPRManager* gdpr = LMSingleton<LMGDPRManager>::Find();
     return gdpr ? gdpr->Status() : LMGDPRStatus::FullyAccepted();
-}
-
-template <typename T>
-std::string Text(T value) {
-    std::ostringstream out;
-    out << value;
-    return out.str();
 }
 }  // namespace
 
@@ -162,9 +154,9 @@ void LMAdjust::TrackRevenue(const LMAdInfo& ad) {
         port->TrackAdRevenueRecord({std::string(kRevenueSource) + "_aggregated", amount, "USD",
                                     own ? ad.NetworkName : "aggregated", own ? ad.AdUnitIdentifier : "aggregated",
                                     own ? ad.Placement() : "aggregated"});
-    Log({"TRACK EVENT :", " - frequency : " + Text(aggregation_.frequency), " - multiplier : " + Text(aggregation_.multiplier),
-         " - incrementer : " + Text(aggregation_.incrementer), " - aggregate revenue : " + Text(revenueAmountCounter_),
-         "Final revenue " + Text(amount)});
+    Log({"TRACK EVENT :", " - frequency : " + LMText(aggregation_.frequency), " - multiplier : " + LMText(aggregation_.multiplier),
+         " - incrementer : " + LMText(aggregation_.incrementer), " - aggregate revenue : " + LMText(revenueAmountCounter_),
+         "Final revenue " + LMText(amount)});
     revenueEventCounter_ = 0;
     revenueAmountCounter_ = 0;
 }

@@ -1,7 +1,5 @@
 #include "kit/lm_facebook.h"
 
-#include <sstream>
-
 #include "engine/core/engine.h"
 #include "engine/services/social_service.h"
 #include "engine/storage/preferences.h"
@@ -11,18 +9,12 @@
 #include "kit/lm_remote_config_manager.h"
 #include "kit/lm_remote_config_table.h"
 #include "kit/lm_singleton.h"
+#include "kit/lm_text.h"
 
 namespace kit {
 
 namespace {
 engine::SocialService* Port() { return engine::Engine::Current().Services().Find<engine::SocialService>(); }
-
-template <typename T>
-std::string Text(T value) {
-    std::ostringstream out;
-    out << value;
-    return out.str();
-}
 }  // namespace
 
 LMModule* LMFacebook::Parent() const { return LMSingleton<LMMMPManager>::Instance(); }
@@ -76,21 +68,21 @@ void LMFacebook::InitializeModule() {
 void LMFacebook::OnImpression(const LMAdInfo& ad) {
     ++impressionCounter_;
     aggregatedRevenue_ += ad.Revenue;
-    Log({"Impression revenue : " + Text(ad.Revenue)});
+    Log({"Impression revenue : " + LMText(ad.Revenue)});
     if (aggregatedRevenue_ >= revMinValue_ && impressionCounter_ >= aggregation_.frequency) {
         SendPurchase(ad);
         impressionCounter_ = 0;
         aggregatedRevenue_ -= revMinValue_;
     } else {
-        Log({"Revenue not sent, stored in cache: " + Text(aggregatedRevenue_)});
+        Log({"Revenue not sent, stored in cache: " + LMText(aggregatedRevenue_)});
     }
     engine::Preferences& prefs = engine::Preferences::Current();
     prefs.SetString(PP_StoredRev, LMLTVMeasurement::FormatInvariant(aggregatedRevenue_));
     Log({"PlayerPref value: " + prefs.GetString(PP_StoredRev)});
-    Log({"\n- impression counter " + Text(impressionCounter_) + "\n - frequency : " + Text(aggregation_.frequency) +
-         "\n - multiplier : " + Text(aggregation_.multiplier) + "\n - incrementer : " + Text(aggregation_.incrementer) +
-         "\n - aggregate revenue : " + Text(aggregatedRevenue_) + "\n - ad revenue : " + Text(ad.Revenue) +
-         "\n- rev minimum " + Text(revMinValue_)});
+    Log({"\n- impression counter " + LMText(impressionCounter_) + "\n - frequency : " + LMText(aggregation_.frequency) +
+         "\n - multiplier : " + LMText(aggregation_.multiplier) + "\n - incrementer : " + LMText(aggregation_.incrementer) +
+         "\n - aggregate revenue : " + LMText(aggregatedRevenue_) + "\n - ad revenue : " + LMText(ad.Revenue) +
+         "\n- rev minimum " + LMText(revMinValue_)});
 }
 
 void LMFacebook::SendPurchase(const LMAdInfo& ad) {
@@ -101,7 +93,7 @@ void LMFacebook::SendPurchase(const LMAdInfo& ad) {
                               {{"adRevenueNetwork", own ? ad.NetworkName : std::string("aggregated")},
                                {"adRevenueUnit", own ? ad.AdUnitIdentifier : std::string("aggregated")},
                                {"adRevenuePlacement", own ? ad.Placement() : std::string("aggregated")}});
-    Log({"Revenue sent: " + Text(amount)});
+    Log({"Revenue sent: " + LMText(amount)});
 }
 
 }  // namespace kit

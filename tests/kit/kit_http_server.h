@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/core/engine.h"
+#include "tests/support/refusing_port.h"
 
 namespace kittest {
 
@@ -94,14 +95,8 @@ class HangingUpServer {
 public:
     HangingUpServer() {
         fd_ = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof(address);
-        if (fd_ < 0 || bind(fd_, reinterpret_cast<sockaddr*>(&address), length) != 0 || listen(fd_, 1) != 0 ||
-            getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length) != 0)
-            return;
-        port_ = ntohs(address.sin_port);
+        port_ = testsupport::BindLoopback(fd_, true);
+        if (port_ == 0) return;
         thread_ = std::thread([this] {
             const int connection = accept(fd_, nullptr, nullptr);
             if (connection < 0) return;

@@ -113,6 +113,13 @@ protected:
     std::string EventsLog() {
         return engine::FileStore(engine::DataFolder(DataPath())).ReadText("events.jsonl").value_or("");
     }
+    // The id of the failure event in the events log; empty when there is none.
+    std::string FailureEventId() {
+        const std::string log = EventsLog();
+        const auto at = log.find(R"("id":"cpe_post_request:failure:)");
+        if (at == std::string::npos) return {};
+        return log.substr(at + 6, log.find('"', at + 6) - at - 6);
+    }
 
     engine::NetworkSystem* network_ = nullptr;
 };
@@ -175,10 +182,8 @@ TEST_F(SignedReport, AnHttpErrorReportsTheServersAnswerCutShortAndWithoutSeparat
     Deploy(server.Url(), kSigningKey, "api-key-7");
     engine::LogCapture capture;
     EXPECT_EQ(Send("evt"), std::optional<bool>(false));
-    const std::string log = EventsLog();
-    const auto at = log.find(R"("id":"cpe_post_request:failure:)");
-    ASSERT_NE(at, std::string::npos) << log;
-    const std::string id = log.substr(at + 6, log.find('"', at + 6) - at - 6);
+    const std::string id = FailureEventId();
+    ASSERT_FALSE(id.empty()) << EventsLog();
     const std::string answer = LMPVAdjustVerification::EventIdPart("db: down\nretry later, please, we are very sorry about it");
     EXPECT_EQ(answer, "db downretry later, please, we are very sorry ab");
     EXPECT_THAT(id, testing::EndsWith(":" + answer));
@@ -192,10 +197,8 @@ TEST_F(SignedReport, ADroppedConnectionReportsTheErrorAlone) {
     Deploy(server.Url(), kSigningKey, "api-key-7");
     engine::LogCapture capture;
     EXPECT_EQ(Send("evt"), std::optional<bool>(false));
-    const std::string log = EventsLog();
-    const auto at = log.find(R"("id":"cpe_post_request:failure:)");
-    ASSERT_NE(at, std::string::npos) << log;
-    const std::string id = log.substr(at + 6, log.find('"', at + 6) - at - 6);
+    const std::string id = FailureEventId();
+    ASSERT_FALSE(id.empty()) << EventsLog();
     EXPECT_EQ(std::count(id.begin(), id.end(), ':'), 2) << id;
     const auto errors = capture->Messages(engine::LogLevel::Error);
     EXPECT_TRUE(std::any_of(errors.begin(), errors.end(), [](const std::string& m) { return m.rfind("POST Request failed : ", 0) == 0; }));
