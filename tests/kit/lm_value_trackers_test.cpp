@@ -18,6 +18,7 @@
 #include "kit/lm_ltv_thresholds.h"
 #include "kit/lm_mediation_impressions.h"
 #include "kit/lm_mediation_ltv_tracker.h"
+#include "kit/lm_mmp.h"
 #include "kit/lm_settings_store.h"
 #include "tests/kit/kit_fixture.h"
 
@@ -64,6 +65,13 @@ struct Attribution final : public engine::AttributionService {
     }
     void TrackAdRevenueRecord(const engine::AttributionAdRevenue& r) override { revenue.push_back(r); }
     std::string Adid() const override { return "adid-1"; }
+    void SetListeners(std::function<void(const engine::AttributionData&)> changed,
+                      std::function<void(const std::string&)> deepLink) override {
+        attributionChanged = std::move(changed);
+        deferredDeepLink = std::move(deepLink);
+    }
+    std::function<void(const engine::AttributionData&)> attributionChanged;
+    std::function<void(const std::string&)> deferredDeepLink;
 };
 
 struct Store final : public engine::StoreService {
@@ -245,6 +253,22 @@ TEST_F(ValueTrackers, APurchaseIsReportedOncePerProductAndRunWithItsRevenueWhenA
     Frames(2);
     const std::string log = engine::FileStore(engine::DataFolder(DataPath())).ReadText("events.jsonl").value_or("");
     EXPECT_NE(log.find(R"("id":"ProductPurchased:gems_small")"), std::string::npos);
+}
+
+TEST_F(ValueTrackers, TheAttributionAndDeepLinksOfTheServiceReachTheirListeners) {
+    Start();
+    std::vector<std::string> networks, links;
+    engine::Subscription a = LMMMP::Callbacks().OnAttributionChanged.Subscribe(
+        [&](const LMAttributionInfo& info) { networks.push_back(info.network + "/" + info.campaign); });
+    engine::Subscription d = LMMMP::Callbacks().OnDeferredDeepLink.Subscribe([&](const std::string& l) { links.push_back(l); });
+    ASSERT_TRUE(attribution_->attributionChanged && attribution_->deferredDeepLink);
+    attribution_->attributionChanged({"netX", "g", "spring", "c", "tn", "tt"});
+    attribution_->deferredDeepLink("silk://gift");
+    EXPECT_THAT(networks, ElementsAre("netX/spring"));
+    EXPECT_THAT(links, ElementsAre("silk://gift"));
+    Frames(2);
+    const std::string log = engine::FileStore(engine::DataFolder(DataPath())).ReadText("events.jsonl").value_or("");
+    EXPECT_NE(log.find(R"("id":"NetworkAttribution:netX")"), std::string::npos);
 }
 
 struct EventAnalytics final : public engine::EventAnalyticsService {
