@@ -1,4 +1,5 @@
 #include "game/autopilot.h"
+#include "game/autopilot_consent.h"
 
 #include <algorithm>
 #include <limits>
@@ -199,6 +200,7 @@ struct Autopilot::Frame {
 };
 
 void Autopilot::OnInput() {
+    AutopilotConsent::Step();
     continue_.Step(engine::Time::DeltaTime());
     if (!joystick_) joystick_ = engine::FindObjectOfType<engine::Joystick>();
     engine::Joystick* stick = joystick_.Get();

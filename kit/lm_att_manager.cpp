@@ -1,5 +1,7 @@
 #include "kit/lm_att_manager.h"
 
+#include <exception>
+
 #include "kit/lm_singleton.h"
 #include "kit/lm_user_consent_manager.h"
 
@@ -9,6 +11,14 @@ LMModule* LMATTManager::Parent() const { return LMSingleton<LMUserConsentManager
 
 void LMATTManager::InitializeCallbacks() {
     InitWithoutTimer();
+}
+
+void LMATTManager::ShowATT() {
+    try {
+        Show.Raise();
+    } catch (const std::exception& e) {
+        LogCritical({std::string("An exception was raised while Displaying ATT:") + e.what() + "\n"});
+    }
 }
 
 void LMATTManager::InitializeModule() {

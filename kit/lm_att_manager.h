@@ -16,6 +16,12 @@ public:
     std::string SettingsClassName() const override { return "LMATTManagerSettings"; }
     LMModule* Parent() const override;
 
+    // Whether tracking was authorised (set by the platform prompt module).
+    bool isATTCompliant = true;
+    engine::Event<> Show;
+    // Raises Show; a failure is logged as critical.
+    void ShowATT();
+
 protected:
     void InitializeCallbacks() override;
     void InitializeModule() override;

@@ -5,17 +5,14 @@
 #include "kit/lm_no_internet_popup.h"
 #include "kit/lm_update_popup.h"
 
-#include <sys/utsname.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <ctime>
-#include <thread>
 
 #include "engine/core/engine.h"
 #include "engine/core/time.h"
 #include "engine/storage/preferences.h"
 #include "kit/lm_analytics.h"
+#include "kit/lm_device_info.h"
 #include "kit/lm_core_callbacks.h"
 #include "kit/lm_playtime_measurement.h"
 #include "kit/lm_remote_config_manager.h"
@@ -31,17 +28,14 @@ std::int64_t LocalSecondsNow() {
 }
 
 engine::AnalyticsFields HardwareFields() {
-    utsname u{};
-    const bool named = uname(&u) == 0;
-    const long pages = sysconf(_SC_PHYS_PAGES), pageSize = sysconf(_SC_PAGESIZE);
-    const double memoryMb = pages > 0 && pageSize > 0 ? static_cast<double>(pages) * pageSize / (1024.0 * 1024.0) : 0;
-    return {{"Type", std::string("Desktop")},
-            {"Model", std::string(named ? u.machine : "unknown")},
-            {"Name", std::string(named ? u.sysname : "unknown")},
-            {"SystemMemory", static_cast<double>(static_cast<std::int64_t>(memoryMb))},
-            {"GraphicsMemory", 0.0},
-            {"ProcessorCount", static_cast<double>(std::thread::hardware_concurrency())},
-            {"ProcessorFrequency", 0.0}};
+    const DeviceInfo d;
+    return {{"Type", d.DeviceType},
+            {"Model", d.DeviceModel},
+            {"Name", d.DeviceName},
+            {"SystemMemory", static_cast<double>(d.SystemMemorySize)},
+            {"GraphicsMemory", static_cast<double>(d.GraphicsMemorySize)},
+            {"ProcessorCount", static_cast<double>(d.ProcessorCount)},
+            {"ProcessorFrequency", static_cast<double>(d.ProcessorFrequency)}};
 }
 }  // namespace
 

@@ -19,4 +19,15 @@ void LMDebug::Log(std::string_view text, const std::array<float, 4>& color) {
     engine::Log::Info("<color=#" + Hex(color) + ">" + std::string(text) + "</color>");
 }
 
+void LMDebug::Log(std::string_view text, std::string_view color) {
+    engine::Log::Info("<color=" + std::string(color) + ">" + std::string(text) + "</color>");
+}
+
+void LMDebug::AssertionLog(bool result, std::string_view text) {
+    if (result)
+        engine::Log::Info("<color=green>" + std::string(text) + " : OK!</color>\n");
+    else
+        engine::Log::Info(std::string(text) + " : NOK!");
+}
+
 }  // namespace kit

@@ -3,25 +3,30 @@
 #include "engine/core/engine.h"
 #include "engine/services/consent_service.h"
 #include "kit/lm_gdpr_manager.h"
-#include "kit/lm_remote_config_table.h"
-#include "kit/lm_singleton.h"
 
 namespace kit {
 
-LMModule* LMGoogleUMP::Parent() const { return LMSingleton<LMGDPRManager>::Instance(); }
-
-void LMGoogleUMP::InitializeCallbacks() {
-    StartOnInitializationOf(*LMSingleton<LMGDPRManager>::Instance());
-}
-
-void LMGoogleUMP::InitializeModule() {
+void LMGoogleUMP::StartForm() {
     auto* port = engine::Engine::Current().Services().Find<engine::ConsentService>();
-    if (LMRemoteConfigTable::Current().GetIntValue("GdprType") != 2 || !port) {
-        InitializationComplete(true);  // the kit's own form is the one in use
+    if (!port) {
+        LogError({"Error unavailable : the consent service is not installed"});
+        Finish(LMGDPRStatus::Refused(), false);
         return;
     }
-    port->RequestConsent(Settings()->Flag("TestMode", false),
-                         [this](bool, engine::ConsentAnswer) { InitializationComplete(true); });
+    const bool testMode = Settings() && Settings()->Flag("TestMode", false);
+    port->RequestConsent(testMode, [this, alive = Alive()](bool shown, const engine::ConsentAnswer& answer) {
+        if (!*alive) return;
+        if (answer.Failed()) {
+            LogError({"Error " + answer.errorCode + " : " + answer.errorMessage});
+            Finish(LMGDPRStatus::Refused(), false);
+            return;
+        }
+        const std::string status = shown ? "Obtained" : "NotRequired";
+        Log({"Consent info updated with status : " + std::string(shown ? "Required" : "NotRequired")});
+        if (shown) Log({"Consent showed with status : " + status});
+        Manager().SetTcfV2String(answer.consentString);
+        Finish({answer.targetedAdvertising, answer.analytics, answer.aboveAgeLimit}, true);
+    });
 }
 
 }  // namespace kit

@@ -21,6 +21,7 @@
 #include "kit/lm_facebook.h"
 #include "kit/lm_facebook_ltv_tracker.h"
 #include "kit/lm_user_consent_manager.h"
+#include "kit/lm_impression_relay.h"
 
 namespace kit {
 
@@ -45,6 +46,7 @@ void AddKitModules(engine::SceneObject& o) {
     o.AddComponent<LMGameAnalytics>();
     o.AddComponent<LMFireBase>();
     o.AddComponent<LMAdjustPurchaseTracker>();
+    o.AddComponent<LMImpressionRelay>();
 }
 
 }  // namespace kit

@@ -6,6 +6,8 @@
 
 namespace kit {
 
+LMMMPCallbacks& LMMMP::Callbacks() { return LMSingleton<LMMMPManager>::Instance()->Events(); }
+
 LMModule* LMMMPManager::Parent() const { return LMSingleton<LMCore>::Instance(); }
 
 void LMMMPManager::InitializeCallbacks() {

@@ -3,6 +3,7 @@
 // consent completes; its own part completes at once.
 #include <string_view>
 
+#include "kit/lm_mmp.h"
 #include "kit/lm_module.h"
 
 namespace kit {
@@ -10,6 +11,8 @@ namespace kit {
 class LMMMPManager : public LMModule {
 public:
     static constexpr std::string_view kTypeName = "LMMMPManager";
+    LMMMPManager() : LMModule(std::make_unique<LMMMPCallbacks>()) {}
+    LMMMPCallbacks& Events() { return static_cast<LMMMPCallbacks&>(Callbacks()); }
 
     std::string EventName() const override { return "MMP"; }
     std::string RemoteConfigKey() const override { return "LMMMP"; }

@@ -16,14 +16,17 @@ void LMPlatformATT::InitializeCallbacks() {
 
 void LMPlatformATT::InitializeModule() {
     auto* port = engine::Engine::Current().Services().Find<engine::TrackingPromptService>();
+    auto answer = [this](bool authorized) {
+        authorized_ = authorized;
+        LMSingleton<LMATTManager>::Instance()->isATTCompliant = authorized;
+        InitializationComplete(true);
+    };
     if (!port) {
-        InitializationComplete(true);  // platforms without the prompt authorise tracking
+        Log({"Current platform : Android - No need for ATT"});
+        answer(true);  // platforms without the prompt authorise tracking
         return;
     }
-    port->RequestAuthorization([this](bool authorized) {
-        authorized_ = authorized;
-        InitializationComplete(true);
-    });
+    port->RequestAuthorization(answer);
 }
 
 }  // namespace kit

@@ -7,9 +7,21 @@ namespace kit {
 namespace {
 struct ConsentEvents {
     engine::Event<> onComplete;
+    bool fired = false;
 };
+
+ConsentEvents& Events() { return engine::Engine::Current().Services().Get<ConsentEvents>(); }
 }  // namespace
 
-engine::Event<>& LMUserConsent::OnComplete() { return engine::Engine::Current().Services().Get<ConsentEvents>().onComplete; }
+engine::Event<>& LMUserConsent::OnComplete() { return Events().onComplete; }
+
+void LMUserConsent::TriggerCompleteCallback() {
+    ConsentEvents& events = Events();
+    if (events.fired) return;
+    events.fired = true;
+    events.onComplete.Raise();
+}
+
+bool LMUserConsent::IsComplete() { return Events().fired; }
 
 }  // namespace kit

@@ -8,7 +8,9 @@ namespace kit {
 class LMUserConsent {
 public:
     static engine::Event<>& OnComplete();
-    static void TriggerCompleteCallback() { OnComplete().Raise(); }
+    // Raises OnComplete the first time in the run; later calls do nothing.
+    static void TriggerCompleteCallback();
+    static bool IsComplete();
 };
 
 }  // namespace kit

@@ -27,19 +27,19 @@ void LMUserConsentManager::OnAwake() {
 }
 
 void LMUserConsentManager::InitializeModule() {
+    LMRemoteConfigTable& table = LMRemoteConfigTable::Current();
+    isGdprBeforeATT_ = table.GetBooleanValue("GdprBeforeAtt");
+    mustShowGdprIfAttRefused_ = table.GetBooleanValue("GdprIfAttRefused");
     InitializationComplete(true);
-    // The steps run one after the other: the tracking pre-popup, then the tracking prompt and the privacy
-    // consent in the order of "GdprBeforeAtt".
-    std::vector<LMModule*> steps{LMSingleton<LMATTPrePopupManager>::Instance()};
+    InitializeOrder();
+}
+
+void LMUserConsentManager::InitializeOrder() {
+    LMModule* prePopup = LMSingleton<LMATTPrePopupManager>::Instance();
     LMModule* att = LMSingleton<LMATTManager>::Instance();
     LMModule* gdpr = LMSingleton<LMGDPRManager>::Instance();
-    if (LMRemoteConfigTable::Current().GetBooleanValue("GdprBeforeAtt")) {
-        steps.push_back(gdpr);
-        steps.push_back(att);
-    } else {
-        steps.push_back(att);
-        steps.push_back(gdpr);
-    }
+    const std::vector<LMModule*> steps =
+        isGdprBeforeATT_ ? std::vector<LMModule*>{gdpr, prePopup, att} : std::vector<LMModule*>{prePopup, att, gdpr};
     for (size_t i = 0; i + 1 < steps.size(); ++i) {
         LMModule* next = steps[i + 1];
         Keep(steps[i]->Callbacks().OnInitialized.Subscribe([next](bool) { next->Initialize(); }));

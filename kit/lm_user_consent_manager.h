@@ -1,6 +1,6 @@
 #pragma once
 // The consent module ("UserConsent"): when remote configuration has completed, runs the consent steps in
-// order and raises LMUserConsent::OnComplete when they have all completed. No watchdog.
+// order and raises LMUserConsent::OnComplete (once per run) when they have all completed. No watchdog.
 #include <string_view>
 
 #include "kit/lm_module.h"
@@ -16,10 +16,21 @@ public:
     std::string SettingsClassName() const override { return "LMUserConsentManagerSettings"; }
     LMModule* Parent() const override;
 
+    bool IsGdprBeforeATT() const { return isGdprBeforeATT_; }
+    bool MustShowGdprIfAttRefused() const { return mustShowGdprIfAttRefused_; }
+    // Subscribes each step to the completion of the one before and starts the first: the privacy step, the
+    // tracking pre-popup and the tracking prompt when "GdprBeforeAtt" is set, else the pre-popup, the prompt
+    // and the privacy step. A step starts whatever the outcome of the one before.
+    void InitializeOrder();
+
 protected:
     void InitializeCallbacks() override;
     void OnAwake() override;
     void InitializeModule() override;
+
+private:
+    bool isGdprBeforeATT_ = true;
+    bool mustShowGdprIfAttRefused_ = false;
 };
 
 }  // namespace kit

@@ -15,6 +15,18 @@ enum class AdShowOutcome { Rewarded, ClosedEarly, Failed };
 
 std::string_view AdFormatName(AdFormat format);
 
+// One paid impression as the mediation service reports it; a revenue below 0 means the service did not know it.
+struct AdImpression {
+    AdFormat format = AdFormat::Interstitial;
+    std::string unitId;
+    std::string networkName;
+    std::string networkPlacement;
+    std::string placement;
+    std::string creativeId;
+    double revenue = 0;  // US dollars
+    std::string revenuePrecision;
+};
+
 class AdsService {
 public:
     virtual ~AdsService() = default;
@@ -27,6 +39,9 @@ public:
     // Takes a shown banner off the screen; services without banners ignore it.
     virtual void Hide(AdFormat /*format*/, std::string_view /*unitId*/) {}
     virtual void Pump(double /*gameSeconds*/) {}
+    // Told of every paid impression (on any thread, like the other completions); services without revenue
+    // reports ignore it.
+    virtual void SetImpressionListener(std::function<void(const AdImpression&)> /*listener*/) {}
 };
 
 }  // namespace engine

@@ -4,7 +4,9 @@ namespace engine {
 
 void OfflineConsentService::RequestConsent(bool testMode, std::function<void(bool, ConsentAnswer)> done) {
     log_->Append({{"service", "consent"}, {"call", "request"}, {"testMode", testMode}, {"answer", "accepted"}});
-    if (done) done(true, ConsentAnswer{true, true, true, "offline"});
+    ConsentAnswer answer;
+    answer.consentString = "offline";
+    if (done) done(true, answer);
 }
 
 }  // namespace engine

@@ -15,6 +15,10 @@ struct ConsentAnswer {
     bool analytics = true;
     bool aboveAgeLimit = true;
     std::string consentString;
+    // Empty when the service answered; otherwise its error code and message, and the choices mean nothing.
+    std::string errorCode;
+    std::string errorMessage;
+    bool Failed() const { return !errorCode.empty() || !errorMessage.empty(); }
 };
 
 class ConsentService {

@@ -48,6 +48,8 @@ OfflineAdsSettings OfflineAdsSettings::Read(const std::filesystem::path& file) {
         s.loadSeconds = it->get<double>();
     if (auto it = json->find("watchSeconds"); it != json->end() && it->is_number() && it->get<double>() >= 0)
         s.watchSeconds = it->get<double>();
+    if (auto it = json->find("revenue"); it != json->end() && it->is_number() && it->get<double>() >= 0)
+        s.revenue = it->get<double>();
     if (auto it = json->find("outcome"); it != json->end() && it->is_string()) {
         const std::string o = it->get<std::string>();
         for (AdShowOutcome candidate : {AdShowOutcome::Rewarded, AdShowOutcome::ClosedEarly, AdShowOutcome::Failed})
@@ -99,8 +101,11 @@ void OfflineAdsService::Show(AdFormat format, std::string_view unitId, std::stri
     const OfflineAdsSettings s = settings_.value_or(OfflineAdsSettings{});
     const AdShowOutcome outcome = it == loaded_.end() ? AdShowOutcome::Failed : s.outcome;
     if (it != loaded_.end()) loaded_.erase(it);  // a shown ad is used up
-    After(outcome == AdShowOutcome::Failed ? 0.0 : s.watchSeconds, [this, key, outcome, done = std::move(done)] {
+    AdImpression impression{format, std::string(unitId), "offline", "", std::string(placement), "", s.revenue, "estimated"};
+    After(outcome == AdShowOutcome::Failed ? 0.0 : s.watchSeconds,
+          [this, key, outcome, impression = std::move(impression), done = std::move(done)] {
         Record({{"call", "shown"}, {"unit", key}, {"outcome", OutcomeName(outcome)}});
+        if (outcome != AdShowOutcome::Failed && impressionListener_) impressionListener_(impression);
         if (done) done(outcome);
     });
 }

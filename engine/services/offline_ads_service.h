@@ -2,8 +2,10 @@
 // The offline ads-mediation service: starts at once, fills loads after a short wait and completes a shown ad
 // after the watch time, all in game time, with the outcome of its settings. Every call goes to the events log
 // ("service": "ads"). Its settings file (kit/offline_ads.json under the content root) holds
-//   { "fill": true, "loadSeconds": 0.5, "watchSeconds": 3.0, "outcome": "reward" | "closed" | "failed" }
-// and is read when the service starts; a missing or damaged file leaves the defaults above.
+//   { "fill": true, "loadSeconds": 0.5, "watchSeconds": 3.0, "outcome": "reward" | "closed" | "failed",
+//     "revenue": 0.002 }
+// and is read when the service starts; a missing or damaged file leaves the defaults above. Every ad that is
+// displayed (any outcome but "failed") is reported as a paid impression of "revenue" dollars.
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -21,6 +23,7 @@ struct OfflineAdsSettings {
     double loadSeconds = 0.5;
     double watchSeconds = 3.0;
     AdShowOutcome outcome = AdShowOutcome::Rewarded;
+    double revenue = 0.002;
 
     // The file's settings, the defaults for what it lacks; an error logged when it is damaged.
     static OfflineAdsSettings Read(const std::filesystem::path& file);
@@ -41,6 +44,9 @@ public:
               std::function<void(AdShowOutcome)> done) override;
     void Hide(AdFormat format, std::string_view unitId) override;
     void Pump(double gameSeconds) override;
+    void SetImpressionListener(std::function<void(const AdImpression&)> listener) override {
+        impressionListener_ = std::move(listener);
+    }
 
 private:
     struct Due {
@@ -55,6 +61,7 @@ private:
     std::vector<Due> due_;
     std::vector<std::string> loaded_;  // "format/unit" of the loaded units
     double now_ = 0;
+    std::function<void(const AdImpression&)> impressionListener_;
 };
 
 }  // namespace engine

@@ -21,4 +21,11 @@ void OfflineSocialService::LogPurchase(double amount, std::string_view currency)
     log_->Append({{"service", "social"}, {"call", "purchase"}, {"amount", amount}, {"currency", std::string(currency)}});
 }
 
+void OfflineSocialService::LogPurchaseWith(double amount, std::string_view currency, const AnalyticsFields& parameters) {
+    Json p = Json::object();
+    for (const auto& [k, v] : parameters) p[k] = ToJson(v);
+    log_->Append({{"service", "social"}, {"call", "purchase"}, {"amount", amount}, {"currency", std::string(currency)},
+                  {"parameters", p}});
+}
+
 }  // namespace engine

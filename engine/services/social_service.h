@@ -17,6 +17,10 @@ public:
     virtual void Initialize(std::string_view appId, std::string_view clientToken, std::function<void(bool)> done) = 0;
     virtual void LogAppEvent(std::string_view name, const AnalyticsFields& parameters) = 0;
     virtual void LogPurchase(double amount, std::string_view currency) = 0;
+    // A purchase with parameters; without an override the parameters are dropped.
+    virtual void LogPurchaseWith(double amount, std::string_view currency, const AnalyticsFields& /*parameters*/) {
+        LogPurchase(amount, currency);
+    }
 };
 
 class OfflineSocialService final : public SocialService {
@@ -25,6 +29,7 @@ public:
     void Initialize(std::string_view appId, std::string_view clientToken, std::function<void(bool)> done) override;
     void LogAppEvent(std::string_view name, const AnalyticsFields& parameters) override;
     void LogPurchase(double amount, std::string_view currency) override;
+    void LogPurchaseWith(double amount, std::string_view currency, const AnalyticsFields& parameters) override;
 
 private:
     std::shared_ptr<EventsLog> log_;

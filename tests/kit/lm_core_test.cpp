@@ -110,8 +110,8 @@ TEST_F(LifetimeValue, ImpressionsAddToBothStoresAndAnnounceTheRevenue) {
     std::vector<double> tracked;
     engine::Subscription s = LMLTVMeasurement::OnNewRevenueTracked().Subscribe([&](double r) { tracked.push_back(r); });
     EXPECT_EQ(LMLTVMeasurement::GetLtv(), "0");
-    LMMediationLtvTracker::SaveImpressionRevenue(LMAdInfo{"r1", "Chest", 0.25});
-    LMMediationLtvTracker::SaveImpressionRevenue(LMAdInfo{"r1", "Chest", 0.5});
+    LMMediationLtvTracker::SaveImpressionRevenue(LMAdInfo("r1", "REWARDED", "net", "", "Chest", "", 0.25, "exact"));
+    LMMediationLtvTracker::SaveImpressionRevenue(LMAdInfo("r1", "REWARDED", "net", "", "Chest", "", 0.5, "exact"));
     LMLTVMeasurement::AddRevenue(1.0);
     EXPECT_EQ(Prefs().GetString("lm_ltv_ad_impression"), "0.75");
     EXPECT_EQ(Prefs().GetString("lm_ltv"), "1.75");

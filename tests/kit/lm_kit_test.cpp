@@ -36,10 +36,13 @@ TEST_F(KitTree, StartsItsModulesInTheTreesOrderAndReportsSuccessOnce) {
     const std::vector<std::string> expected{"SDK",
                                             "RemoteConfig",
                                             "UserConsent",
-                                            "ATTPrePopup",
                                             "GDPR",
                                             "Google UMP",
                                             "PV CUSTOM GDPR",
+                                            // the rest of consent waits for the player's answer to the popup
+                                            "Mediation",
+                                            "ApplovinMax",
+                                            "ATTPrePopup",
                                             "ATT",
                                             "PlatformATT",
                                             "MMP",
@@ -50,9 +53,7 @@ TEST_F(KitTree, StartsItsModulesInTheTreesOrderAndReportsSuccessOnce) {
                                             "AdjustIAPTracker",
                                             "Analytics",
                                             "GameAnalytics",
-                                            "Firebase",
-                                            "Mediation",
-                                            "ApplovinMax"};
+                                            "Firebase"};
     EXPECT_EQ(started, expected);
 }
 
