@@ -54,6 +54,7 @@ void PowerUpObject::OnTriggerEnter(engine::Collider& other) {
 void PowerUpObject::Expire() {
     if (gone_) return;
     gone_ = true;
+    gauge_ = {};  // ending now: it is not stopped from inside its own completion
     engine::TemplateRegistry& templates = engine::Engine::Current().Templates();
     if (templates.Has(ExplodePrefab))
         templates.Instantiate(ExplodePrefab, GetTransform().Position(), engine::Quaternion::Identity());
