@@ -19,6 +19,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "game/building_menus.h"
 #include "game/catch_road.h"
 #include "game/feedback_interface.h"
 #include "game/game_templates.h"
@@ -91,6 +92,7 @@ void BuildMainScene() {
     CatchRoad::Equip(built, *hud);
     BuildFeedbackInterface(*managers, *hud);
     MenuInterface::Build(built, *hud, *ui);
+    BuildingMenus::Build(built, *hud, *managers, *ui);
 }
 
 }  // namespace game

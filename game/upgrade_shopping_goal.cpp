@@ -3,34 +3,24 @@
 #include <charconv>
 #include <limits>
 
-#include "core/world/layers.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/scene_query.h"
 #include "engine/input/joystick.h"
-#include "engine/render/camera.h"
 #include "engine/ui/button.h"
-#include "engine/ui/canvas_group.h"
 #include "engine/ui/click_dispatcher.h"
 #include "engine/ui/text.h"
 #include "game/autopilot.h"
 #include "game/level_builder.h"
 #include "game/menu_interface.h"
+#include "game/zone_walk.h"
 
 namespace game {
 namespace {
 
-// Within this distance of the zone's centre the spider stops steering and waits for the panel.
-constexpr float kZoneReach = 0.6f;
 // Frames to wait for the menu after pressing the zone's button.
 constexpr int kOpenFrames = 10;
 
-std::string Path(std::string_view a, std::string_view b) { return std::string(a) + "/" + std::string(b); }
-
-engine::Button* ClickableButton(std::string_view path) {
-    engine::SceneObject* object = engine::FindObject(path);
-    engine::Button* button = object ? object->GetComponent<engine::Button>() : nullptr;
-    return button && engine::ClickDispatcher::CanClick(*button) ? button : nullptr;
-}
+std::string Path(std::string_view a, std::string_view b) { return JoinPath(a, b); }
 
 }  // namespace
 
@@ -54,7 +44,7 @@ std::optional<double> UpgradeShoppingGoal::ParsePrice(std::string_view text) {
 
 bool UpgradeShoppingGoal::Step(const Hands& hands) {
     // A reward on screen is collected before anything else.
-    if (ClickableButton(MenuInterface::kRewardCollectPath)) {
+    if (CanClick(MenuInterface::kRewardCollectPath)) {
         hands.Stick().SetAxes(0, 0);
         hands.Click(MenuInterface::kRewardCollectPath);
         return false;
@@ -75,28 +65,14 @@ bool UpgradeShoppingGoal::Step(const Hands& hands) {
 }
 
 bool UpgradeShoppingGoal::Walk(const Hands& hands) {
-    const engine::SceneObject* spider = engine::FindWithTag(gameplay::Tags::Player);
-    const engine::SceneObject* zone =
-        engine::FindObject(Path(Path(level::LevelBuilder::kRootName, "MainBase"), MenuInterface::kUpgradeZoneName));
-    if (!spider || !zone) return true;
-    // The zone's panel shows once the spider stands in it.
-    const engine::SceneObject* panel = engine::FindObject(MenuInterface::kUpgradeZonePanelPath);
-    const auto* group = panel ? panel->GetComponent<engine::CanvasGroup>() : nullptr;
-    engine::Vector3 to = zone->GetTransform().Position() - spider->GetTransform().Position();
-    to.y = 0;
-    if (group && group->Alpha() > 0.5f) {
-        hands.Stick().SetAxes(0, 0);
-        if (hands.Click(MenuInterface::kUpgradeZoneButtonPath)) stage_ = Stage::Opening;
-        return false;
+    const ZoneWalk walk{Path(Path(level::LevelBuilder::kRootName, "MainBase"), MenuInterface::kUpgradeZoneName),
+                        std::string(MenuInterface::kUpgradeZonePanelPath),
+                        std::string(MenuInterface::kUpgradeZoneButtonPath)};
+    switch (walk.Step(hands)) {
+        case ZoneWalk::State::Missing: return true;
+        case ZoneWalk::State::Pressed: stage_ = Stage::Opening; return false;
+        case ZoneWalk::State::Walking: return false;
     }
-    if (to.Magnitude() < kZoneReach) {
-        hands.Stick().SetAxes(0, 0);
-        return false;
-    }
-    const engine::Camera* camera = engine::Camera::Main();
-    const float yaw = camera ? camera->GetTransform().EulerAngles().y : 0.0f;
-    const engine::Vector2 axes = Autopilot::AxesFor(to, yaw, 1.0f);
-    hands.Stick().SetAxes(axes.x, axes.y);
     return false;
 }
 
@@ -111,7 +87,7 @@ bool UpgradeShoppingGoal::Shop(const Hands& hands) {
     for (std::string_view row : MenuInterface::kRowNames) {
         const std::string rowPath = Path(MenuInterface::kUpgradeRowsPath, row);
         const std::string buttonPath = Path(rowPath, "Button");
-        if (!ClickableButton(buttonPath)) continue;
+        if (!CanClick(buttonPath)) continue;
         // A video offer shows its badge: left alone.
         if (engine::FindObject(Path(buttonPath, "Video"))) continue;
         const engine::SceneObject* cost = engine::FindObject(Path(rowPath, "Cost"));

@@ -36,8 +36,10 @@ void UICollectEffect::GainAllStockAnimated(std::vector<StockManager::StockResour
         int64_t n = std::min(m, kMaxIcons);
         if (n < 2) n = 1;
 
-        QuestManager::Instance()->UpdateQuest(QuestsTypes::CollectResources, static_cast<int32_t>(std::min<int64_t>(m, INT32_MAX)),
-                                              {.resourceType = entry.type, .playerProperty = std::nullopt});
+        QuestManager::Filters filters;
+        filters.resourceType = entry.type;
+        QuestManager::Instance()->UpdateQuest(QuestsTypes::CollectResources,
+                                              static_cast<int32_t>(std::min<int64_t>(m, INT32_MAX)), filters);
 
         const int64_t q = m / n;
         const int64_t r = m % n;

@@ -17,6 +17,10 @@
 #include "menus/interface/haptic_manager.h"
 #include "menus/interface/sound_manager.h"
 #include "menus/upgrades/player_upgrade_manager.h"
+#include "menus/buildings/bm_upgrade_manager.h"
+#include "menus/buildings/control_panel_manager.h"
+#include "menus/buildings/exchanger_manager.h"
+#include "menus/buildings/farm_upgrade_manager.h"
 
 namespace gameplay {
 
@@ -32,6 +36,11 @@ void SetActive(engine::SceneObject* object, bool active) {
 
 PlayerUpgradeManager* UpgradeMenuOf(engine::SceneObject* menu) {
     return menu ? menu->GetComponent<PlayerUpgradeManager>() : nullptr;
+}
+
+template <typename Menu>
+Menu* MenuOf(engine::SceneObject* menu) {
+    return menu ? menu->GetComponent<Menu>() : nullptr;
 }
 
 }  // namespace
@@ -113,15 +122,38 @@ void UIManager::ActivatePlayerUpgrade(bool activeSelf) {
     if (!activeSelf) CheckIfUpgradesAvailable();
 }
 
-void UIManager::ActivateExchangerMenu(bool activeSelf, const std::vector<ExchangerResource>& /*exchangerToActivate*/) {
-    OpenClose(ExchangerMenu.Get(), activeSelf);
+void UIManager::ActivateExchangerMenu(bool activeSelf, const std::vector<ExchangerResource>& exchangerToActivate) {
+    engine::SceneObject* menu = ExchangerMenu.Get();
+    OpenClose(menu, activeSelf);
+    if (ExchangerManager* exchanger = MenuOf<ExchangerManager>(menu); exchanger && activeSelf) {
+        exchanger->exchangerToActivate = exchangerToActivate;
+        exchanger->UpdateData();
+    }
 }
-void UIManager::ActivateFarmMenu(bool activeSelf, FarmManager* /*farmManager*/) { OpenClose(FarmMenu.Get(), activeSelf); }
-void UIManager::ActivateBMMenu(bool activeSelf) { OpenClose(BMMenu.Get(), activeSelf); }
+void UIManager::ActivateFarmMenu(bool activeSelf, FarmManager* farmManager) {
+    engine::SceneObject* menu = FarmMenu.Get();
+    OpenClose(menu, activeSelf);
+    if (FarmUpgradeManager* farms = MenuOf<FarmUpgradeManager>(menu); farms && activeSelf) {
+        farms->farmManager = farmManager;
+        farms->UpdateData();
+    }
+}
+void UIManager::ActivateBMMenu(bool activeSelf) {
+    engine::SceneObject* menu = BMMenu.Get();
+    OpenClose(menu, activeSelf);
+    if (BMUpgradeManager* market = MenuOf<BMUpgradeManager>(menu)) market->UpdateData();
+}
 void UIManager::ActivateMRMenu(bool activeSelf) { OpenClose(MiniBotMenu.Get(), activeSelf); }
 void UIManager::ActivateQuestMenu(bool activeSelf) { OpenClose(QuestMenu.Get(), activeSelf); }
 void UIManager::ActivateIAPMenu(bool activeSelf) { OpenClose(IAPMenu.Get(), activeSelf); }
 void UIManager::ActivateControlPanelMenu(bool activeSelf) { OpenClose(ControlPanelMenu.Get(), activeSelf); }
+void UIManager::ActivateControlPanelMenu(bool activeSelf, int32_t missionSystemIndex) {
+    OpenClose(ControlPanelMenu.Get(), activeSelf);
+    if (ControlPanelManager* panel = controlPanelManager.Get()) {
+        panel->panelIndex = missionSystemIndex;
+        panel->UpdateData();
+    }
+}
 void UIManager::ActivateSpiderScreen(bool activeSelf) { OpenClose(SpiderScreen.Get(), activeSelf); }
 void UIManager::ActivateScreen(engine::SceneObject* obj, bool activeSelf) { OpenClose(obj, activeSelf); }
 

@@ -37,6 +37,8 @@ class Animator;
 
 namespace gameplay {
 
+class ControlPanelManager;
+
 class UIManager : public studio::BehaviourSingleton<UIManager> {
 public:
     static constexpr std::string_view kTypeName = "UIManager";
@@ -54,6 +56,7 @@ public:
     engine::Ref<engine::SceneObject> IAPMenu;
     engine::Ref<engine::SceneObject> ControlPanelMenu;
     engine::Ref<engine::SceneObject> SpiderScreen;
+    engine::Ref<ControlPanelManager> controlPanelManager;
 
     // Popups.
     engine::Ref<engine::SceneObject> PopUpAds;
@@ -128,6 +131,8 @@ public:
     void ActivateQuestMenu(bool activeSelf);
     void ActivateIAPMenu(bool activeSelf);
     void ActivateControlPanelMenu(bool activeSelf);
+    // Opens or closes the portal repair panel on the repair site `missionSystemIndex`, refreshing it.
+    void ActivateControlPanelMenu(bool activeSelf, int32_t missionSystemIndex);
     void ActivateSpiderScreen(bool activeSelf);
     void ActivateScreen(engine::SceneObject* obj, bool activeSelf);
 

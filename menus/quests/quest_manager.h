@@ -9,7 +9,9 @@
 #include <string_view>
 #include <vector>
 
+#include "core/design/bm_upgrade_type.h"
 #include "core/design/enum_names.h"
+#include "core/design/farm_property.h"
 #include "core/design/player_upgrade_type.h"
 #include "core/economy/resource_type.h"
 #include "library/request_record.h"
@@ -44,6 +46,8 @@ public:
     struct Filters {
         std::optional<ResourceType> resourceType;
         std::optional<PlayerUpgradeType> playerProperty;
+        std::optional<BMUpgradeType> bmProperty;
+        std::optional<FarmProperty> farmProperty;
     };
     struct Report {
         QuestsTypes Questtype = QuestsTypes::UpgradePlayer;
