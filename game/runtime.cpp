@@ -8,6 +8,7 @@
 #include "engine/input/input_system.h"
 #include "engine/log/log.h"
 #include "engine/navigation/navigation_system.h"
+#include "game/building_goals.h"
 #include "game/upgrade_shopping_goal.h"
 #include "engine/net/network_system.h"
 #include "engine/physics/physics_system.h"
@@ -53,7 +54,9 @@ std::unique_ptr<Runtime> BuildRuntime(engine::Engine& engine, RuntimeOptions opt
     if (options.timeline) runtime->input_->Play(std::move(*options.timeline));
     if (options.autopilot) {
         runtime->pilot_ = &engine.AddSystem(std::make_unique<Autopilot>());
+        const std::shared_ptr<ExchangeWish> wish = AddBuildingGoals(*runtime->pilot_);
         runtime->pilot_->EveryDelivery([] { return std::make_unique<UpgradeShoppingGoal>(); });
+        AddExchangeGoal(*runtime->pilot_, wish);
     }
     engine.AddSystem(std::make_unique<engine::PhysicsSystem>());
     engine.AddSystem(std::make_unique<engine::NavigationSystem>());

@@ -76,28 +76,33 @@ bool UpgradeShoppingGoal::Walk(const Hands& hands) {
     return false;
 }
 
+std::optional<std::string> UpgradeShoppingGoal::CheapestPayableRow(std::string_view rowsPath,
+                                                                   const std::vector<std::string_view>& rows) {
+    std::optional<std::string> cheapest;
+    double best = std::numeric_limits<double>::infinity();
+    for (std::string_view row : rows) {
+        const std::string rowPath = Path(rowsPath, row);
+        const std::string buttonPath = Path(rowPath, "Button");
+        if (!CanClick(buttonPath)) continue;
+        // A video offer shows its badge: left alone.
+        if (Shown(Path(buttonPath, "Video"))) continue;
+        const std::optional<double> price = ParsePrice(LabelText(Path(rowPath, "Cost")));
+        if (price && *price < best) {
+            best = *price;
+            cheapest = buttonPath;
+        }
+    }
+    return cheapest;
+}
+
 bool UpgradeShoppingGoal::Shop(const Hands& hands) {
     hands.Stick().SetAxes(0, 0);
     if (settle_ > 0) {
         --settle_;
         return false;
     }
-    std::optional<std::string> cheapest;
-    double best = std::numeric_limits<double>::infinity();
-    for (std::string_view row : MenuInterface::kRowNames) {
-        const std::string rowPath = Path(MenuInterface::kUpgradeRowsPath, row);
-        const std::string buttonPath = Path(rowPath, "Button");
-        if (!CanClick(buttonPath)) continue;
-        // A video offer shows its badge: left alone.
-        if (engine::FindObject(Path(buttonPath, "Video"))) continue;
-        const engine::SceneObject* cost = engine::FindObject(Path(rowPath, "Cost"));
-        const auto* text = cost ? cost->GetComponent<engine::Text>() : nullptr;
-        const std::optional<double> price = text ? ParsePrice(text->GetText()) : std::nullopt;
-        if (price && *price < best) {
-            best = *price;
-            cheapest = buttonPath;
-        }
-    }
+    const std::optional<std::string> cheapest = CheapestPayableRow(
+        MenuInterface::kUpgradeRowsPath, {MenuInterface::kRowNames.begin(), MenuInterface::kRowNames.end()});
     if (cheapest && hands.Click(*cheapest)) {
         settle_ = kSettleFrames;
         return false;

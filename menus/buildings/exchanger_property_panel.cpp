@@ -2,6 +2,7 @@
 
 #include "core/economy/resources_manager.h"
 #include "engine/core/transform.h"
+#include "engine/log/log.h"
 #include "library/halvex_tools.h"
 #include "menus/buildings/exchanger_manager.h"
 #include "menus/interface/haptic_manager.h"
@@ -82,6 +83,9 @@ void ExchangerPropertyPanel::CompleteExchange() {
             quests->UpdateQuest(QuestsTypes::ExchangeResources, _ressourceToExchange, filters);
         resources->RemoveResources(ressourceToExchange, _ressourceToExchange);
         resources->AddResources(ressourceToRecieve, _ressourceToReceive);
+        engine::Log::Info("Exchanged " + std::to_string(_ressourceToExchange) + " " +
+                          std::string(EnumName(ressourceToExchange)) + " for " + std::to_string(_ressourceToReceive) +
+                          " " + std::string(EnumName(ressourceToRecieve)));
     }
     if (ExchangerManager* menu = exchangerManager.Get()) {
         menu->UpdateData();
