@@ -20,6 +20,8 @@ using ZoneType = gameplay::ZoneTrigger::ZoneTriggerType;
 
 // Farms visited after a delivery at most (the level has one per farm type).
 constexpr int kFarms = 3;
+// A farm whose store holds less is not worth the walk.
+constexpr double kWorthClaiming = 5;
 
 // The names of the level's building zones of `type`, in scene order.
 std::vector<std::string> BuildingsOf(ZoneType type) {
@@ -98,14 +100,22 @@ std::string FarmGoal::Building() const {
 std::string_view FarmGoal::MenuPath() const { return BuildingMenus::kFarmMenuPath; }
 std::string_view FarmGoal::ClosePath() const { return BuildingMenus::kFarmClosePath; }
 
+bool FarmGoal::Wanted() const {
+    // The building's display shows while the farm produces, with its store as "stored/capacity".
+    const std::string display = JoinPath(JoinPath(JoinPath(level::LevelBuilder::kRootName, "Buildings"), Building()),
+                                         "SquareProgress");
+    if (!Shown(display)) return false;
+    const std::string stored = LabelText(JoinPath(display, "Stored"));
+    const auto amount = UpgradeShoppingGoal::ParsePrice(std::string_view(stored).substr(0, stored.find('/')));
+    return amount && *amount >= kWorthClaiming;
+}
+
 bool FarmGoal::Work(const Hands& hands) {
     if (!claimed_ && CanClick(BuildingMenus::kFarmClaimPath)) {
         claimed_ = true;
         return hands.Click(BuildingMenus::kFarmClaimPath);
     }
-    const std::vector<std::string_view> rows(BuildingMenus::kFarmRowNames.begin(), BuildingMenus::kFarmRowNames.end());
-    if (const auto row = UpgradeShoppingGoal::CheapestPayableRow(BuildingMenus::kFarmRowsPath, rows))
-        return hands.Click(*row);
+    // The currency goes to the spider's upgrades first; the rows of the farm are left alone.
     if (CanClick(BuildingMenus::kFarmLevelUpPath)) return hands.Click(BuildingMenus::kFarmLevelUpPath);
     return false;
 }
@@ -158,14 +168,10 @@ void ExchangeGoal::Closed() {
     if (wish_) wish_->icon.clear();
 }
 
-std::shared_ptr<ExchangeWish> AddBuildingGoals(Autopilot& pilot) {
+void AddBuildingGoals(Autopilot& pilot) {
     for (int i = 0; i < kFarms; ++i) pilot.EveryDelivery([i] { return std::make_unique<FarmGoal>(i); });
     auto wish = std::make_shared<ExchangeWish>();
     pilot.EveryDelivery([wish] { return std::make_unique<BlackMarketGoal>(wish); });
-    return wish;
-}
-
-void AddExchangeGoal(Autopilot& pilot, std::shared_ptr<ExchangeWish> wish) {
     pilot.EveryDelivery([wish] { return std::make_unique<ExchangeGoal>(wish); });
 }
 

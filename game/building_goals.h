@@ -1,6 +1,6 @@
 #pragma once
-// The autopilot's chores at the base's buildings, after a delivery: claim each farm's store and buy what its
-// menu sells, buy black-market upgrades and the market's level-up when they can be paid, and trade at the
+// The autopilot's chores at the base's buildings, after a delivery: claim the store of each farm whose display
+// shows it producing with something stored (and take its level-up when it can be paid), buy black-market upgrades and the market's level-up when they can be paid, and trade at the
 // exchanger for a currency that a black-market purchase lacked (the icon of its price).
 //
 // Each walks into the building's zone, presses the zone's button, acts in the menu through clicks on buttons
@@ -58,6 +58,7 @@ protected:
     std::string Building() const override;
     std::string_view MenuPath() const override;
     std::string_view ClosePath() const override;
+    bool Wanted() const override;
     bool Work(const Hands& hands) override;
 
 private:
@@ -82,8 +83,8 @@ private:
 
 class ExchangeGoal final : public BuildingMenuGoal {
 public:
-    // Trades per visit at most.
-    static constexpr int kMaxTrades = 3;
+    // Trades per visit at most, so that the spider's own upgrades are still paid.
+    static constexpr int kMaxTrades = 1;
 
     explicit ExchangeGoal(std::shared_ptr<ExchangeWish> wish) : wish_(std::move(wish)) {}
     std::string_view Name() const override { return "Exchange"; }
@@ -101,10 +102,7 @@ private:
     int trades_ = 0;
 };
 
-// Queues the farm and black-market chores after every delivery; returns what the black market will note as
-// lacking, for AddExchangeGoal.
-std::shared_ptr<ExchangeWish> AddBuildingGoals(Autopilot& pilot);
-// Queues the exchanger chore after every delivery: a trade for what `wish` names, from what is left.
-void AddExchangeGoal(Autopilot& pilot, std::shared_ptr<ExchangeWish> wish);
+// Queues the farm, black-market and exchanger chores after every delivery.
+void AddBuildingGoals(Autopilot& pilot);
 
 }  // namespace game

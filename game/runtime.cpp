@@ -54,9 +54,9 @@ std::unique_ptr<Runtime> BuildRuntime(engine::Engine& engine, RuntimeOptions opt
     if (options.timeline) runtime->input_->Play(std::move(*options.timeline));
     if (options.autopilot) {
         runtime->pilot_ = &engine.AddSystem(std::make_unique<Autopilot>());
-        const std::shared_ptr<ExchangeWish> wish = AddBuildingGoals(*runtime->pilot_);
+        // The building chores first: the upgrade menu's zone beside the base is where the hunt starts again.
+        AddBuildingGoals(*runtime->pilot_);
         runtime->pilot_->EveryDelivery([] { return std::make_unique<UpgradeShoppingGoal>(); });
-        AddExchangeGoal(*runtime->pilot_, wish);
     }
     engine.AddSystem(std::make_unique<engine::PhysicsSystem>());
     engine.AddSystem(std::make_unique<engine::NavigationSystem>());

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "tests/support/refusing_port.h"
+#include "tests/support/time_server.h"
 #include "engine/core/scene_object.h"
 #include "engine/log/log.h"
 #include "engine/net/network_system.h"
@@ -30,61 +31,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
-struct Reply {
-    std::string body;
-    int status = 200;
-    std::chrono::milliseconds delay{0};
-};
-
-// The web time service on 127.0.0.1: answers the replies given, in order, repeating the last one.
-class TimeServer {
-public:
-    TimeServer() {
-        server_.set_keep_alive_max_count(1);  // close each connection, so stopping never waits on an idle client
-        server_.Get(std::string(CoinsRewardInternet::kTimeServicePath),
-                    [this](const httplib::Request&, httplib::Response& response) {
-                        Reply reply;
-                        {
-                            std::lock_guard lock(mutex_);
-                            if (!replies_.empty()) reply = replies_[std::min(served_, replies_.size() - 1)];
-                            ++served_;
-                        }
-                        if (reply.delay.count() > 0) std::this_thread::sleep_for(reply.delay);
-                        response.status = reply.status;
-                        response.set_content(reply.body, "text/plain");
-                    });
-        port_ = server_.bind_to_any_port("127.0.0.1");
-        if (port_ > 0) listener_ = std::thread([this] { server_.listen_after_bind(); });
-        for (int i = 0; i < 2000 && !server_.is_running(); ++i) std::this_thread::sleep_for(1ms);
-    }
-    ~TimeServer() {
-        if (listener_.joinable()) {
-            server_.stop();
-            listener_.join();
-        }
-    }
-
-    void Answer(std::vector<Reply> replies) {
-        std::lock_guard lock(mutex_);
-        replies_ = std::move(replies);
-        served_ = 0;
-    }
-    void Answer(const std::string& body) { Answer({Reply{body}}); }
-    size_t Served() {
-        std::lock_guard lock(mutex_);
-        return served_;
-    }
-    std::string BaseUrl() const { return "http://127.0.0.1:" + std::to_string(port_); }
-
-private:
-    httplib::Server server_;
-    std::thread listener_;
-    int port_ = 0;
-    std::mutex mutex_;
-    std::vector<Reply> replies_;
-    size_t served_ = 0;
-};
-
+using testsupport::Reply;
+using testsupport::TimeServer;
 using testsupport::RefusingPort;
 
 class CoinsRewardInternetTest : public testsupport::GameFixture {
