@@ -13,23 +13,14 @@
 #include "menus/interface/ui_manager.h"
 #include "menus/quests/quest_manager.h"
 #include "menus/upgrades/upgrade_row.h"
+#include "menus/upgrades/press_feedback.h"
 
 namespace gameplay {
 
 void BMUpgradeManager::OnStart() {
     EnsureData();
-    if (engine::Button* button = UpgradeBMButton.Get()) {
-        engine::Ref<BMUpgradeManager> self(this);
-        button->OnClick().AddListener([self] {
-            if (BMUpgradeManager* menu = self.Get()) menu->UpgradeBM();
-        });
-    }
-    if (UIManager* ui = UIManager::InstanceOrNull()) {
-        engine::Ref<BMUpgradeManager> self(this);
-        ui->OnPopUpIapClose.AddListener([self] {
-            if (BMUpgradeManager* menu = self.Get()) menu->UpdateData();
-        });
-    }
+    PressFeedback::OnClick(UpgradeBMButton.Get(), this, &BMUpgradeManager::UpgradeBM);
+    PressFeedback::OnPopUpIapClose(this, &BMUpgradeManager::UpdateData);
     UpdateData();
 }
 

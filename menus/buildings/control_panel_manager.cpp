@@ -8,16 +8,12 @@
 #include "menus/interface/sound_manager.h"
 #include "menus/interface/ui_manager.h"
 #include "menus/upgrades/upgrade_row.h"
+#include "menus/upgrades/press_feedback.h"
 
 namespace gameplay {
 
 void ControlPanelManager::OnStart() {
-    if (engine::Button* button = RepairButton.Get()) {
-        engine::Ref<ControlPanelManager> self(this);
-        button->OnClick().AddListener([self] {
-            if (ControlPanelManager* panel = self.Get()) panel->RepairPanel();
-        });
-    }
+    PressFeedback::OnClick(RepairButton.Get(), this, &ControlPanelManager::RepairPanel);
     OfferPendingRewards();
 }
 

@@ -10,6 +10,7 @@
 #include "menus/interface/sound_manager.h"
 #include "menus/interface/ui_manager.h"
 #include "menus/upgrades/upgrade_row.h"
+#include "menus/upgrades/press_feedback.h"
 
 namespace gameplay {
 
@@ -23,12 +24,7 @@ int32_t ControlPanelPropertyPanel::RewardAt(int32_t site) const {
 }
 
 void ControlPanelPropertyPanel::OnStart() {
-    if (engine::Button* button = buttonClaim.Get()) {
-        engine::Ref<ControlPanelPropertyPanel> self(this);
-        button->OnClick().AddListener([self] {
-            if (ControlPanelPropertyPanel* row = self.Get()) row->Claim();
-        });
-    }
+    PressFeedback::OnClick(buttonClaim.Get(), this, &ControlPanelPropertyPanel::Claim);
 }
 
 void ControlPanelPropertyPanel::UpdateData() {
@@ -72,13 +68,10 @@ void ControlPanelPropertyPanel::Claim() {
         CompleteClaim();
         return;
     }
-    button->SetInteractable(false);
-    engine::Transform& transform = button->GetTransform();
     engine::Ref<ControlPanelPropertyPanel> self(this);
-    studio::HalvexTools::Bounce(transform, transform.LocalScale() * UpgradeRow::kPressScale, UpgradeRow::kPressSeconds,
-                                UpgradeRow::kPressSeconds, 0, {}, [self] {
-                                    if (ControlPanelPropertyPanel* row = self.Get()) row->CompleteClaim();
-                                });
+    PressFeedback::Bounce(*button, [self] {
+        if (ControlPanelPropertyPanel* row = self.Get()) row->CompleteClaim();
+    });
 }
 
 void ControlPanelPropertyPanel::CompleteClaim() {

@@ -3,19 +3,13 @@
 #include "menus/buildings/building_menu_labels.h"
 #include "menus/buildings/exchanger_property_panel.h"
 #include "menus/interface/ui_manager.h"
+#include "menus/upgrades/press_feedback.h"
 
 namespace gameplay {
 
 void ExchangerManager::OnStart() {
-    engine::Ref<ExchangerManager> self(this);
-    if (engine::Button* button = CloseButton.Get())
-        button->OnClick().AddListener([self] {
-            if (ExchangerManager* menu = self.Get()) menu->CloseMenu();
-        });
-    if (UIManager* ui = UIManager::InstanceOrNull())
-        ui->OnPopUpIapClose.AddListener([self] {
-            if (ExchangerManager* menu = self.Get()) menu->UpdateData();
-        });
+    PressFeedback::OnClick(CloseButton.Get(), this, &ExchangerManager::CloseMenu);
+    PressFeedback::OnPopUpIapClose(this, &ExchangerManager::UpdateData);
     UpdateData();
 }
 

@@ -11,6 +11,7 @@
 #include "menus/quests/quest_manager.h"
 #include "menus/upgrades/click_detector.h"
 #include "menus/upgrades/upgrade_row.h"
+#include "menus/upgrades/press_feedback.h"
 
 namespace gameplay {
 
@@ -23,12 +24,7 @@ ClickDetector* DetectorOf(engine::Button* button) {
 }  // namespace
 
 void ExchangerPropertyPanel::OnStart() {
-    if (engine::Button* button = exchangeButton.Get()) {
-        engine::Ref<ExchangerPropertyPanel> self(this);
-        button->OnClick().AddListener([self] {
-            if (ExchangerPropertyPanel* row = self.Get()) row->Exchange();
-        });
-    }
+    PressFeedback::OnClick(exchangeButton.Get(), this, &ExchangerPropertyPanel::Exchange);
 }
 
 void ExchangerPropertyPanel::SetOffer(const ExchangerResource& offer) {
@@ -60,14 +56,10 @@ void ExchangerPropertyPanel::Exchange() {
         CompleteExchange();
         return;
     }
-    button->SetInteractable(false);
-    if (ClickDetector* detector = DetectorOf(button)) detector->canClick = false;
-    engine::Transform& transform = button->GetTransform();
     engine::Ref<ExchangerPropertyPanel> self(this);
-    studio::HalvexTools::Bounce(transform, transform.LocalScale() * UpgradeRow::kPressScale, UpgradeRow::kPressSeconds,
-                                UpgradeRow::kPressSeconds, 0, {}, [self] {
-                                    if (ExchangerPropertyPanel* row = self.Get()) row->CompleteExchange();
-                                });
+    PressFeedback::Bounce(*button, [self] {
+        if (ExchangerPropertyPanel* row = self.Get()) row->CompleteExchange();
+    });
 }
 
 void ExchangerPropertyPanel::CompleteExchange() {

@@ -14,21 +14,9 @@
 #include "menus/interface/ui_manager.h"
 #include "menus/quests/quest_manager.h"
 #include "menus/upgrades/upgrade_row.h"
+#include "menus/upgrades/press_feedback.h"
 
 namespace gameplay {
-
-namespace {
-
-template <typename Menu>
-void Listen(engine::Button* button, Menu* menu, void (Menu::*action)()) {
-    if (!button) return;
-    engine::Ref<Menu> self(menu);
-    button->OnClick().AddListener([self, action] {
-        if (Menu* m = self.Get()) (m->*action)();
-    });
-}
-
-}  // namespace
 
 void FarmUpgradeManager::TakeAsset() {
     FarmManager* farm = farmManager.Get();
@@ -39,15 +27,10 @@ void FarmUpgradeManager::TakeAsset() {
 void FarmUpgradeManager::OnStart() {
     TakeAsset();
     UpdateData();
-    Listen(ClaimButton.Get(), this, &FarmUpgradeManager::Claim);
-    Listen(CloseButton.Get(), this, &FarmUpgradeManager::CloseMenu);
-    Listen(UpgradeFarmButton.Get(), this, &FarmUpgradeManager::UpgradeFarm);
-    if (UIManager* ui = UIManager::InstanceOrNull()) {
-        engine::Ref<FarmUpgradeManager> self(this);
-        ui->OnPopUpIapClose.AddListener([self] {
-            if (FarmUpgradeManager* menu = self.Get()) menu->UpdateData();
-        });
-    }
+    PressFeedback::OnClick(ClaimButton.Get(), this, &FarmUpgradeManager::Claim);
+    PressFeedback::OnClick(CloseButton.Get(), this, &FarmUpgradeManager::CloseMenu);
+    PressFeedback::OnClick(UpgradeFarmButton.Get(), this, &FarmUpgradeManager::UpgradeFarm);
+    PressFeedback::OnPopUpIapClose(this, &FarmUpgradeManager::UpdateData);
 }
 
 void FarmUpgradeManager::OnFrame() {
@@ -115,13 +98,10 @@ void FarmUpgradeManager::Claim() {
         CompleteClaim();
         return;
     }
-    button->SetInteractable(false);
-    engine::Transform& transform = button->GetTransform();
     engine::Ref<FarmUpgradeManager> self(this);
-    studio::HalvexTools::Bounce(transform, transform.LocalScale() * UpgradeRow::kPressScale, UpgradeRow::kPressSeconds,
-                                UpgradeRow::kPressSeconds, 0, {}, [self] {
-                                    if (FarmUpgradeManager* menu = self.Get()) menu->CompleteClaim();
-                                });
+    PressFeedback::Bounce(*button, [self] {
+        if (FarmUpgradeManager* menu = self.Get()) menu->CompleteClaim();
+    });
 }
 
 void FarmUpgradeManager::CompleteClaim() {

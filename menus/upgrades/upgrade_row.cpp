@@ -15,6 +15,7 @@
 #include "menus/interface/haptic_manager.h"
 #include "menus/interface/sound_manager.h"
 #include "menus/interface/ui_manager.h"
+#include "menus/upgrades/press_feedback.h"
 
 namespace gameplay {
 
@@ -51,12 +52,7 @@ ClickDetector* UpgradeRow::Detector() const {
 }
 
 void UpgradeRow::OnStart() {
-    if (engine::Button* button = buttonUpgrade.Get()) {
-        engine::Ref<UpgradeRow> self(this);
-        button->OnClick().AddListener([self] {
-            if (UpgradeRow* row = self.Get()) row->Upgrade();
-        });
-    }
+    PressFeedback::OnClick(buttonUpgrade.Get(), this, &UpgradeRow::Upgrade);
 }
 
 void UpgradeRow::FillLabels(const UpgradeProperty& property, std::optional<double> price) {
@@ -183,14 +179,10 @@ void UpgradeRow::Upgrade() {
         CompletePress();
         return;
     }
-    button->SetInteractable(false);
-    if (ClickDetector* detector = Detector()) detector->canClick = false;
-    engine::Transform& transform = button->GetTransform();
     engine::Ref<UpgradeRow> self(this);
-    studio::HalvexTools::Bounce(transform, transform.LocalScale() * kPressScale, kPressSeconds, kPressSeconds, 0, {},
-                                [self] {
-                                    if (UpgradeRow* row = self.Get()) row->CompletePress();
-                                });
+    PressFeedback::Bounce(*button, [self] {
+        if (UpgradeRow* row = self.Get()) row->CompletePress();
+    });
 }
 
 void UpgradeRow::ShowAds() {

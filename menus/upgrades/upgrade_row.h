@@ -49,8 +49,6 @@ struct RowOffer {
 
 class UpgradeRow : public engine::Component {
 public:
-    static constexpr float kPressScale = 0.9f;
-    static constexpr float kPressSeconds = 0.05f;
     static constexpr float kMinimumVideoXp = 50;
 
     // The purchase button: child 0 shows in price mode, child 1 in video mode.
