@@ -108,4 +108,26 @@ TEST_F(FarmMenu, TheClaimButtonPaysTheStoreAfterItsBounce) {
     EXPECT_TRUE(Enabled(kClaim));
 }
 
+TEST_F(FarmMenu, AtItsMaximumARowShowsMaxWhiteOnlyWhileThePriceTableHoldsACoveredEntryThere) {
+    FarmUpgradeProperty& income = data->farmUpgradeData.income;
+    income.currentlvl = income.maxlvl;
+    const auto colour = [] {
+        engine::SceneObject* object = engine::FindObject(kIncome + "/Cost");
+        return object->GetComponent<engine::Text>()->GetColor();
+    };
+    Hold(ResourceType::Meat, 1e6);
+    Refresh();
+    EXPECT_EQ(Label(kIncome + "/Cost"), "MAX");
+    EXPECT_FALSE(Enabled(kIncome + "/Button"));
+    EXPECT_EQ(colour(), engine::Color::White());
+    Hold(ResourceType::Meat, 0);
+    Refresh();
+    EXPECT_NE(colour(), engine::Color::White());
+    Hold(ResourceType::Meat, 1e6);
+    data->cost[0].Cost.resize(static_cast<std::size_t>(income.maxlvl));  // no entry at the maximum
+    Refresh();
+    EXPECT_NE(colour(), engine::Color::White());
+    EXPECT_EQ(Held(ResourceType::Meat), 1e6);
+}
+
 }  // namespace
