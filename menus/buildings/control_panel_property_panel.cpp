@@ -4,7 +4,6 @@
 #include "engine/core/transform.h"
 #include "engine/storage/preferences.h"
 #include "engine/text/number_format.h"
-#include "library/halvex_tools.h"
 #include "menus/buildings/control_panel_manager.h"
 #include "menus/interface/haptic_manager.h"
 #include "menus/interface/sound_manager.h"

@@ -1,9 +1,7 @@
 #include "menus/buildings/exchanger_property_panel.h"
 
 #include "core/economy/resources_manager.h"
-#include "engine/core/transform.h"
 #include "engine/log/log.h"
-#include "library/halvex_tools.h"
 #include "menus/buildings/exchanger_manager.h"
 #include "menus/interface/haptic_manager.h"
 #include "menus/interface/sound_manager.h"

@@ -2,9 +2,7 @@
 
 #include "core/economy/resources_manager.h"
 #include "core/flow/game_manager.h"
-#include "engine/core/transform.h"
 #include "engine/text/number_format.h"
-#include "library/halvex_tools.h"
 #include "menus/buildings/building_menu_labels.h"
 #include "menus/buildings/farm_manager.h"
 #include "menus/buildings/farm_upgrade_property_panel.h"

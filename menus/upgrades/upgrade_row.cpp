@@ -11,7 +11,6 @@
 #include "engine/math/random.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/pulse.h"
-#include "library/halvex_tools.h"
 #include "menus/interface/haptic_manager.h"
 #include "menus/interface/sound_manager.h"
 #include "menus/interface/ui_manager.h"
