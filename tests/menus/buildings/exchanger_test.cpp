@@ -41,6 +41,7 @@ struct TradeCase {
     double held;
     bool trades;
 };
+void PrintTo(const TradeCase& c, std::ostream* os) { *os << c.name; }
 
 class ExchangerTrade : public ExchangerMenu, public ::testing::WithParamInterface<TradeCase> {};
 

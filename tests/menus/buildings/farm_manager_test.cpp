@@ -75,6 +75,7 @@ struct AwayCase {
     float away;
     double expected;
 };
+void PrintTo(const AwayCase& c, std::ostream* os) { *os << c.name; }
 
 class FarmTimeAway : public FarmThroughTime, public ::testing::WithParamInterface<AwayCase> {};
 
