@@ -15,6 +15,7 @@
 
 #include "core/world/areas_manager.h"
 #include "core/design/enum_names.h"
+#include "menus/buildings/exchanger_resource.h"
 #include "menus/buildings/farm_manager.h"
 #include "engine/math/vector3.h"
 #include "game/shop_level_data.h"
@@ -111,14 +112,30 @@ struct Base {
     }
 };
 
+// One repair step of the portal panel: its title, the currency of its reward and the amount per repair site.
+struct PortalStep {
+    std::string title;
+    gameplay::ResourceType reward = gameplay::ResourceType::Gems;
+    std::vector<int32_t> amounts;
+
+    template <typename Visitor, typename Self>
+    static void VisitFields(Visitor& v, Self& self) {
+        v("title", self.title);
+        v("reward", self.reward);
+        v("amounts", self.amounts);
+    }
+};
+
 // A building of the base with its zone. `farmType` is read for farms only, `site` (the repair site's
-// index) for the portal only.
+// index) and `steps` for the portal only, `offers` for the exchanger only.
 struct Building {
     std::string name;
     BuildingKind kind = static_cast<BuildingKind>(-1);
     gameplay::FarmManager::FarmType farmType = gameplay::FarmManager::FarmType::farmMeat;
     int32_t site = 0;
     Zone zone;
+    std::vector<gameplay::ExchangerResource> offers;
+    std::vector<PortalStep> steps;
 
     template <typename Visitor, typename Self>
     static void VisitFields(Visitor& v, Self& self) {
@@ -127,6 +144,8 @@ struct Building {
         v("farmType", self.farmType);
         v("site", self.site);
         v("zone", self.zone);
+        v("offers", self.offers);
+        v("steps", self.steps);
     }
 };
 

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/storage/record_file.h"
+#include "game/building_menus.h"
 #include "engine/storage/record_json.h"
 
 namespace level {
@@ -167,6 +168,13 @@ std::vector<std::string> LevelLoader::Validate(const LevelData& level) {
         if (building.kind == BuildingKind::Farm && !farms.insert(building.farmType).second)
             problems.Add(At(at, "farmType"), "\"" + std::string(gameplay::EnumName(building.farmType)) + "\" has two farms");
         if (building.site < 0) problems.Add(At(at, "site"), "must not be negative");
+        if (building.site > 9) problems.Add(At(at, "site"), "must be a single digit");
+        if (building.offers.size() > static_cast<std::size_t>(game::BuildingMenus::kExchangerRows))
+            problems.Add(At(at, "offers"), "holds more offers than the exchanger menu has rows");
+        for (std::size_t o = 0; o < building.offers.size(); ++o)
+            if (building.offers[o]._ressourceToExchange <= 0 || building.offers[o]._ressourceToReceive < 0)
+                problems.Add(At(Index(At(at, "offers"), o), "_ressourceToExchange"),
+                             "must give a positive amount for an amount not below 0");
         CheckZone(building.zone, At(at, "zone"), problems);
     }
 

@@ -20,6 +20,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "game/ads_interface.h"
+#include "game/building_menus.h"
 #include "game/catch_road.h"
 #include "game/feedback_interface.h"
 #include "game/game_templates.h"
@@ -101,6 +102,7 @@ void BuildMainScene() {
     AdsInterface::Build(*managers, *hud, *ui);
     QuestInterface::Build(built, *managers, *hud, *ui);
     ShopInterface::Build(levelData, built, *managers, *hud, *ui);
+    BuildingMenus::Build(built, *hud, *managers, *ui);
     // The camera rig, the sequences and the tutorial steps, last: their foci are objects of the level and HUD.
     SequenceStage::Build(SequenceStage::Load(DefaultSequenceFile()).value_or(gameplay::SequenceDesign{}), *managers,
                          *hud, built.spider.Get());

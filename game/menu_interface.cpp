@@ -12,6 +12,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/level_builder.h"
+#include "game/menu_widgets.h"
 #include "game/scene_building.h"
 #include "game/zone_building.h"
 #include "menus/interface/ui_manager.h"
@@ -26,58 +27,12 @@ using engine::SceneObject;
 
 constexpr int kSpecialSlots = 2;
 
-SceneObject* Panel(std::string_view name, SceneObject* parent) {
-    SceneObject* object = SceneObject::Create(std::string(name), parent);
-    object->AddComponent<engine::RectTransform>();
-    return object;
-}
-
-// A root canvas, switched on by the first of its menus that opens.
-SceneObject* MenuCanvas(std::string_view name) {
-    SceneObject* canvas = Panel(name, nullptr);
-    canvas->AddComponent<engine::Canvas>();
-    canvas->SetActive(false);
-    return canvas;
-}
-
-engine::Button* AddButton(std::string_view name, SceneObject* parent) {
-    auto* button = CreateWidget<engine::Button>(name, parent);
-    auto* image = button->Owner()->AddComponent<engine::Image>();
-    button->SetTargetGraphic(image);
-    return button;
-}
-
-// A hidden panel under its own canvas.
-SceneObject* Popup(std::string_view canvas, std::string_view name) {
-    SceneObject* popup = Panel(name, MenuCanvas(canvas));
-    popup->SetActive(false);
-    return popup;
-}
-
 void BuildRow(gameplay::PlayerUpgradeType type, SceneObject* rows, gameplay::PlayerUpgradeManager& menu) {
     SceneObject* object = Panel(MenuInterface::kRowNames[static_cast<std::size_t>(type)], rows);
     auto* row = object->AddComponent<gameplay::PlayerUpgradePropertyPanel>();
     row->type = type;
     row->playerUpgradeManager = &menu;
-    row->Title = CreateWidget<engine::Text>("Title", object);
-    row->Level = CreateWidget<engine::Text>("Level", object);
-    row->Desc = CreateWidget<engine::Text>("Desc", object);
-    row->CostText = CreateWidget<engine::Text>("Cost", object);
-    row->icon = CreateWidget<engine::Image>("Icon", object);
-    row->resourceIcon = CreateWidget<engine::Image>("ResourceIcon", object);
-    for (int i = 0; i < kSpecialSlots; ++i) {
-        SceneObject* slot = Panel("Special" + std::to_string(i), object);
-        row->SpecialCost.push_back(slot);
-        row->SpecialCostText.push_back(CreateWidget<engine::Text>("Amount", slot));
-        row->specialCostIcon.push_back(CreateWidget<engine::Image>("Icon", slot));
-        slot->SetActive(false);
-    }
-    engine::Button* button = AddButton("Button", object);
-    button->Owner()->AddComponent<gameplay::ClickDetector>();
-    button->Owner()->AddComponent<engine::Pulse>();
-    Panel("Price", button->Owner());
-    Panel("Video", button->Owner())->SetActive(false);
-    row->buttonUpgrade = button;
+    BuildUpgradeRowWidgets(*row, *object, kSpecialSlots);
     menu.property.push_back(row);
 }
 

@@ -10,6 +10,7 @@
 #include "engine/navigation/navigation_system.h"
 #include "game/quest_claim_goal.h"
 #include "game/shop_goal.h"
+#include "game/building_goals.h"
 #include "game/upgrade_shopping_goal.h"
 #include "engine/net/network_system.h"
 #include "engine/physics/physics_system.h"
@@ -56,6 +57,8 @@ std::unique_ptr<Runtime> BuildRuntime(engine::Engine& engine, RuntimeOptions opt
     if (options.timeline) runtime->input_->Play(std::move(*options.timeline));
     if (options.autopilot) {
         runtime->pilot_ = &engine.AddSystem(std::make_unique<Autopilot>());
+        // The building chores first: the upgrade menu's zone beside the base is where the hunt starts again.
+        AddBuildingGoals(*runtime->pilot_);
         runtime->pilot_->EveryDelivery([] { return std::make_unique<UpgradeShoppingGoal>(); });
         runtime->pilot_->EveryDelivery([memory = std::make_shared<QuestClaimGoal::Memory>()] {
             return std::make_unique<QuestClaimGoal>(memory);

@@ -3,19 +3,17 @@
 #include <charconv>
 #include <limits>
 
-#include "core/world/layers.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/scene_query.h"
 #include "engine/input/joystick.h"
-#include "engine/render/camera.h"
 #include "engine/ui/button.h"
-#include "engine/ui/canvas_group.h"
 #include "engine/ui/click_dispatcher.h"
 #include "engine/ui/text.h"
 #include "game/autopilot.h"
 #include "game/autopilot_zone_walk.h"
 #include "game/level_builder.h"
 #include "game/menu_interface.h"
+#include "game/zone_walk.h"
 
 namespace game {
 namespace {
@@ -49,7 +47,7 @@ std::optional<double> UpgradeShoppingGoal::ParsePrice(std::string_view text) {
 
 bool UpgradeShoppingGoal::Step(const Hands& hands) {
     // A reward on screen is collected before anything else.
-    if (ClickableButton(MenuInterface::kRewardCollectPath)) {
+    if (CanClick(MenuInterface::kRewardCollectPath)) {
         hands.Stick().SetAxes(0, 0);
         hands.Click(MenuInterface::kRewardCollectPath);
         return false;
@@ -81,28 +79,33 @@ bool UpgradeShoppingGoal::Walk(const Hands& hands) {
     return false;
 }
 
+std::optional<std::string> UpgradeShoppingGoal::CheapestPayableRow(std::string_view rowsPath,
+                                                                   const std::vector<std::string_view>& rows) {
+    std::optional<std::string> cheapest;
+    double best = std::numeric_limits<double>::infinity();
+    for (std::string_view row : rows) {
+        const std::string rowPath = Path(rowsPath, row);
+        const std::string buttonPath = Path(rowPath, "Button");
+        if (!CanClick(buttonPath)) continue;
+        // A video offer shows its badge: left alone.
+        if (Shown(Path(buttonPath, "Video"))) continue;
+        const std::optional<double> price = ParsePrice(LabelText(Path(rowPath, "Cost")));
+        if (price && *price < best) {
+            best = *price;
+            cheapest = buttonPath;
+        }
+    }
+    return cheapest;
+}
+
 bool UpgradeShoppingGoal::Shop(const Hands& hands) {
     hands.Stick().SetAxes(0, 0);
     if (settle_ > 0) {
         --settle_;
         return false;
     }
-    std::optional<std::string> cheapest;
-    double best = std::numeric_limits<double>::infinity();
-    for (std::string_view row : MenuInterface::kRowNames) {
-        const std::string rowPath = Path(MenuInterface::kUpgradeRowsPath, row);
-        const std::string buttonPath = Path(rowPath, "Button");
-        if (!ClickableButton(buttonPath)) continue;
-        // A video offer shows its badge: left alone.
-        if (engine::FindObject(Path(buttonPath, "Video"))) continue;
-        const engine::SceneObject* cost = engine::FindObject(Path(rowPath, "Cost"));
-        const auto* text = cost ? cost->GetComponent<engine::Text>() : nullptr;
-        const std::optional<double> price = text ? ParsePrice(text->GetText()) : std::nullopt;
-        if (price && *price < best) {
-            best = *price;
-            cheapest = buttonPath;
-        }
-    }
+    const std::optional<std::string> cheapest = CheapestPayableRow(
+        MenuInterface::kUpgradeRowsPath, {MenuInterface::kRowNames.begin(), MenuInterface::kRowNames.end()});
     if (cheapest && hands.Click(*cheapest)) {
         settle_ = kSettleFrames;
         return false;

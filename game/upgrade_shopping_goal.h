@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/autopilot_goal.h"
 
@@ -23,6 +24,10 @@ public:
 
     // A shown price ("950", "1.50K", "2.00M" ...) as a number; none for "MAX" or anything else.
     static std::optional<double> ParsePrice(std::string_view text);
+    // The button path of the cheapest row under `rowsPath` whose button can be clicked and offers no video,
+    // by the price its Cost label shows; none when no row can be bought.
+    static std::optional<std::string> CheapestPayableRow(std::string_view rowsPath,
+                                                         const std::vector<std::string_view>& rows);
 
 private:
     enum class Stage { Walking, Opening, Shopping, Done };

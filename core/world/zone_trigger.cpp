@@ -58,6 +58,7 @@ void ZoneTrigger::OpenMenu(ZoneTriggerType zone) {
         case ZoneTriggerType::Exchanger: ui->ActivateExchangerMenu(true, exchangerToActivate); break;
         case ZoneTriggerType::Quest: ui->ActivateQuestMenu(true); break;
         case ZoneTriggerType::Upgrade: ui->ActivatePlayerUpgrade(true); break;
+        case ZoneTriggerType::Portal: ui->ActivateControlPanelMenu(true, repairSite); break;
         default: {
             const std::string_view name = EnumName(zone);
             engine::Log::Error("Unknown zone type: " +

@@ -44,11 +44,13 @@ public:
         Exchanger = 4,
         Quest = 5,
         Upgrade = 6,
+        Portal = 7,
     };
 
     ZoneTriggerType zoneType = ZoneTriggerType::MainZone;
     engine::Ref<FarmManager> farmManager;
     std::vector<ExchangerResource> exchangerToActivate;
+    int32_t repairSite = 0;  // the portal's repair site
     engine::Ref<engine::Image> ResourceToExchangeIcon;
     engine::Ref<engine::Image> ResourceToReceiveIcon;
     float healRate = 0.5f;    // seconds between two healing ticks
@@ -85,8 +87,8 @@ private:
 
 template <>
 struct EnumNames<ZoneTrigger::ZoneTriggerType> {
-    static constexpr std::array<std::string_view, 7> names = {"MainZone", "Farm",  "BlackMarket", "BotMarket",
-                                                              "Exchanger", "Quest", "Upgrade"};
+    static constexpr std::array<std::string_view, 8> names = {"MainZone", "Farm",  "BlackMarket", "BotMarket",
+                                                              "Exchanger", "Quest", "Upgrade", "Portal"};
 };
 
 }  // namespace gameplay

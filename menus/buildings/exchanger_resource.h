@@ -11,6 +11,14 @@ struct ExchangerResource {
     int32_t _ressourceToExchange = 0;
     ResourceType ressourceToRecieve = ResourceType::Gems;
     int32_t _ressourceToReceive = 0;
+
+    template <typename Visitor, typename Self>
+    static void VisitFields(Visitor& v, Self& self) {
+        v("ressourceToExchange", self.ressourceToExchange);
+        v("_ressourceToExchange", self._ressourceToExchange);
+        v("ressourceToRecieve", self.ressourceToRecieve);
+        v("_ressourceToReceive", self._ressourceToReceive);
+    }
 };
 
 }  // namespace gameplay

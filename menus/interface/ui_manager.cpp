@@ -24,6 +24,10 @@
 #include "menus/quests/quest_manager.h"
 #include "menus/shop/pop_up_iap.h"
 #include "menus/upgrades/player_upgrade_manager.h"
+#include "menus/buildings/bm_upgrade_manager.h"
+#include "menus/buildings/control_panel_manager.h"
+#include "menus/buildings/exchanger_manager.h"
+#include "menus/buildings/farm_upgrade_manager.h"
 
 namespace gameplay {
 
@@ -41,6 +45,11 @@ void SetActive(engine::SceneObject* object, bool active) {
 
 PlayerUpgradeManager* UpgradeMenuOf(engine::SceneObject* menu) {
     return menu ? menu->GetComponent<PlayerUpgradeManager>() : nullptr;
+}
+
+template <typename Menu>
+Menu* MenuOf(engine::SceneObject* menu) {
+    return menu ? menu->GetComponent<Menu>() : nullptr;
 }
 
 }  // namespace
@@ -129,11 +138,27 @@ void UIManager::ActivatePlayerUpgrade(bool activeSelf) {
     }
 }
 
-void UIManager::ActivateExchangerMenu(bool activeSelf, const std::vector<ExchangerResource>& /*exchangerToActivate*/) {
-    OpenClose(ExchangerMenu.Get(), activeSelf);
+void UIManager::ActivateExchangerMenu(bool activeSelf, const std::vector<ExchangerResource>& exchangerToActivate) {
+    engine::SceneObject* menu = ExchangerMenu.Get();
+    OpenClose(menu, activeSelf);
+    if (ExchangerManager* exchanger = MenuOf<ExchangerManager>(menu); exchanger && activeSelf) {
+        exchanger->exchangerToActivate = exchangerToActivate;
+        exchanger->UpdateData();
+    }
 }
-void UIManager::ActivateFarmMenu(bool activeSelf, FarmManager* /*farmManager*/) { OpenClose(FarmMenu.Get(), activeSelf); }
-void UIManager::ActivateBMMenu(bool activeSelf) { OpenClose(BMMenu.Get(), activeSelf); }
+void UIManager::ActivateFarmMenu(bool activeSelf, FarmManager* farmManager) {
+    engine::SceneObject* menu = FarmMenu.Get();
+    OpenClose(menu, activeSelf);
+    if (FarmUpgradeManager* farms = MenuOf<FarmUpgradeManager>(menu); farms && activeSelf) {
+        farms->farmManager = farmManager;
+        farms->UpdateData();
+    }
+}
+void UIManager::ActivateBMMenu(bool activeSelf) {
+    engine::SceneObject* menu = BMMenu.Get();
+    OpenClose(menu, activeSelf);
+    if (BMUpgradeManager* market = MenuOf<BMUpgradeManager>(menu)) market->UpdateData();
+}
 void UIManager::ActivateMRMenu(bool activeSelf) { OpenClose(MiniBotMenu.Get(), activeSelf); }
 void UIManager::ActivateQuestMenu(bool activeSelf) {
     OpenClose(QuestMenu.Get(), activeSelf);
@@ -149,6 +174,13 @@ void UIManager::ActivateIAPMenuSpecific(bool activeSelf, IAPPanelManager::IAPPan
     if (IAPPanelManager* panels = menu ? menu->GetComponent<IAPPanelManager>() : nullptr) panels->UpdateData(panelType);
 }
 void UIManager::ActivateControlPanelMenu(bool activeSelf) { OpenClose(ControlPanelMenu.Get(), activeSelf); }
+void UIManager::ActivateControlPanelMenu(bool activeSelf, int32_t missionSystemIndex) {
+    OpenClose(ControlPanelMenu.Get(), activeSelf);
+    if (ControlPanelManager* panel = controlPanelManager.Get()) {
+        panel->panelIndex = missionSystemIndex;
+        panel->UpdateData();
+    }
+}
 void UIManager::ActivateSpiderScreen(bool activeSelf) { OpenClose(SpiderScreen.Get(), activeSelf); }
 void UIManager::ActivateScreen(engine::SceneObject* obj, bool activeSelf) { OpenClose(obj, activeSelf); }
 

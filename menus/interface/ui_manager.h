@@ -38,6 +38,8 @@ class Animator;
 
 namespace gameplay {
 
+class ControlPanelManager;
+
 class UIManager : public studio::BehaviourSingleton<UIManager> {
 public:
     static constexpr std::string_view kTypeName = "UIManager";
@@ -55,6 +57,7 @@ public:
     engine::Ref<engine::SceneObject> IAPMenu;
     engine::Ref<engine::SceneObject> ControlPanelMenu;
     engine::Ref<engine::SceneObject> SpiderScreen;
+    engine::Ref<ControlPanelManager> controlPanelManager;
 
     // Popups.
     engine::Ref<engine::SceneObject> PopUpAds;
@@ -131,6 +134,8 @@ public:
     void ActivateIAPMenu(bool activeSelf);
     void ActivateIAPMenuSpecific(bool activeSelf, IAPPanelManager::IAPPanelType panelType);
     void ActivateControlPanelMenu(bool activeSelf);
+    // Opens or closes the portal repair panel on the repair site `missionSystemIndex`, refreshing it.
+    void ActivateControlPanelMenu(bool activeSelf, int32_t missionSystemIndex);
     void ActivateSpiderScreen(bool activeSelf);
     void ActivateScreen(engine::SceneObject* obj, bool activeSelf);
 

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "core/design/data_functions.h"
+#include "core/design/game_data.h"
+#include "core/flow/game_manager.h"
 #include "core/economy/resources_manager.h"
 #include "core/player/catch_range.h"
 #include "core/player/new_spider_controller.h"
@@ -73,24 +75,31 @@ void PlayerUpgradePropertyPanel::UpdateData(const UpgradeProperty& property) {
     if (engine::Text* text = Desc.Get()) text->SetText(Description(type, property));
 }
 
-std::shared_ptr<UpgradeProperty> PlayerUpgradePropertyPanel::SelectedProperty() {
+std::shared_ptr<UpgradeProperty> PlayerUpgradePropertyPanel::SelectedProperty() const {
     if (!_playerData || !IsKnown(type)) return nullptr;
     return _playerData->playerData.Get(type);
 }
 
-bool PlayerUpgradePropertyPanel::VideoAllowed(const UpgradeProperty& /*property*/) const {
-    return type != UpgradeType::catchingTentacles && type != UpgradeType::groupAttack;
+std::optional<RowOffer> PlayerUpgradePropertyPanel::CurrentOffer() {
+    const std::shared_ptr<UpgradeProperty> property = SelectedProperty();
+    if (!property) return std::nullopt;
+    return RowOffer::Of(*property);
 }
 
-void PlayerUpgradePropertyPanel::RaiseLevel(UpgradeProperty& property) {
+bool PlayerUpgradePropertyPanel::VideoAllowed() const {
+    if (type == UpgradeType::catchingTentacles || type == UpgradeType::groupAttack) return false;
+    GameManager* game = GameManager::InstanceOrNull();
+    return game && game->GetGameData()->CurrentXPAmount() >= kMinimumVideoXp;
+}
+
+void PlayerUpgradePropertyPanel::Buy() {
+    const std::shared_ptr<UpgradeProperty> property = SelectedProperty();
+    if (!property) return;
     if (_playerData) {
-        _playerData->UpgradeProperty(property);
+        _playerData->UpgradeProperty(*property);
     } else {
-        property.SetCurrentLevel(property.CurrentLevel() + 1);
+        property->SetCurrentLevel(property->CurrentLevel() + 1);
     }
-}
-
-void PlayerUpgradePropertyPanel::Purchased(UpgradeProperty& /*property*/) {
     ReloadGameplayValue();
     QuestManager::Filters filters;
     filters.playerProperty = type;

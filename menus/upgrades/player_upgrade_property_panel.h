@@ -31,15 +31,15 @@ public:
     static std::string Description(UpgradeType type, const UpgradeProperty& property);
 
 protected:
-    std::shared_ptr<UpgradeProperty> SelectedProperty() override;
-    bool VideoAllowed(const UpgradeProperty& property) const override;
+    std::optional<RowOffer> CurrentOffer() override;
+    bool VideoAllowed() const override;
     AdsType VideoType() const override { return AdsType::playerUpgrade; }
-    void RaiseLevel(UpgradeProperty& property) override;
-    void Purchased(UpgradeProperty& property) override;
+    void Buy() override;
     void RefreshMenu() override;
     std::string RowName() const override;
 
 private:
+    std::shared_ptr<UpgradeProperty> SelectedProperty() const;
     void ReloadGameplayValue();
     std::shared_ptr<PlayerData> _playerData;
 };

@@ -17,6 +17,7 @@
 #include "menus/interface/haptic_manager.h"
 #include "menus/interface/sound_manager.h"
 #include "menus/interface/ui_manager.h"
+#include "menus/upgrades/press_feedback.h"
 
 namespace gameplay {
 
@@ -37,26 +38,31 @@ float UpgradeRow::Fill(double part, double whole) {
     return fill >= 1 ? 1.0f : static_cast<float>(fill);
 }
 
+RowOffer RowOffer::Of(const UpgradeProperty& property) {
+    RowOffer offer;
+    offer.price = UpgradeRow::WholePrice(property.upgradeCost());
+    offer.currency = property.resourceTypeNeeded;
+    offer.atMax = DataFunctions::IsPropertyMaxLevel(property);
+    if (!offer.atMax && DataFunctions::DoesLevelRequireSpecialResources(property))
+        offer.special = DataFunctions::GetResourcesNeededForLevel(property);
+    return offer;
+}
+
 ClickDetector* UpgradeRow::Detector() const {
     engine::Button* button = buttonUpgrade.Get();
     return button ? button->Owner()->GetComponent<ClickDetector>() : nullptr;
 }
 
 void UpgradeRow::OnStart() {
-    if (engine::Button* button = buttonUpgrade.Get()) {
-        engine::Ref<UpgradeRow> self(this);
-        button->OnClick().AddListener([self] {
-            if (UpgradeRow* row = self.Get()) row->Upgrade();
-        });
-    }
+    PressFeedback::OnClick(buttonUpgrade.Get(), this, &UpgradeRow::Upgrade);
 }
 
-void UpgradeRow::FillLabels(const UpgradeProperty& property) {
+void UpgradeRow::FillLabels(const UpgradeProperty& property, std::optional<double> price) {
     if (engine::Text* text = Title.Get()) text->SetText(property.Title);
     if (engine::Text* text = Level.Get())
         text->SetText("Level " + std::to_string(property.CurrentLevel()) + "/" + std::to_string(property.MaxLevel()));
     if (engine::Text* text = CostText.Get())
-        text->SetText(UIManager::ConvertValue(WholePrice(property.upgradeCost()), "F2", "F0"));
+        text->SetText(UIManager::ConvertValue(WholePrice(price.value_or(property.upgradeCost())), "F2", "F0"));
     if (engine::Image* image = icon.Get()) image->SetSprite(property.icon);
     ResourcesManager* resources = ResourcesManager::InstanceOrNull();
     if (engine::Image* image = resourceIcon.Get(); image && resources)
@@ -101,51 +107,50 @@ void UpgradeRow::PriceLook(int child) {
     if (child >= 0) ShowChild(child);
 }
 
-void UpgradeRow::CheckCost(const UpgradeProperty& property) {
+void UpgradeRow::CheckCost(const RowOffer& offer) {
     isAds = false;
     engine::Button* button = buttonUpgrade.Get();
     ClickDetector* detector = Detector();
     engine::Text* cost = CostText.Get();
-    if (DataFunctions::IsPropertyMaxLevel(property)) {
+    const bool priceCovered = Covered(offer.currency, offer.price);
+    if (offer.atMax) {
         if (cost) {
             cost->SetText("MAX");
-            cost->SetColor(lockColor);
+            cost->SetColor(offer.maxFollowsPrice && priceCovered ? engine::Color::White() : lockColor);
         }
         if (button) button->SetInteractable(false);
         return;
     }
     if (cost) cost->SetColor(engine::Color::White());
-    const double price = WholePrice(property.upgradeCost());
-    const bool priceCovered = Covered(property.resourceTypeNeeded, price);
 
-    if (DataFunctions::DoesLevelRequireSpecialResources(property)) {
+    if (!offer.special.empty()) {
         PriceLook(0);
         bool all = true;
-        const auto needed = DataFunctions::GetResourcesNeededForLevel(property);
-        for (std::size_t i = 0; i < needed.size(); ++i) {
-            const bool covered = Covered(needed[i].ressourceType, needed[i].ressourceAmount);
+        for (std::size_t i = 0; i < offer.special.size(); ++i) {
+            const auto& needed = offer.special[i];
+            const bool covered = Covered(needed.ressourceType, needed.ressourceAmount);
             if (i < SpecialCostText.size())
                 if (engine::Text* text = SpecialCostText[i].Get())
                     text->SetColor(covered ? engine::Color::White() : engine::Color::Red());
             if (!covered) {
-                if (detector) detector->ressourceNeeded = needed[i].ressourceType;
+                if (detector) detector->ressourceNeeded = needed.ressourceType;
                 all = false;
             }
         }
         const bool interactable = priceCovered && all;
         if (button) button->SetInteractable(interactable);
-        if (all && !interactable && detector) detector->ressourceNeeded = property.resourceTypeNeeded;
+        if (all && !interactable && detector) detector->ressourceNeeded = offer.currency;
     } else {
         PriceLook(-1);
         if (priceCovered) {
             if (button) button->SetInteractable(true);
-            if (detector) detector->ressourceNeeded = property.resourceTypeNeeded;
+            if (detector) detector->ressourceNeeded = offer.currency;
             ShowChild(0);
             videoWatched = false;
         } else {
             GameManager* game = GameManager::InstanceOrNull();
             const bool offer = engine::Random::Default().Value() < 0.5f && kit::LMMediation::IsRewardedReady() &&
-                               !videoWatched && VideoAllowed(property) && game &&
+                               !videoWatched && VideoAllowed() && game &&
                                game->GetGameData()->CurrentXPAmount() >= kMinimumVideoXp;
             if (offer) {
                 isAds = true;
@@ -159,7 +164,7 @@ void UpgradeRow::CheckCost(const UpgradeProperty& property) {
                 videoWatched = false;
                 ShowChild(0);
                 if (button) button->SetInteractable(false);
-                if (detector) detector->ressourceNeeded = property.resourceTypeNeeded;
+                if (detector) detector->ressourceNeeded = offer.currency;
             }
         }
     }
@@ -178,14 +183,10 @@ void UpgradeRow::Upgrade() {
         CompletePress();
         return;
     }
-    button->SetInteractable(false);
-    if (ClickDetector* detector = Detector()) detector->canClick = false;
-    engine::Transform& transform = button->GetTransform();
     engine::Ref<UpgradeRow> self(this);
-    studio::HalvexTools::Bounce(transform, transform.LocalScale() * kPressScale, kPressSeconds, kPressSeconds, 0, {},
-                                [self] {
-                                    if (UpgradeRow* row = self.Get()) row->CompletePress();
-                                });
+    PressFeedback::Bounce(*button, [self] {
+        if (UpgradeRow* row = self.Get()) row->CompletePress();
+    });
 }
 
 void UpgradeRow::ShowAds() {
@@ -202,40 +203,36 @@ void UpgradeRow::ShowAds() {
     }, false);
 }
 
-bool UpgradeRow::Affordable(const UpgradeProperty& property) const {
-    if (!Covered(property.resourceTypeNeeded, property.upgradeCost())) return false;
-    if (!DataFunctions::DoesLevelRequireSpecialResources(property)) return true;
-    for (const auto& entry : DataFunctions::GetResourcesNeededForLevel(property))
+bool UpgradeRow::Affordable(const RowOffer& offer) {
+    if (!Covered(offer.currency, offer.price)) return false;
+    for (const auto& entry : offer.special)
         if (!Covered(entry.ressourceType, entry.ressourceAmount)) return false;
     return true;
 }
 
-void UpgradeRow::Pay(const UpgradeProperty& property) {
+void UpgradeRow::Pay(const RowOffer& offer) {
     ResourcesManager* resources = ResourcesManager::InstanceOrNull();
     if (!resources) return;
     // What the player does not hold is not removed (the video path).
-    resources->RemoveResources(property.resourceTypeNeeded, WholePrice(property.upgradeCost()));
-    if (!DataFunctions::DoesLevelRequireSpecialResources(property)) return;
-    for (const auto& entry : DataFunctions::GetResourcesNeededForLevel(property))
-        resources->RemoveResources(entry.ressourceType, WholePrice(entry.ressourceAmount));
+    resources->RemoveResources(offer.currency, offer.price);
+    for (const auto& entry : offer.special) resources->RemoveResources(entry.ressourceType, WholePrice(entry.ressourceAmount));
 }
 
 void UpgradeRow::CompletePress() {
     if (engine::Button* button = buttonUpgrade.Get()) button->SetInteractable(true);
     if (ClickDetector* detector = Detector()) detector->canClick = true;
     const bool paidByVideo = std::exchange(videoPaid_, false);
-    engine::Log::Info("Upgrade Player" + RowName());
-    const std::shared_ptr<UpgradeProperty> property = SelectedProperty();
-    if (!property) {
+    if (const std::string line = PressLog(); !line.empty()) engine::Log::Info(line);
+    const std::optional<RowOffer> offer = CurrentOffer();
+    if (!offer) {
         engine::Log::Error("Unknown upgrade type: " + RowName());
         RefreshMenu();
         return;
     }
     // Coverage is tested again now: another row may have spent the funds during the bounce.
-    if (!DataFunctions::IsPropertyMaxLevel(*property) && (paidByVideo || Affordable(*property))) {
-        Pay(*property);
-        RaiseLevel(*property);
-        Purchased(*property);
+    if (!offer->atMax && (paidByVideo || Affordable(*offer))) {
+        Pay(*offer);
+        Buy();
     }
     RefreshMenu();
 }

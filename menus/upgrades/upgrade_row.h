@@ -7,11 +7,17 @@
 // rewarded video has just paid for it; otherwise the row only refreshes. So two rows pressed within one bounce
 // never both buy with the funds for one. A row that cannot pay may offer the level for a rewarded video.
 // Prices stay in doubles from the formula to the removal.
+//
+// A row describes what it sells now as a RowOffer (price, currency, special currencies, at maximum); the menus
+// of the spider, the black market and the farms differ only in where the offer comes from, what a bought level
+// changes, and when a video may be offered.
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/design/level_requirement.h"
 #include "core/design/upgrade_property.h"
 #include "core/economy/resource_type.h"
 #include "engine/core/component.h"
@@ -26,10 +32,23 @@
 
 namespace gameplay {
 
+// What a row sells at its current level.
+struct RowOffer {
+    // The whole price (half to even) in `currency`.
+    double price = 0;
+    ResourceType currency = ResourceType::Gems;
+    // The special currencies the level asks besides the price.
+    std::vector<SpecialLevelsResourcesNeeded> special;
+    bool atMax = false;
+    // At the maximum level: the "MAX" text still turns white when `price` is covered (a price that exists).
+    bool maxFollowsPrice = false;
+
+    // The offer of a property priced by its own cost formula.
+    static RowOffer Of(const UpgradeProperty& property);
+};
+
 class UpgradeRow : public engine::Component {
 public:
-    static constexpr float kPressScale = 0.9f;
-    static constexpr float kPressSeconds = 0.05f;
     static constexpr float kMinimumVideoXp = 50;
 
     // The purchase button: child 0 shows in price mode, child 1 in video mode.
@@ -58,29 +77,31 @@ public:
     // `part` of `whole` as a fill in 0..1; a whole of 0 or less reads full when reached, else empty.
     static float Fill(double part, double whole);
 
-    // Level, price, icons and special slots of `property`.
-    void FillLabels(const UpgradeProperty& property);
+    // Level, price, icons and special slots of `property`; the price shown is `price` when given, else the
+    // property's own.
+    void FillLabels(const UpgradeProperty& property, std::optional<double> price = std::nullopt);
     // The button's mode, interactability, look and the price colour.
-    void CheckCost(const UpgradeProperty& property);
+    void CheckCost(const UpgradeProperty& property) { CheckCost(RowOffer::Of(property)); }
+    void CheckCost(const RowOffer& offer);
     // The button's click.
     void Upgrade();
 
     ClickDetector* Detector() const;
 
 protected:
-    // The property the row sells now; none for an unknown row.
-    virtual std::shared_ptr<UpgradeProperty> SelectedProperty() = 0;
+    // What the row sells now; none for an unknown row.
+    virtual std::optional<RowOffer> CurrentOffer() = 0;
     // Whether this row may offer a video when it cannot pay (after the common checks).
-    virtual bool VideoAllowed(const UpgradeProperty& property) const = 0;
+    virtual bool VideoAllowed() const = 0;
     virtual AdsType VideoType() const = 0;
-    // Raises the level by one after the price was paid.
-    virtual void RaiseLevel(UpgradeProperty& property) = 0;
-    // After a purchase: reload the gameplay value, report quest progress.
-    virtual void Purchased(UpgradeProperty& property) = 0;
+    // After the price was paid: raise the level, reload the gameplay value, report quest progress.
+    virtual void Buy() = 0;
     // Refreshes the whole menu.
     virtual void RefreshMenu() = 0;
     // Names the row in the log and in errors.
     virtual std::string RowName() const = 0;
+    // The log line of a completed press; none when empty.
+    virtual std::string PressLog() const { return "Upgrade Player" + RowName(); }
 
     void OnStart() override;
 
@@ -90,8 +111,8 @@ private:
     void ShowChild(int child);
     void ShowAds();
     void CompletePress();
-    bool Affordable(const UpgradeProperty& property) const;
-    void Pay(const UpgradeProperty& property);
+    static bool Affordable(const RowOffer& offer);
+    static void Pay(const RowOffer& offer);
 
     // A watched video pays for the press that follows it.
     bool videoPaid_ = false;

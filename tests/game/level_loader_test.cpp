@@ -89,6 +89,14 @@ const Damage kDamages[] = {
      "areas[1].areaType: \"areaFTUE\" is used twice"},
     {"no creatures to spawn", [](engine::Json& l) { FirstSpawner(l)["totalCount"] = 0; },
      "areas[0].spawners[0].totalCount: needs a count of at least 1"},
+    {"more offers than the exchanger shows",
+     [](engine::Json& l) {
+         engine::Json& offers = l["buildings"][4]["offers"];
+         offers.push_back(offers[0]);
+     },
+     "buildings[4].offers: holds more offers than the exchanger menu has rows"},
+    {"an offer that gives nothing", [](engine::Json& l) { l["buildings"][4]["offers"][0]["_ressourceToExchange"] = 0; },
+     "buildings[4].offers[0]._ressourceToExchange: must give a positive amount"},
 };
 
 TEST_F(LevelLoading, DamagedLevelIsRefusedWithOneErrorNamingTheProblem) {

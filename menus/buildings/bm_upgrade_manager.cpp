@@ -1,0 +1,107 @@
+#include "menus/buildings/bm_upgrade_manager.h"
+
+#include "core/economy/resources_manager.h"
+#include "core/flow/game_manager.h"
+#include "engine/storage/preferences.h"
+#include "engine/text/number_format.h"
+#include "menus/buildings/bm_manager.h"
+#include "menus/buildings/bm_upgrade_property_panel.h"
+#include "menus/buildings/building_menu_labels.h"
+#include "menus/buildings/star_rows.h"
+#include "menus/interface/haptic_manager.h"
+#include "menus/interface/sound_manager.h"
+#include "menus/interface/ui_manager.h"
+#include "menus/quests/quest_manager.h"
+#include "menus/upgrades/upgrade_row.h"
+#include "menus/upgrades/press_feedback.h"
+
+namespace gameplay {
+
+void BMUpgradeManager::OnStart() {
+    EnsureData();
+    PressFeedback::OnClick(UpgradeBMButton.Get(), this, &BMUpgradeManager::UpgradeBM);
+    PressFeedback::OnPopUpIapClose(this, &BMUpgradeManager::UpdateData);
+    UpdateData();
+}
+
+void BMUpgradeManager::EnsureData() {
+    if (!bmData)
+        if (GameManager* game = GameManager::InstanceOrNull()) bmData = game->GetBMData();
+}
+
+double BMUpgradeManager::LevelUpPrice() const {
+    return bmData ? UpgradeRow::WholePrice(bmData->bmLevelData.upgradeCost) : 0;
+}
+
+std::string BMUpgradeManager::SkinSprite(int64_t index) const {
+    if (skinSprites.empty()) return {};
+    const auto count = static_cast<int64_t>(skinSprites.size());
+    return skinSprites[static_cast<std::size_t>(index < 0 ? 0 : (index >= count ? count - 1 : index))];
+}
+
+void BMUpgradeManager::UpdateData() {
+    EnsureData();
+    if (!bmData) return;
+    const BMLevelProperty& level = bmData->bmLevelData;
+    const int32_t L = level.CurrentLevel();
+    const int32_t S = level.CurrentSubLevel();
+    const int32_t R = level.CurrentSubLevelRequiered();
+    const auto K = static_cast<int64_t>(skinSprites.size());
+
+    BuildingMenuLabels::Stock(stockMeat.Get(), ResourceType::Meat);
+    BuildingMenuLabels::Stock(stockCrystal.Get(), ResourceType::Gems);
+    BuildingMenuLabels::Stock(stockClaws.Get(), ResourceType::Teeth);
+    if (engine::Text* text = Title.Get()) text->SetText(level.Title);
+    if (engine::Text* text = Desc.Get()) text->SetText(std::string(kLevelUpText));
+    BuildingMenuLabels::SubLevel(SubLvl.Get(), SubLvlFill.Get(), S, R);
+
+    const double price = LevelUpPrice();
+    if (engine::Button* button = UpgradeBMButton.Get()) {
+        // The market's level-up is always paid in Gems, whatever currency its record shows.
+        button->Owner()->SetActive(S >= R && L < level.maxlvl);
+        button->SetInteractable(UpgradeRow::Covered(ResourceType::Gems, price));
+    }
+    if (engine::Text* text = upgradeBMCost.Get()) text->SetText(engine::NumberFormat::Format(price, "F0"));
+    if (ResourcesManager* resources = ResourcesManager::InstanceOrNull())
+        if (engine::Image* image = resourceIcon.Get()) image->SetSprite(resources->GetIcon(level.resourceTypeNeeded));
+
+    if (engine::Image* image = bmIconLeft.Get()) image->SetSprite(SkinSprite(L > K ? K - 1 : int64_t{L} - 1));
+    if (engine::Image* image = bmIconRight.Get()) image->SetSprite(SkinSprite(int64_t{L} + 1 > K ? K - 1 : L));
+    StarRow::Fill(iconLeftStart.Get(), level.maxlvl, L, unlockStar);
+    StarRow::Fill(iconRightStart.Get(), level.maxlvl, L + 1, unlockStar);
+
+    for (const auto& row : property)
+        if (BMUpgradePropertyPanel* panel = row.Get()) panel->SetData(bmData);
+    if (BMManager* display = bmManager.Get()) {
+        display->bmData = bmData;
+        display->SetUpData();
+    }
+}
+
+void BMUpgradeManager::UpgradeBM() {
+    EnsureData();
+    if (!bmData) return;
+    BMLevelProperty& level = bmData->bmLevelData;
+    const double price = LevelUpPrice();
+    // A stale button (funds spent since the last refresh) buys nothing.
+    const bool ready = level.CurrentSubLevel() >= level.CurrentSubLevelRequiered() &&
+                       level.CurrentLevel() < level.maxlvl && UpgradeRow::Covered(ResourceType::Gems, price);
+    if (!ready) {
+        UpdateData();
+        return;
+    }
+    QuestManager::Filters filters;
+    filters.bmProperty = BMUpgradeType::level;
+    if (QuestManager* quests = QuestManager::Instance()) quests->UpdateQuest(QuestsTypes::UpgradeBlackMarket, 1, filters);
+    if (ResourcesManager* resources = ResourcesManager::InstanceOrNull())
+        resources->RemoveResources(ResourceType::Gems, price);
+    HapticManager::Haptic(engine::HapticPreset::MediumImpact);
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlaySoundFX(eSounds::BuySound);
+    bmData->IncreaseBMLevel();
+    const int32_t newLevel = level.CurrentLevel();
+    if (static_cast<int64_t>(skinSprites.size()) >= newLevel && newLevel >= 1)
+        engine::Preferences::Current().SetInt(std::string(kSkinUnlockedKey) + std::to_string(newLevel - 1), 1);
+    UpdateData();
+}
+
+}  // namespace gameplay
