@@ -1,5 +1,7 @@
 #include "game/autopilot.h"
 
+#include "game/autopilot_route.h"
+
 #include <algorithm>
 #include <limits>
 #include <string>
@@ -82,7 +84,7 @@ void Autopilot::Release(engine::Joystick* stick) {
 }
 
 void Autopilot::Steer(engine::Joystick& stick, const Vector3& from, const Vector3& to, float deflection) {
-    Vector3 direction = Flat(to - from);
+    Vector3 direction = Flat(AutopilotRoute::NextPoint(from, to) - from);
     if (detourLeft_ > 0.0f) direction = Vector3::Cross(Vector3::Up(), direction) * detourSign_;
     const Vector2 axes = AxesFor(direction, CameraYaw(), deflection);
     stick.SetAxes(axes.x, axes.y);
