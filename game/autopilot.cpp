@@ -1,5 +1,6 @@
 #include "game/autopilot.h"
 
+#include "game/autopilot_retreat.h"
 #include "game/autopilot_route.h"
 
 #include <algorithm>
@@ -279,6 +280,15 @@ void Autopilot::Follow(gameplay::EnemyController& target) {
 }
 
 Autopilot::Step Autopilot::Hunt(Frame& frame) {
+    if (retreat_.Retreating(frame.states.currentHealth, frame.states.maxHealth)) {
+        target_.Reset();
+        ResetProgress();
+        if (frame.atBase)
+            Release(&frame.stick);
+        else
+            Steer(frame.stick, frame.at, frame.base, 1.0f);
+        return Settle(Phase::Hunting);
+    }
     gameplay::EnemyController* target = Choice(frame);
     if (!target) {
         target_.Reset();
@@ -299,6 +309,7 @@ Autopilot::Step Autopilot::Hunt(Frame& frame) {
 }
 
 Autopilot::Step Autopilot::Catch(Frame& frame) {
+    if (retreat_.Retreating(frame.states.currentHealth, frame.states.maxHealth)) return HandOver(Phase::Hunting);
     gameplay::EnemyController* target = Choice(frame);
     if (!target || !IsOurs(*target, frame.spider)) return HandOver(Phase::Hunting);
     Follow(*target);

@@ -45,6 +45,7 @@
 #include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
 #include "game/autopilot_goals.h"
+#include "game/autopilot_retreat.h"
 
 namespace gameplay {
 class EnemyController;
@@ -166,6 +167,7 @@ private:
     bool deliveryWarned_ = false;
     uint64_t deliveries_ = 0;
     AutopilotGoals goals_;
+    AutopilotRetreat retreat_;
     std::vector<std::function<std::unique_ptr<AutopilotGoal>()>> everyDelivery_;
 };
 

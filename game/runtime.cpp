@@ -9,7 +9,6 @@
 #include "engine/log/log.h"
 #include "engine/navigation/navigation_system.h"
 #include "game/upgrade_shopping_goal.h"
-#include "game/area_visit_goal.h"
 #include "engine/net/network_system.h"
 #include "engine/physics/physics_system.h"
 #include "engine/services/offline_services.h"
@@ -55,8 +54,6 @@ std::unique_ptr<Runtime> BuildRuntime(engine::Engine& engine, RuntimeOptions opt
     if (options.autopilot) {
         runtime->pilot_ = &engine.AddSystem(std::make_unique<Autopilot>());
         runtime->pilot_->EveryDelivery([] { return std::make_unique<UpgradeShoppingGoal>(); });
-        runtime->pilot_->EveryDelivery(
-            [visits = std::make_shared<AreaVisits>()] { return std::make_unique<AreaVisitGoal>(visits); });
     }
     engine.AddSystem(std::make_unique<engine::PhysicsSystem>());
     engine.AddSystem(std::make_unique<engine::NavigationSystem>());
