@@ -6,6 +6,8 @@
 //   BM_DefaultLevelFrameWithUpgradeMenu  the same frame with the HUD and the upgrade menu open
 //   BM_DefaultLevelFrameWithSequence  the same frame while sequence chains play one after another: the camera
 //                            flies to an area gate and back to the spider, the caption panel up, the HUD hidden
+//   BM_DefaultLevelEverySpawnerFull  one frame with every area unlocked (its gate sequence under way) and every
+//                            spawner's zone full, the spider walking among the creatures of the first area
 //   BM_HeadlessFastForward   frames of the level as shipped, played by the autopilot; items per second are
 //                            the frames per second a headless fast-forward reaches
 #include <benchmark/benchmark.h>
@@ -22,6 +24,7 @@
 #include "core/creatures/enemy_controller.h"
 #include "core/player/player_states.h"
 #include "core/creatures/spawner.h"
+#include "core/world/area.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/scene_query.h"
@@ -43,6 +46,7 @@ namespace {
 constexpr double kFrame = 1.0 / 60.0;
 constexpr int kCreatures = 200;
 constexpr int kWarmUpFrames = 120;
+constexpr int kGrowFrames = 15;
 
 const std::filesystem::path kContent =
     std::filesystem::path(SILK_CONTENT_DIR);
@@ -125,7 +129,8 @@ void RunCatchFrames(benchmark::State& state, bool menuOpen, bool sequence = fals
     if (!runtime) return state.SkipWithError("the data folder cannot be created");
     engine::Engine* eng = &runtime->Engine();
     MaximiseTargets();
-    eng->RunFrame(kFrame);
+    // The spawners' creatures take their records once grown in.
+    for (int i = 0; i < kGrowFrames; ++i) eng->RunFrame(kFrame);
     FillWithCreatures(*eng, kCreatures);
     // Into the first area's spawn zone, among its creatures.
     if (PlayerStates* states = PlayerStates::Instance()) states->GetTransform().SetPosition({-11, -0.77f, 12});
@@ -162,6 +167,21 @@ BENCHMARK(BM_DefaultLevelFrameWithUpgradeMenu)->Unit(benchmark::kMicrosecond);
 
 void BM_DefaultLevelFrameWithSequence(benchmark::State& state) { RunCatchFrames(state, false, true); }
 BENCHMARK(BM_DefaultLevelFrameWithSequence)->Unit(benchmark::kMicrosecond);
+void BM_DefaultLevelEverySpawnerFull(benchmark::State& state) {
+    engine::LogCapture quiet;
+    ScratchFolder folder;
+    std::unique_ptr<game::Runtime> runtime = StartMainScene(false, folder);
+    if (!runtime) return state.SkipWithError("the data folder cannot be created");
+    engine::Engine* eng = &runtime->Engine();
+    eng->RunFrame(kFrame);
+    for (Area* area : engine::FindObjectsOfType<Area>()) area->UnlockArea();
+    for (int i = 0; i < kGrowFrames; ++i) eng->RunFrame(kFrame);
+    if (PlayerStates* states = PlayerStates::Instance()) states->GetTransform().SetPosition({-11, -0.77f, 30});
+    for (int i = 0; i < kWarmUpFrames; ++i) eng->RunFrame(kFrame);
+    for (auto _ : state) eng->RunFrame(kFrame);
+    state.counters["creatures"] = static_cast<double>(engine::FindObjectsOfType<EnemyController>().size());
+}
+BENCHMARK(BM_DefaultLevelEverySpawnerFull)->Unit(benchmark::kMicrosecond);
 
 void BM_HeadlessFastForward(benchmark::State& state) {
     engine::LogCapture quiet;

@@ -1,6 +1,9 @@
 #include "game/autopilot.h"
 #include "game/autopilot_consent.h"
 
+#include "game/autopilot_retreat.h"
+#include "game/autopilot_route.h"
+
 #include <algorithm>
 #include <limits>
 #include <string>
@@ -83,7 +86,7 @@ void Autopilot::Release(engine::Joystick* stick) {
 }
 
 void Autopilot::Steer(engine::Joystick& stick, const Vector3& from, const Vector3& to, float deflection) {
-    Vector3 direction = Flat(to - from);
+    Vector3 direction = Flat(AutopilotRoute::NextPoint(from, to) - from);
     if (detourLeft_ > 0.0f) direction = Vector3::Cross(Vector3::Up(), direction) * detourSign_;
     const Vector2 axes = AxesFor(direction, CameraYaw(), deflection);
     stick.SetAxes(axes.x, axes.y);
@@ -280,6 +283,15 @@ void Autopilot::Follow(gameplay::EnemyController& target) {
 }
 
 Autopilot::Step Autopilot::Hunt(Frame& frame) {
+    if (retreat_.Retreating(frame.states.currentHealth, frame.states.maxHealth)) {
+        target_.Reset();
+        ResetProgress();
+        if (frame.atBase)
+            Release(&frame.stick);
+        else
+            Steer(frame.stick, frame.at, frame.base, 1.0f);
+        return Settle(Phase::Hunting);
+    }
     gameplay::EnemyController* target = Choice(frame);
     if (!target) {
         target_.Reset();
@@ -300,6 +312,7 @@ Autopilot::Step Autopilot::Hunt(Frame& frame) {
 }
 
 Autopilot::Step Autopilot::Catch(Frame& frame) {
+    if (retreat_.Retreating(frame.states.currentHealth, frame.states.maxHealth)) return HandOver(Phase::Hunting);
     gameplay::EnemyController* target = Choice(frame);
     if (!target || !IsOurs(*target, frame.spider)) return HandOver(Phase::Hunting);
     Follow(*target);

@@ -48,6 +48,7 @@
 #include "engine/math/vector3.h"
 #include "game/autopilot_continue.h"
 #include "game/autopilot_goals.h"
+#include "game/autopilot_retreat.h"
 
 namespace gameplay {
 class EnemyController;
@@ -169,6 +170,7 @@ private:
     bool deliveryWarned_ = false;
     uint64_t deliveries_ = 0;
     AutopilotGoals goals_;
+    AutopilotRetreat retreat_;
     std::vector<std::function<std::unique_ptr<AutopilotGoal>()>> everyDelivery_;
     AutopilotContinue continue_;
 };

@@ -20,7 +20,7 @@
 #include "menus/interface/sound_manager.h"
 #include "menus/sequences/camera_manager.h"
 #include "menus/sequences/sequence_manager.h"
-#include "menus/tutorial/tutorial_manager.h"
+#include "menus/sequences/tutorial_manager.h"
 
 namespace gameplay {
 

@@ -42,7 +42,7 @@ public:
     static constexpr float kGateSunkHeight = -1.086f;
     static constexpr float kGateSinkSeconds = 1.0f;
     static constexpr float kPackOfferDelay = 1.0f;
-    static constexpr double kWaitLimitSeconds = 20.0;
+    static constexpr double kWaitLimitSeconds = 60.0;
 
     struct Gate {
         engine::Ref<engine::SceneObject> gateMesh;

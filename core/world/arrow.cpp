@@ -1,5 +1,6 @@
 #include "core/world/arrow.h"
 
+#include "core/props/off_screen_optimizer.h"
 #include "core/world/areas_manager.h"
 #include "engine/math/quaternion.h"
 #include "engine/render/camera.h"
@@ -7,8 +8,7 @@
 namespace gameplay {
 
 bool Arrow::OnScreen(const engine::Vector3& viewport, float offsetX, float offsetY) {
-    return viewport.z > 0 && viewport.x > -offsetX && viewport.x < 1 + offsetX && viewport.y > -offsetY &&
-           viewport.y < 1 + offsetY;
+    return OffScreenOptimizer::InView(viewport, offsetX, offsetY);
 }
 
 void Arrow::OnWake() {

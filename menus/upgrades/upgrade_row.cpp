@@ -149,10 +149,10 @@ void UpgradeRow::CheckCost(const RowOffer& offer) {
             videoWatched = false;
         } else {
             GameManager* game = GameManager::InstanceOrNull();
-            const bool offer = engine::Random::Default().Value() < 0.5f && kit::LMMediation::IsRewardedReady() &&
-                               !videoWatched && VideoAllowed() && game &&
-                               game->GetGameData()->CurrentXPAmount() >= kMinimumVideoXp;
-            if (offer) {
+            const bool offerVideo = engine::Random::Default().Value() < 0.5f && kit::LMMediation::IsRewardedReady() &&
+                                    !videoWatched && VideoAllowed() && game &&
+                                    game->GetGameData()->CurrentXPAmount() >= kMinimumVideoXp;
+            if (offerVideo) {
                 isAds = true;
                 if (button) {
                     button->SetInteractable(true);

@@ -12,6 +12,7 @@
 #include "core/props/movement_path.h"
 #include "core/props/object_distraction.h"
 #include "core/props/off_screen_optimizer.h"
+#include "core/props/one_shot_effect.h"
 #include "core/world/layers.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene_query.h"
@@ -193,6 +194,19 @@ TEST_F(SceneProps, OffScreenPropsSwitchTheirPartsOffAndBackOn) {
     EXPECT_EQ(shown, 1);
     EXPECT_TRUE(prop->GetComponent<engine::MeshRenderer>()->Enabled());
     EXPECT_TRUE(prop->GetComponent<engine::BoxCollider>()->Enabled());
+}
+
+TEST_F(SceneProps, OneShotEffectsAreRemovedOnceTheyHavePlayed) {
+    Build([] {});
+    engine::Ref<SceneObject> effect = OneShotEffect::Spawn("Pickup", {1, 2, 3});
+    ASSERT_TRUE(effect);
+    EXPECT_EQ(effect->GetTransform().Position(), Vector3(1, 2, 3));
+    EXPECT_EQ(OneShotEffect::Spawn("", {0, 0, 0}), nullptr);
+    EXPECT_EQ(OneShotEffect::Spawn("NoSuchEffect", {0, 0, 0}), nullptr);
+    Frames(static_cast<int>(OneShotEffect::kLifetimeSeconds * 60) - 5);
+    EXPECT_TRUE(effect);
+    Frames(10);
+    EXPECT_FALSE(effect);
 }
 
 TEST_F(SceneProps, APathMoverLoopsOverItsPointsWithoutEnd) {

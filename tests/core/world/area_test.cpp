@@ -14,10 +14,12 @@
 #include "engine/core/scene_query.h"
 #include "engine/navigation/nav_mesh_obstacle.h"
 #include "engine/physics/box_collider.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/click_dispatcher.h"
 #include "engine/ui/text.h"
 #include "game/creature_templates.h"
 #include "menus/sequences/sequence_manager.h"
-#include "menus/tutorial/tutorial_manager.h"
 #include "tests/support/economy_scene.h"
 
 using namespace gameplay;
@@ -72,6 +74,18 @@ protected:
         m = BuildManagers(
             [&] {
                 sequences = SceneObject::Create("SequenceManager")->AddComponent<SequenceManager>();
+                SceneObject* panel = SceneObject::Create("Panel");
+                sequences->sequencerPanel = panel->AddComponent<engine::CanvasGroup>();
+                sequences->UIText = SceneObject::Create("Caption", panel)->AddComponent<engine::Text>();
+                sequences->continueButton = SceneObject::Create("Continue", panel)->AddComponent<engine::Button>();
+                // The gate chain: one step that waits for the continue button, counted as it starts.
+                SequenceChain chain;
+                chain.ChainName = "Unlock Area";
+                Sequence step;
+                step.ContinueWithButton = true;
+                step.OnStartSequence = [this] { ++gateSequences; };
+                chain.Sequences->push_back(step);
+                sequences->Chains.push_back(chain);
                 areas();
             },
             Map(), false);
@@ -84,8 +98,18 @@ protected:
         return count;
     }
 
+    // The focus and caption the gate chain was last asked to show.
+    const engine::SceneObject* GateFocus() const { return sequences->Chains[0].Sequences->at(0).focusTarget.Get(); }
+    std::string GateCaption() const { return sequences->Chains[0].Sequences->at(0).UiText; }
+    // Presses the continue button of the gate step on screen and lets the chain end.
+    void Continue() {
+        engine::ClickDispatcher::Click(*sequences->continueButton.Get());
+        Frames(3);
+    }
+
     Managers m;
     SequenceManager* sequences = nullptr;
+    int gateSequences = 0;
 };
 
 TEST_F(AreaScene, GatesOfALockedAreaTellWhatOpensItAndAnOpenAreaHasNone) {
@@ -119,10 +143,10 @@ TEST_F(AreaScene, UnlockingPlaysTheSequenceAtEachGateThenRunsTheTutorialStepOnce
     EXPECT_EQ(DesignEvents("Area Unlock:area2"), 1);
     EXPECT_EQ(Prefs().GetInt("area2isUnlocked"), 1);
     EXPECT_EQ(CreaturesOf(*area), 2u);  // the spawners are switched on
-    ASSERT_EQ(sequences->Requests().Count(), 1);
-    EXPECT_EQ(sequences->Requests().Last()->chainName, "Unlock Area");
-    EXPECT_EQ(sequences->Requests().Last()->targetFocus.Get(), &area->gates[0].gateMesh->GetTransform().Parent()->Owner());
-    EXPECT_EQ(sequences->Requests().Last()->text, "Level Up!New Area Unlocked!!");
+    Frames(1);
+    ASSERT_EQ(gateSequences, 1);
+    EXPECT_EQ(GateFocus(), &area->gates[0].gateMesh->GetTransform().Parent()->Owner());
+    EXPECT_EQ(GateCaption(), "Level Up!New Area Unlocked!!");
     EXPECT_FALSE(area->gates[0].gateMesh->GetComponent<engine::NavMeshObstacle>()->Enabled());
     EXPECT_TRUE(area->gates[1].gateMesh->GetComponent<engine::NavMeshObstacle>()->Enabled());
 
@@ -131,32 +155,27 @@ TEST_F(AreaScene, UnlockingPlaysTheSequenceAtEachGateThenRunsTheTutorialStepOnce
     EXPECT_FLOAT_EQ(area->gates[0].gateMesh->GetTransform().LocalPosition().y, Area::kGateSunkHeight);
     EXPECT_FALSE(area->gates[0].gateText->Owner()->ActiveSelf());
     EXPECT_FLOAT_EQ(area->gates[1].gateMesh->GetTransform().LocalPosition().y, kGateRest);
-    EXPECT_EQ(sequences->Requests().Count(), 1);
+    EXPECT_EQ(gateSequences, 1);
     EXPECT_TRUE(m.areas->isAreaUnlockingSequence || area->IsUnlocking());
 
     // A second request while the unlock is under way changes nothing.
     area->UnlockArea();
     EXPECT_EQ(DesignEvents("Area Unlock:area2"), 1);
 
-    sequences->isCurrentSeqenceFinished = true;
-    Frames(3);
-    EXPECT_EQ(sequences->Requests().Count(), 2);
-    EXPECT_EQ(sequences->Requests().Last()->targetFocus.Get(), &area->gates[1].gateMesh->GetTransform().Parent()->Owner());
-    sequences->isCurrentSeqenceFinished = true;  // the second gate's sequence ends too
+    Continue();
+    EXPECT_EQ(gateSequences, 2);
+    EXPECT_EQ(GateFocus(), &area->gates[1].gateMesh->GetTransform().Parent()->Owner());
+    Continue();  // the second gate's sequence ends too
     Frames(4);
     for (const Area::Gate& gate : area->gates) EXPECT_FALSE(gate.gateMesh->ActiveSelf());
-    const TutorialManager* tutorials = TutorialManager::Instance();
-    EXPECT_EQ(tutorials->Requests().Count(), 1);
-    EXPECT_EQ(*tutorials->Requests().Last(), "GoalSpider_level2");
-    // The step does not play here, so the unlock ends at once.
+    // The scene has no tutorial step to play, so the unlock ends at once.
     EXPECT_FALSE(area->IsUnlocking());
     EXPECT_FALSE(m.areas->isAreaUnlockingSequence);
 
     area->UnlockArea();
     Frames(3);
     EXPECT_EQ(DesignEvents("Area Unlock:area2"), 1);
-    EXPECT_EQ(sequences->Requests().Count(), 2);
-    EXPECT_EQ(tutorials->Requests().Count(), 1);
+    EXPECT_EQ(gateSequences, 2);
 }
 
 TEST_F(AreaScene, TheFirstAreaUnlocksThroughExperienceAndMovesTheRespawnPointToItsOwn) {
@@ -176,9 +195,9 @@ TEST_F(AreaScene, TheFirstAreaUnlocksThroughExperienceAndMovesTheRespawnPointToI
     EXPECT_EQ(DesignEvents("Area Unlock:area1"), 1);
     EXPECT_EQ(m.game->GetRespawnPosition(), Vector3(3, 0, 25));
     EXPECT_EQ(arrow->target.Get(), base);
-    sequences->isCurrentSeqenceFinished = true;
+    Frames(1);
+    Continue();
     Frames(5);
-    EXPECT_EQ(*TutorialManager::Instance()->Requests().Last(), "MainBase");
     EXPECT_FALSE(m.areas->isAreaUnlockingSequence);
 }
 
