@@ -2,6 +2,7 @@
 
 #include "game/catch_road.h"
 #include "game/creature_templates.h"
+#include "game/mini_bots.h"
 #include "game/spider_template.h"
 
 namespace game {
@@ -10,6 +11,7 @@ void RegisterGameTemplates(engine::TemplateRegistry& templates) {
     RegisterSpiderTemplate(templates);
     RegisterCreatureTemplates(templates);
     CatchRoad::RegisterTemplates(templates);
+    MiniBots::RegisterTemplates(templates);
 }
 
 }  // namespace game

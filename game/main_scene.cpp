@@ -25,6 +25,7 @@
 #include "game/level_builder.h"
 #include "game/level_loader.h"
 #include "game/menu_interface.h"
+#include "game/mini_bots.h"
 #include "game/scene_building.h"
 #include "menus/sequences/sequence_manager.h"
 #include "menus/interface/ui_manager.h"
@@ -91,6 +92,7 @@ void BuildMainScene() {
     CatchRoad::Equip(built, *hud);
     BuildFeedbackInterface(*managers, *hud);
     MenuInterface::Build(built, *hud, *ui);
+    MiniBots::Equip(built, *managers, *hud, *ui);
 }
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "engine/input/input_system.h"
 #include "engine/log/log.h"
 #include "engine/navigation/navigation_system.h"
+#include "game/mini_bot_shopping_goal.h"
 #include "game/upgrade_shopping_goal.h"
 #include "engine/net/network_system.h"
 #include "engine/physics/physics_system.h"
@@ -54,6 +55,7 @@ std::unique_ptr<Runtime> BuildRuntime(engine::Engine& engine, RuntimeOptions opt
     if (options.autopilot) {
         runtime->pilot_ = &engine.AddSystem(std::make_unique<Autopilot>());
         runtime->pilot_->EveryDelivery([] { return std::make_unique<UpgradeShoppingGoal>(); });
+        runtime->pilot_->EveryDelivery([] { return std::make_unique<MiniBotShoppingGoal>(); });
     }
     engine.AddSystem(std::make_unique<engine::PhysicsSystem>());
     engine.AddSystem(std::make_unique<engine::NavigationSystem>());

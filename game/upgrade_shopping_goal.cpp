@@ -3,34 +3,24 @@
 #include <charconv>
 #include <limits>
 
-#include "core/world/layers.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/scene_query.h"
 #include "engine/input/joystick.h"
-#include "engine/render/camera.h"
 #include "engine/ui/button.h"
-#include "engine/ui/canvas_group.h"
-#include "engine/ui/click_dispatcher.h"
 #include "engine/ui/text.h"
-#include "game/autopilot.h"
 #include "game/level_builder.h"
 #include "game/menu_interface.h"
+#include "game/zone_visit.h"
 
 namespace game {
 namespace {
 
-// Within this distance of the zone's centre the spider stops steering and waits for the panel.
-constexpr float kZoneReach = 0.6f;
 // Frames to wait for the menu after pressing the zone's button.
 constexpr int kOpenFrames = 10;
 
 std::string Path(std::string_view a, std::string_view b) { return std::string(a) + "/" + std::string(b); }
 
-engine::Button* ClickableButton(std::string_view path) {
-    engine::SceneObject* object = engine::FindObject(path);
-    engine::Button* button = object ? object->GetComponent<engine::Button>() : nullptr;
-    return button && engine::ClickDispatcher::CanClick(*button) ? button : nullptr;
-}
+engine::Button* ClickableButton(std::string_view path) { return ZoneVisit::ClickableButton(path); }
 
 }  // namespace
 
@@ -75,28 +65,12 @@ bool UpgradeShoppingGoal::Step(const Hands& hands) {
 }
 
 bool UpgradeShoppingGoal::Walk(const Hands& hands) {
-    const engine::SceneObject* spider = engine::FindWithTag(gameplay::Tags::Player);
-    const engine::SceneObject* zone =
-        engine::FindObject(Path(Path(level::LevelBuilder::kRootName, "MainBase"), MenuInterface::kUpgradeZoneName));
-    if (!spider || !zone) return true;
-    // The zone's panel shows once the spider stands in it.
-    const engine::SceneObject* panel = engine::FindObject(MenuInterface::kUpgradeZonePanelPath);
-    const auto* group = panel ? panel->GetComponent<engine::CanvasGroup>() : nullptr;
-    engine::Vector3 to = zone->GetTransform().Position() - spider->GetTransform().Position();
-    to.y = 0;
-    if (group && group->Alpha() > 0.5f) {
-        hands.Stick().SetAxes(0, 0);
-        if (hands.Click(MenuInterface::kUpgradeZoneButtonPath)) stage_ = Stage::Opening;
-        return false;
+    switch (ZoneVisit::Step(hands, Path(Path(level::LevelBuilder::kRootName, "MainBase"), MenuInterface::kUpgradeZoneName),
+                            MenuInterface::kUpgradeZonePanelPath, MenuInterface::kUpgradeZoneButtonPath)) {
+        case ZoneVisit::Result::Opened: stage_ = Stage::Opening; return false;
+        case ZoneVisit::Result::Lost: return true;
+        case ZoneVisit::Result::Walking: return false;
     }
-    if (to.Magnitude() < kZoneReach) {
-        hands.Stick().SetAxes(0, 0);
-        return false;
-    }
-    const engine::Camera* camera = engine::Camera::Main();
-    const float yaw = camera ? camera->GetTransform().EulerAngles().y : 0.0f;
-    const engine::Vector2 axes = Autopilot::AxesFor(to, yaw, 1.0f);
-    hands.Stick().SetAxes(axes.x, axes.y);
     return false;
 }
 

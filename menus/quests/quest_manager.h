@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "core/design/enum_names.h"
+#include "core/design/mini_bot_type.h"
+#include "core/design/minibot_property.h"
 #include "core/design/player_upgrade_type.h"
 #include "core/economy/resource_type.h"
 #include "library/request_record.h"
@@ -44,6 +46,8 @@ public:
     struct Filters {
         std::optional<ResourceType> resourceType;
         std::optional<PlayerUpgradeType> playerProperty;
+        std::optional<MiniBotType> minibotType;
+        std::optional<MinibotProperty> miniBotProperty;
     };
     struct Report {
         QuestsTypes Questtype = QuestsTypes::UpgradePlayer;

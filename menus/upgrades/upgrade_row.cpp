@@ -220,7 +220,7 @@ void UpgradeRow::CompletePress() {
     if (engine::Button* button = buttonUpgrade.Get()) button->SetInteractable(true);
     if (ClickDetector* detector = Detector()) detector->canClick = true;
     const bool paidByVideo = std::exchange(videoPaid_, false);
-    engine::Log::Info("Upgrade Player" + RowName());
+    engine::Log::Info(std::string(PressLog()) + RowName());
     const std::shared_ptr<UpgradeProperty> property = SelectedProperty();
     if (!property) {
         engine::Log::Error("Unknown upgrade type: " + RowName());

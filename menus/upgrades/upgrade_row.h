@@ -81,6 +81,8 @@ protected:
     virtual void RefreshMenu() = 0;
     // Names the row in the log and in errors.
     virtual std::string RowName() const = 0;
+    // Opens the log line of a completed press.
+    virtual std::string_view PressLog() const { return "Upgrade Player"; }
 
     void OnStart() override;
 

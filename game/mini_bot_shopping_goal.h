@@ -1,0 +1,36 @@
+#pragma once
+// The autopilot's chore after a delivery: when the catcher block's Count row of the mini-bot menu can be paid,
+// buy one more catcher bot. It walks into the mini-bot building's zone, presses its button, reads the row's
+// price and button, clicks it when it is enabled and shows no video offer, and closes the menu if the purchase
+// did not close it. Between visits it only goes when the price shown last time is now covered by the Meat the
+// HUD shows.
+//
+// Through the joystick and clicks only, reading only what the screen shows.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "game/autopilot_goal.h"
+
+namespace game {
+
+class MiniBotShoppingGoal final : public AutopilotGoal {
+public:
+    static constexpr int kSettleFrames = 12;
+    static constexpr int kOpenFrames = 10;
+    // The Count row of the catcher block.
+    static constexpr std::string_view kCountRowPath = "MiniBotCanvas/MiniBotMenu/Catcher/Count";
+
+    std::string_view Name() const override { return "MiniBotShopping"; }
+    bool Step(const Hands& hands) override;
+
+private:
+    enum class Stage { Deciding, Walking, Opening, Buying, Closing, Done };
+    bool Decide();
+    bool Buy(const Hands& hands);
+
+    Stage stage_ = Stage::Deciding;
+    int wait_ = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,31 @@
+#pragma once
+// How the autopilot's chores reach a building: steer the spider into the building's zone until the zone's
+// panel shows, then click the panel's button. Through the joystick and clicks only, reading what the screen
+// shows (where the zone stands, whether its panel is shown).
+#include <string_view>
+
+#include "game/autopilot_goal.h"
+
+namespace engine {
+class Button;
+}
+
+namespace game {
+
+class ZoneVisit {
+public:
+    // Within this distance of the zone's centre the spider stops steering and waits for the panel.
+    static constexpr float kZoneReach = 0.6f;
+
+    enum class Result { Walking, Opened, Lost };
+
+    // One frame of the walk toward the zone object at `zonePath`; Opened once the panel's button was clicked,
+    // Lost when the spider or the zone is missing.
+    static Result Step(const AutopilotGoal::Hands& hands, std::string_view zonePath, std::string_view panelPath,
+                       std::string_view buttonPath);
+
+    // The button at `path` when it is on screen and can be clicked; null otherwise.
+    static engine::Button* ClickableButton(std::string_view path);
+};
+
+}  // namespace game
