@@ -44,7 +44,7 @@ public:
     static constexpr std::string_view kZonePanelPath = "HUD/MiniBotZonePanel";
     static constexpr std::string_view kZoneButtonPath = "HUD/MiniBotZonePanel/Button";
     static constexpr float kBotSpeed = 6.0f;
-    static constexpr float kCatchRadius = 4.0f;
+    static constexpr float kCatchRadius = 7.0f;  // beyond the distance a bot keeps from its goal
     static constexpr int kCatchTargets = 1;
 
     // The rows of each block.

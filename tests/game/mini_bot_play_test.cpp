@@ -1,0 +1,103 @@
+// Mini-bots on the shipped default level, in the app's runtime, with the spider standing still at the base.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "core/bots/mini_bot_controller.h"
+#include "core/bots/mini_bot_manager.h"
+#include "core/bots/mini_bot_properties.h"
+#include "core/bots/mini_bot_silk_controller.h"
+#include "core/economy/resources_manager.h"
+#include "core/flow/game_manager.h"
+#include "core/player/player_states.h"
+#include "core/player/silk_controller.h"
+#include "core/player/stock_manager.h"
+#include "core/world/areas_manager.h"
+#include "engine/core/scene_query.h"
+#include "game/runtime.h"
+#include "tests/support/game_fixture.h"
+
+using namespace gameplay;
+
+namespace game {
+namespace {
+
+class MiniBotPlay : public testsupport::GameFixture {
+protected:
+    static constexpr int kFramesPerSecond = 60;
+
+    MiniBotPlay() {
+        RuntimeOptions options;
+        options.contentRoot = std::filesystem::path(SILK_CONTENT_DIR);
+        options.firstScene = kMainSceneIndex;
+        runtime_ = BuildRuntime(Eng(), std::move(options));
+        Frames(1);
+        bots = MiniBotManager::Instance();
+    }
+
+    template <typename Done>
+    bool RunUntil(Done done, double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * kFramesPerSecond); ++i) {
+            if (done()) return true;
+            Frames(1);
+        }
+        return done();
+    }
+
+    // One more bot of the kind, bought as the menu buys it: a level up, then the manager's update.
+    void BuyBot(MiniBotType type) {
+        GameManager* game = GameManager::Instance();
+        const auto data = type == MiniBotType::Catcher ? game->GetMiniBotCatcherData() : game->GetMiniBotDeliverData();
+        data->UpgradeProperty(*data->mrUpgradeData.Count);
+        bots->UpdateData(type);
+    }
+
+    static double Meat() { return ResourcesManager::Instance()->AvailableAmount(ResourceType::Meat); }
+
+    std::unique_ptr<Runtime> runtime_;
+    MiniBotManager* bots = nullptr;
+};
+
+TEST_F(MiniBotPlay, ACatcherBotHatchesHuntsBringsItsCatchHomeAndTheWalletRisesWhileTheSpiderStandsStill) {
+    ASSERT_NE(bots, nullptr);
+    EXPECT_TRUE(bots->catchers.empty()) << "no bot before the first Count level";
+    AreasManager::Instance()->UnlockArea(AreasManager::AreaType::area1);
+    BuyBot(MiniBotType::Catcher);
+    ASSERT_TRUE(RunUntil([&] { return bots->catchers.size() == 1; }, 1)) << "no bot hatched";
+    engine::SceneObject* bot = bots->catchers.front().Get();
+    ASSERT_NE(bot, nullptr);
+
+    const engine::Vector3 spiderAt = PlayerStates::Instance()->GetTransform().Position();
+    const double before = Meat();
+    auto* cargo = bot->GetComponent<MiniBotProperties>();
+    ASSERT_TRUE(RunUntil([&] { return cargo->currentCargo > 0; }, 240)) << "the bot caught nothing";
+    EXPECT_FALSE(bot->GetComponent<MiniBotSilkController>()->cargoCovers.empty()) << "no cocoon hangs behind the bot";
+    ASSERT_TRUE(RunUntil([&] { return Meat() > before; }, 240)) << "the catch never reached the wallet";
+    engine::Vector3 moved = PlayerStates::Instance()->GetTransform().Position() - spiderAt;
+    moved.y = 0;
+    EXPECT_LT(moved.Magnitude(), 0.01f) << "the spider took part";
+}
+
+TEST_F(MiniBotPlay, ADeliverBotFetchesTheSpidersCargoAndUnloadsItAtTheBase) {
+    // The spider stands away from the base with two cargo and a stock of Meat.
+    PlayerStates* spider = PlayerStates::Instance();
+    spider->GetTransform().SetPosition({-10, -0.77f, 12});
+    Frames(2);
+    spider->AddCargo(2);
+    StockManager::Instance()->AddToStock(ResourceType::Meat, 7);
+    const double before = Meat();
+
+    BuyBot(MiniBotType::Deliver);
+    ASSERT_TRUE(RunUntil([&] { return bots->Delivers.size() == 1; }, 1));
+    auto* bot = bots->Delivers.front()->GetComponent<MiniBotProperties>();
+    ASSERT_TRUE(RunUntil([&] { return bot->currentCargo > 0; }, 60)) << "the bot never reached the spider";
+    EXPECT_FLOAT_EQ(bot->currentCargo, 2);
+    EXPECT_FLOAT_EQ(spider->GetCargoCount(), 0);
+    EXPECT_DOUBLE_EQ(StockManager::Instance()->StockAvailable(ResourceType::Meat), 0);
+    ASSERT_TRUE(RunUntil([&] { return Meat() >= before + 7; }, 60)) << "the bot never paid its stock in";
+    EXPECT_FLOAT_EQ(bot->currentCargo, 0);
+}
+
+}  // namespace
+}  // namespace game
