@@ -48,6 +48,15 @@ protected:
         return bot;
     }
 
+    // A passive creature at `at` weighing `weight` cargo, with health enough not to die during a test.
+    gameplay::EnemyController* SpawnAt(const Vector3& at, int32_t weight = 1) {
+        auto record = Record(gameplay::eEnnemy::EnemyBehavior::Passive);
+        record->cargoWeight = weight;
+        record->resourcesToDrop = {};
+        record->health = 1000;
+        return Spawn(gameplay::eEnnemy::EnemyBehavior::Passive, at, record);
+    }
+
     static gameplay::MiniBotController* Controller(SceneObject* bot) { return bot->GetComponent<gameplay::MiniBotController>(); }
     static gameplay::MiniBotProperties* Cargo(SceneObject* bot) { return bot->GetComponent<gameplay::MiniBotProperties>(); }
     static gameplay::MiniBotSilkController* SilkOf(SceneObject* bot) { return bot->GetComponent<gameplay::MiniBotSilkController>(); }
