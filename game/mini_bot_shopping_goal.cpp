@@ -65,8 +65,12 @@ bool MiniBotShoppingGoal::Step(const Hands& hands) {
             if (--wait_ > 0) return false;
             // A Count purchase closes the menu itself.
             if (engine::FindObject(MiniBots::kMenuPath)) hands.Click(MiniBots::kMenuClosePath);
-            stage_ = Stage::Done;
-            return true;
+            stage_ = Stage::Returning;
+            return false;
+        case Stage::Returning:
+            if (ZoneVisit::WalkTo(hands, Path(Path(level::LevelBuilder::kRootName, "MainBase"), "Zone"), kBaseReach))
+                stage_ = Stage::Done;
+            return stage_ == Stage::Done;
         case Stage::Done: return true;
     }
     return true;

@@ -2,7 +2,7 @@
 // The autopilot's chore after a delivery: when the catcher block's Count row of the mini-bot menu can be paid,
 // buy one more catcher bot. It walks into the mini-bot building's zone, presses its button, reads the row's
 // price and button, clicks it when it is enabled and shows no video offer, and closes the menu if the purchase
-// did not close it. Between visits it only goes when the price shown last time is now covered by the Meat the
+// did not close it, then walks back to the middle of the base, where the hunt starts from. Between visits it only goes when the price shown last time is now covered by the Meat the
 // HUD shows.
 //
 // Through the joystick and clicks only, reading only what the screen shows.
@@ -18,6 +18,7 @@ class MiniBotShoppingGoal final : public AutopilotGoal {
 public:
     static constexpr int kSettleFrames = 12;
     static constexpr int kOpenFrames = 10;
+    static constexpr float kBaseReach = 1.0f;
     // The Count row of the catcher block.
     static constexpr std::string_view kCountRowPath = "MiniBotCanvas/MiniBotMenu/Catcher/Count";
 
@@ -25,7 +26,7 @@ public:
     bool Step(const Hands& hands) override;
 
 private:
-    enum class Stage { Deciding, Walking, Opening, Buying, Closing, Done };
+    enum class Stage { Deciding, Walking, Opening, Buying, Closing, Returning, Done };
     bool Decide();
     bool Buy(const Hands& hands);
 

@@ -34,15 +34,32 @@ ZoneVisit::Result ZoneVisit::Step(const AutopilotGoal::Hands& hands, std::string
         hands.Stick().SetAxes(0, 0);
         return hands.Click(buttonPath) ? Result::Opened : Result::Walking;
     }
-    if (to.Magnitude() < kZoneReach) {
+    Steer(hands, to, kZoneReach);
+    return Result::Walking;
+}
+
+bool ZoneVisit::Steer(const AutopilotGoal::Hands& hands, const engine::Vector3& to, float reach) {
+    if (to.Magnitude() < reach) {
         hands.Stick().SetAxes(0, 0);
-        return Result::Walking;
+        return true;
     }
     const engine::Camera* camera = engine::Camera::Main();
     const float yaw = camera ? camera->GetTransform().EulerAngles().y : 0.0f;
     const engine::Vector2 axes = Autopilot::AxesFor(to, yaw, 1.0f);
     hands.Stick().SetAxes(axes.x, axes.y);
-    return Result::Walking;
+    return false;
+}
+
+bool ZoneVisit::WalkTo(const AutopilotGoal::Hands& hands, std::string_view path, float reach) {
+    const engine::SceneObject* spider = engine::FindWithTag(gameplay::Tags::Player);
+    const engine::SceneObject* target = engine::FindObject(path);
+    if (!spider || !target) {
+        hands.Stick().SetAxes(0, 0);
+        return true;
+    }
+    engine::Vector3 to = target->GetTransform().Position() - spider->GetTransform().Position();
+    to.y = 0;
+    return Steer(hands, to, reach);
 }
 
 }  // namespace game

@@ -4,6 +4,8 @@
 // shows (where the zone stands, whether its panel is shown).
 #include <string_view>
 
+#include "engine/math/vector3.h"
+
 #include "game/autopilot_goal.h"
 
 namespace engine {
@@ -24,8 +26,16 @@ public:
     static Result Step(const AutopilotGoal::Hands& hands, std::string_view zonePath, std::string_view panelPath,
                        std::string_view buttonPath);
 
+    // One frame of steering toward the object at `path`; true once the spider stands within `reach` of it
+    // (or either is missing), with the stick released.
+    static bool WalkTo(const AutopilotGoal::Hands& hands, std::string_view path, float reach);
+
     // The button at `path` when it is on screen and can be clicked; null otherwise.
     static engine::Button* ClickableButton(std::string_view path);
+
+private:
+    // Steers along `to` (flat); true, with the stick released, once it is shorter than `reach`.
+    static bool Steer(const AutopilotGoal::Hands& hands, const engine::Vector3& to, float reach);
 };
 
 }  // namespace game
