@@ -13,7 +13,9 @@
 #include "core/player/player_states.h"
 #include "core/player/silk_controller.h"
 #include "core/player/stock_manager.h"
+#include "core/world/area.h"
 #include "core/world/areas_manager.h"
+#include "engine/log/log.h"
 #include "engine/core/scene_query.h"
 #include "game/runtime.h"
 #include "tests/support/game_fixture.h"
@@ -97,6 +99,24 @@ TEST_F(MiniBotPlay, ADeliverBotFetchesTheSpidersCargoAndUnloadsItAtTheBase) {
     EXPECT_DOUBLE_EQ(StockManager::Instance()->StockAvailable(ResourceType::Meat), 0);
     ASSERT_TRUE(RunUntil([&] { return Meat() >= before + 7; }, 60)) << "the bot never paid its stock in";
     EXPECT_FLOAT_EQ(bot->currentCargo, 0);
+}
+
+TEST_F(MiniBotPlay, AnUnlockedAreaWithoutSpawnersLogsOneErrorAndTheBotKeepsItsGoal) {
+    AreasManager* areas = AreasManager::Instance();
+    engine::SceneObject::Create("Area4")->AddComponent<Area>()->areatype = AreasManager::AreaType::area4;
+    Frames(1);
+    areas->GetAllAreas();
+    areas->UnlockArea(AreasManager::AreaType::area4);
+    engine::LogCapture capture;
+    BuyBot(MiniBotType::Catcher);
+    ASSERT_TRUE(RunUntil([&] { return bots->catchers.size() == 1; }, 1));
+    auto* bot = bots->catchers.front()->GetComponent<MiniBotController>();
+    const engine::Vector3 goal = bot->Goal();
+    for (int i = 0; i < 3; ++i) bot->GetHuntDestination();
+    EXPECT_EQ(bot->Goal(), goal);
+    const std::vector<std::string> errors = capture->Messages(engine::LogLevel::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0], "MiniBotController: the area area4 has no spawner; " + bot->Owner()->Name() + " keeps its goal.");
 }
 
 }  // namespace
