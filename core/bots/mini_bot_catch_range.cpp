@@ -8,9 +8,9 @@
 #include "core/creatures/enemy_controller.h"
 #include "core/creatures/enemy_propertys_controller.h"
 #include "core/player/catch_range.h"
+#include "core/player/catch_sweep.h"
 #include "core/world/layers.h"
 #include "engine/core/engine.h"
-#include "engine/physics/physics.h"
 #include "engine/physics/physics_system.h"
 #include "engine/render/particle_system.h"
 
@@ -45,26 +45,14 @@ void MiniBotCatchRange::Forget(const engine::SceneObject* creature) {
 
 void MiniBotCatchRange::OnFixedStep() {
     if (!engine::Engine::Current().GetSystem<engine::PhysicsSystem>()) return;
-    colliders.clear();
-    for (engine::Collider* found : engine::Physics::OverlapSphere(GetTransform().Position(), ScanRadius(), targetLayer))
-        colliders.emplace_back(found);
+    CatchSweep::Scan(GetTransform().Position(), ScanRadius(), targetLayer, colliders);
 
     const std::vector<engine::Ref<engine::Collider>> scan = colliders;
     for (const auto& ref : scan)
         if (engine::Collider* collider = ref.Get(); collider && collider->CompareTag(Tags::Enemy))
             HandleEnemyEnter(collider->Owner());
 
-    const std::vector<engine::Ref<engine::SceneObject>> held = targets;
-    for (const auto& ref : held) {
-        engine::SceneObject* target = ref.Get();
-        if (!target) continue;
-        const bool inScan = std::any_of(colliders.begin(), colliders.end(), [target](const auto& c) {
-            const engine::Collider* collider = c.Get();
-            return collider && collider->Owner() == target;
-        });
-        if (!inScan) HandleEnemyExit(target);
-    }
-    std::erase_if(targets, [](const auto& t) { return !t; });
+    CatchSweep::ReleaseMissing(targets, colliders, [this](engine::SceneObject* target) { HandleEnemyExit(target); });
 }
 
 void MiniBotCatchRange::HandleEnemyEnter(engine::SceneObject* creature) {
@@ -103,12 +91,7 @@ void MiniBotCatchRange::HandleEnemyEnter(engine::SceneObject* creature) {
         return;
     }
     if (Full() && !targets.empty()) ReleaseAll();
-    const eEnnemy::EnemyState state = controller->currentState;
-    if (controller->enemyBehavior == eEnnemy::EnemyBehavior::Passive) {
-        if (state != eEnnemy::EnemyState::Escaping) controller->StartEscapeThenWalk(kReactionSeconds);
-    } else if (state != eEnnemy::EnemyState::Following && state != eEnnemy::EnemyState::Attacking) {
-        controller->StartFollowThenWalk(kReactionSeconds);
-    }
+    CatchSweep::React(*controller, kReactionSeconds);
 }
 
 void MiniBotCatchRange::HandleEnemyExit(engine::SceneObject* creature) {
@@ -128,17 +111,7 @@ void MiniBotCatchRange::HandleEnemyExit(engine::SceneObject* creature) {
 }
 
 void MiniBotCatchRange::ReleaseAll() {
-    std::vector<engine::Ref<engine::SceneObject>> held;
-    for (const auto& ref : colliders)
-        if (const engine::Collider* collider = ref.Get()) held.emplace_back(collider->Owner());
-    held.insert(held.end(), targets.begin(), targets.end());
-    std::vector<const engine::SceneObject*> seen;
-    for (const auto& ref : held) {
-        engine::SceneObject* creature = ref.Get();
-        if (!creature || std::find(seen.begin(), seen.end(), creature) != seen.end()) continue;
-        seen.push_back(creature);
-        HandleEnemyExit(creature);
-    }
+    for (const auto& ref : CatchSweep::Held(colliders, targets)) HandleEnemyExit(ref.Get());
     targets.clear();
     if (auto* silk = Owner()->GetComponentInParent<MiniBotSilkController>()) silk->CancelAllSilks();
 }
