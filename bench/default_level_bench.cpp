@@ -111,6 +111,16 @@ void Toughen() {
     }
 }
 
+// The catch road set up: the catching-tentacles upgrade at the maximum, the level filled with tough creatures
+// and the spider among those of the first area's spawn zone.
+void PrepareCatch(engine::Engine& eng) {
+    MaximiseTargets();
+    eng.RunFrame(kFrame);
+    FillWithCreatures(eng, kCreatures);
+    if (PlayerStates* states = PlayerStates::Instance()) states->GetTransform().SetPosition({-11, -0.77f, 12});
+    Toughen();
+}
+
 // The catch road's frame; with `menuOpen`, the upgrade menu is open over the HUD the whole time.
 void RunCatchFrames(benchmark::State& state, bool menuOpen) {
     engine::LogCapture quiet;  // keeps the per-frame log lines of the game out of the figures
@@ -118,12 +128,7 @@ void RunCatchFrames(benchmark::State& state, bool menuOpen) {
     std::unique_ptr<game::Runtime> runtime = StartMainScene(false, folder);
     if (!runtime) return state.SkipWithError("the data folder cannot be created");
     engine::Engine* eng = &runtime->Engine();
-    MaximiseTargets();
-    eng->RunFrame(kFrame);
-    FillWithCreatures(*eng, kCreatures);
-    // Into the first area's spawn zone, among its creatures.
-    if (PlayerStates* states = PlayerStates::Instance()) states->GetTransform().SetPosition({-11, -0.77f, 12});
-    Toughen();
+    PrepareCatch(*eng);
     if (menuOpen)
         if (UIManager* ui = UIManager::InstanceOrNull()) ui->ActivatePlayerUpgrade(true);
     for (int i = 0; i < kWarmUpFrames; ++i) eng->RunFrame(kFrame);
@@ -158,12 +163,8 @@ void BM_DefaultLevelFrameWithBots(benchmark::State& state) {
     std::unique_ptr<game::Runtime> runtime = StartMainScene(false, folder);
     if (!runtime) return state.SkipWithError("the data folder cannot be created");
     engine::Engine* eng = &runtime->Engine();
-    MaximiseTargets();
-    eng->RunFrame(kFrame);
+    PrepareCatch(*eng);
     MaximiseThreads();
-    FillWithCreatures(*eng, kCreatures);
-    if (PlayerStates* states = PlayerStates::Instance()) states->GetTransform().SetPosition({-11, -0.77f, 12});
-    Toughen();
     // Ten catchers (a pack's grant) when asked, set down among the same creatures.
     MiniBotManager* bots = MiniBotManager::Instance();
     if (state.range(0) > 0) bots->InstanciatePack(IAPManager::IAP_Type::premiumOffer);

@@ -18,33 +18,19 @@
 #include "engine/log/log.h"
 #include "engine/core/scene_query.h"
 #include "game/runtime.h"
-#include "tests/support/game_fixture.h"
+#include "tests/support/main_scene_play.h"
 
 using namespace gameplay;
 
 namespace game {
 namespace {
 
-class MiniBotPlay : public testsupport::GameFixture {
+class MiniBotPlay : public testsupport::MainScenePlay {
 protected:
-    static constexpr int kFramesPerSecond = 60;
-
-    MiniBotPlay() {
-        RuntimeOptions options;
-        options.contentRoot = std::filesystem::path(SILK_CONTENT_DIR);
-        options.firstScene = kMainSceneIndex;
-        runtime_ = BuildRuntime(Eng(), std::move(options));
+    // The spider is left alone: nothing steers it.
+    MiniBotPlay() : MainScenePlay(false) {
         Frames(1);
         bots = MiniBotManager::Instance();
-    }
-
-    template <typename Done>
-    bool RunUntil(Done done, double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * kFramesPerSecond); ++i) {
-            if (done()) return true;
-            Frames(1);
-        }
-        return done();
     }
 
     // One more bot of the kind, bought as the menu buys it: a level up, then the manager's update.
@@ -57,7 +43,6 @@ protected:
 
     static double Meat() { return ResourcesManager::Instance()->AvailableAmount(ResourceType::Meat); }
 
-    std::unique_ptr<Runtime> runtime_;
     MiniBotManager* bots = nullptr;
 };
 
