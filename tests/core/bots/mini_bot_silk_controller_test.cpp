@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 #include <vector>
 
 #include "core/creatures/enemy_controller.h"
+#include "engine/log/log.h"
 #include "tests/support/bot_scene.h"
 
 using namespace gameplay;
@@ -85,6 +87,18 @@ TEST_F(MiniBotSilkControllerTest, UnloadingThrowsTheCocoonsOnToAllButTheLastDrop
     botSilk->CreatCover();
     Controller(bot)->currentState = MinibotState::GoingToDeposite;
     botSilk->RemoveAllCargo(nodes, nullptr);
+    EXPECT_EQ(Controller(bot)->currentState, MinibotState::Following);
+}
+
+TEST_F(MiniBotSilkControllerTest, ABaseWithoutDropPointsPutsTheCocoonsAwayWithOneErrorAndTheBotHuntsAgain) {
+    for (int i = 0; i < 2; ++i) botSilk->CreatCover();
+    Controller(bot)->currentState = MinibotState::GoingToDeposite;
+    engine::LogCapture capture;
+    botSilk->RemoveAllCargo({}, nullptr);
+    EXPECT_EQ(capture->Messages(engine::LogLevel::Error),
+              std::vector<std::string>{"MiniBotSilkController: the delivery has no drop points; the cocoons are put away."});
+    EXPECT_TRUE(botSilk->cargoCovers.empty());
+    EXPECT_EQ(botSilk->availableCargoCoverPool.FreeCount(), 2u);
     EXPECT_EQ(Controller(bot)->currentState, MinibotState::Following);
 }
 
