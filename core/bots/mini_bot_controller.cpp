@@ -129,10 +129,16 @@ void MiniBotController::HandleCatcherBotBehavior() {
         if (engine::SceneObject* base = mainZone.Get()) SetGoal(base->GetTransform().Position());
     } else if (currentState == MinibotState::Attacking && range && !range->targets.empty()) {
         if (const engine::SceneObject* target = range->targets.front().Get()) SetGoal(target->GetTransform().Position());
-    } else if (currentState == MinibotState::Following) {
-        if (engine::Vector3::Distance(GetTransform().Position(), Goal()) <= offsetDistance + kReach) GetHuntDestination();
+    } else if (Reached()) {
+        // A catch that got away leaves the bot where it last saw it; from there it hunts again rather than stand.
+        currentState = MinibotState::Following;
+        GetHuntDestination();
     }
     MoveToDestination();
+}
+
+bool MiniBotController::Reached() const {
+    return engine::Vector3::Distance(GetTransform().Position(), Goal()) <= offsetDistance + kReach;
 }
 
 void MiniBotController::HandleDeliverBotBehavior() {

@@ -9,6 +9,7 @@
 // once per load.
 //
 // Catcher: Following -> Attacking -> Following or GoingToDeposite after each cocoon -> Following at the base.
+// A catcher whose catch got away walks on to where it last saw it and hunts again from there.
 #include <string_view>
 #include <vector>
 
@@ -71,6 +72,8 @@ protected:
     void OnFrame() override;
 
 private:
+    // Within offsetDistance + kReach of the goal.
+    bool Reached() const;
     // The spider's stock, cargo and cocoons pass to the bot.
     void TakeOverSpiderCargo();
 

@@ -36,6 +36,22 @@ TEST(MiniBotWalk, StopsItsOffsetShortOfTheGoal) {
     }
 }
 
+class CatcherBotTest : public bottest::BotScene {};
+
+TEST_F(CatcherBotTest, ACatcherWhoseCatchGotAwayHuntsAgainOnceAtItsLastGoal) {
+    BuildCatchLevel();
+    SceneObject* bot = PlaceBot(MiniBotType::Catcher, {3, creaturetest::kGround, 3});
+    MiniBotController* controller = Controller(bot);
+    controller->targetPosition = SceneObject::Create("Goal");
+    controller->currentState = MinibotState::Attacking;
+    controller->SetGoal({3, creaturetest::kGround, -7});
+    controller->HandleCatcherBotBehavior();
+    EXPECT_EQ(controller->currentState, MinibotState::Attacking) << "still on its way";
+    controller->SetGoal({3, creaturetest::kGround, 8});
+    controller->HandleCatcherBotBehavior();
+    EXPECT_EQ(controller->currentState, MinibotState::Following);
+}
+
 class DeliverBotTest : public bottest::BotScene {
 protected:
     void SetUp() override {
