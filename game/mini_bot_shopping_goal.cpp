@@ -23,17 +23,19 @@ std::optional<double> ShownNumber(std::string_view path) {
 
 }  // namespace
 
-bool MiniBotShoppingGoal::Decide() {
-    // The menu's labels keep what they showed when it was last open: the price of the next bot, or MAX. The
-    // HUD's Meat counter says whether that price is covered now. Without a price seen yet, the menu is visited
-    // to read it.
-    const engine::SceneObject* cost = engine::FindObject(Path(kCountRowPath, "Cost"));
-    const auto* text = cost ? cost->GetComponent<engine::Text>() : nullptr;
-    if (text && text->GetText() == "MAX") return false;
-    const std::optional<double> price = ShownNumber(Path(kCountRowPath, "Cost"));
+bool MiniBotShoppingGoal::Decide() const {
+    if (memory_->soldOut) return false;
     const std::optional<double> meat =
         ShownNumber("HUD/Currencies/Counter_" + std::string(gameplay::EnumName(gameplay::ResourceType::Meat)) + "/Amount");
-    return !(price && meat && *meat < *price);
+    return !(memory_->price && meat && *meat < *memory_->price);
+}
+
+void MiniBotShoppingGoal::ReadPrice() {
+    const engine::SceneObject* cost = engine::FindObject(Path(kCountRowPath, "Cost"));
+    const auto* text = cost ? cost->GetComponent<engine::Text>() : nullptr;
+    if (!text) return;
+    memory_->soldOut = text->GetText() == "MAX";
+    memory_->price = UpgradeShoppingGoal::ParsePrice(text->GetText());
 }
 
 bool MiniBotShoppingGoal::Step(const Hands& hands) {
@@ -63,6 +65,7 @@ bool MiniBotShoppingGoal::Step(const Hands& hands) {
         case Stage::Buying: return Buy(hands);
         case Stage::Closing:
             if (--wait_ > 0) return false;
+            if (engine::FindObject(MiniBots::kMenuPath)) ReadPrice();
             // A Count purchase closes the menu itself.
             if (engine::FindObject(MiniBots::kMenuPath)) hands.Click(MiniBots::kMenuClosePath);
             stage_ = Stage::Returning;
@@ -84,7 +87,13 @@ bool MiniBotShoppingGoal::Buy(const Hands& hands) {
     }
     const std::string button = Path(kCountRowPath, "Button");
     // A video offer is left alone; the Count row never makes one.
-    if (ZoneVisit::ClickableButton(button) && !engine::FindObject(Path(button, "Video"))) hands.Click(button);
+    const bool bought = ZoneVisit::ClickableButton(button) && !engine::FindObject(Path(button, "Video")) && hands.Click(button);
+    // Without a purchase the price stands; after one, the next price shows at the next visit.
+    if (bought) {
+        memory_->price.reset();
+    } else {
+        ReadPrice();
+    }
     stage_ = Stage::Closing;
     wait_ = kSettleFrames;
     return false;

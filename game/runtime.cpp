@@ -55,7 +55,9 @@ std::unique_ptr<Runtime> BuildRuntime(engine::Engine& engine, RuntimeOptions opt
     if (options.autopilot) {
         runtime->pilot_ = &engine.AddSystem(std::make_unique<Autopilot>());
         runtime->pilot_->EveryDelivery([] { return std::make_unique<UpgradeShoppingGoal>(); });
-        runtime->pilot_->EveryDelivery([] { return std::make_unique<MiniBotShoppingGoal>(); });
+        runtime->pilot_->EveryDelivery([memory = std::make_shared<MiniBotShoppingGoal::Memory>()] {
+            return std::make_unique<MiniBotShoppingGoal>(memory);
+        });
     }
     engine.AddSystem(std::make_unique<engine::PhysicsSystem>());
     engine.AddSystem(std::make_unique<engine::NavigationSystem>());

@@ -17,6 +17,9 @@
 #include "core/world/areas_manager.h"
 #include "engine/log/log.h"
 #include "engine/core/scene_query.h"
+#include "engine/input/joystick.h"
+#include "game/mini_bot_shopping_goal.h"
+#include "game/mini_bots.h"
 #include "game/runtime.h"
 #include "tests/support/main_scene_play.h"
 
@@ -102,6 +105,32 @@ TEST_F(MiniBotPlay, AnUnlockedAreaWithoutSpawnersLogsOneErrorAndTheBotKeepsItsGo
     const std::vector<std::string> errors = capture->Messages(engine::LogLevel::Error);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0], "MiniBotController: the area area4 has no spawner; " + bot->Owner()->Name() + " keeps its goal.");
+}
+
+TEST_F(MiniBotPlay, TheAutopilotsChoreWalksToTheBuildingBuysACatcherAndComesBack) {
+    ResourcesManager::Instance()->SetAmount(ResourceType::Meat, 600);
+    Frames(1);
+    engine::Joystick* stick = engine::FindObjectOfType<engine::Joystick>();
+    ASSERT_NE(stick, nullptr);
+    auto memory = std::make_shared<MiniBotShoppingGoal::Memory>();
+    MiniBotShoppingGoal goal(memory);
+    const AutopilotGoal::Hands hands(*stick);
+    ASSERT_TRUE(RunUntil([&] { return goal.Step(hands); }, 60)) << "the chore never ended";
+    EXPECT_EQ(GameManager::Instance()->GetMiniBotCatcherData()->mrUpgradeData.Count->CurrentLevel(), 1);
+    EXPECT_DOUBLE_EQ(Meat(), 100);
+    EXPECT_FALSE(engine::FindObject(MiniBots::kMenuPath)) << "the menu was left open";
+    ASSERT_TRUE(RunUntil([&] { return bots->catchers.size() == 1; }, 1)) << "no bot hatched";
+
+    // The next visit reads the next price; with it not covered, the chore after that stays at the base.
+    MiniBotShoppingGoal look(memory);
+    ASSERT_TRUE(RunUntil([&] { return look.Step(hands); }, 60));
+    ASSERT_TRUE(memory->price);
+    EXPECT_GT(*memory->price, 100);
+    MiniBotShoppingGoal again(memory);
+    const engine::Vector3 at = PlayerStates::Instance()->GetTransform().Position();
+    EXPECT_TRUE(again.Step(hands));
+    Frames(30);
+    EXPECT_LT(engine::Vector3::Distance(PlayerStates::Instance()->GetTransform().Position(), at), 0.5f);
 }
 
 }  // namespace
