@@ -8,6 +8,8 @@
 //                            flies to an area gate and back to the spider, the caption panel up, the HUD hidden
 //   BM_DefaultLevelEverySpawnerFull  one frame with every area unlocked (its gate sequence under way) and every
 //                            spawner's zone full, the spider walking among the creatures of the first area
+//   BM_DefaultLevelFrameWithBots/N  the catch frame with the spider's extra threads at the maximum too and N
+//                            catcher bots (0 or 10) catching among the creatures
 //   BM_HeadlessFastForward   frames of the level as shipped, played by the autopilot; items per second are
 //                            the frames per second a headless fast-forward reaches
 #include <benchmark/benchmark.h>
@@ -18,6 +20,8 @@
 #include <string>
 #include <vector>
 
+#include "core/bots/mini_bot_catch_range.h"
+#include "core/bots/mini_bot_manager.h"
 #include "core/flow/game_manager.h"
 #include "core/design/player_data.h"
 #include "core/player/catch_range.h"
@@ -114,6 +118,17 @@ void Toughen() {
     }
 }
 
+// The catch road set up: the catching-tentacles upgrade at the maximum, the level filled with tough creatures
+// and the spider among those of the first area's spawn zone.
+void PrepareCatch(engine::Engine& eng) {
+    MaximiseTargets();
+    // The spawners' creatures take their records once grown in.
+    for (int i = 0; i < kGrowFrames; ++i) eng.RunFrame(kFrame);
+    FillWithCreatures(eng, kCreatures);
+    if (PlayerStates* states = PlayerStates::Instance()) states->GetTransform().SetPosition({-11, -0.77f, 12});
+    Toughen();
+}
+
 // Starts the next sequence chain once the last one has finished, so that one is always playing.
 void KeepASequencePlaying(engine::Transform& focus) {
     SequenceManager* sequences = SequenceManager::InstanceOrNull();
@@ -128,13 +143,7 @@ void RunCatchFrames(benchmark::State& state, bool menuOpen, bool sequence = fals
     std::unique_ptr<game::Runtime> runtime = StartMainScene(false, folder);
     if (!runtime) return state.SkipWithError("the data folder cannot be created");
     engine::Engine* eng = &runtime->Engine();
-    MaximiseTargets();
-    // The spawners' creatures take their records once grown in.
-    for (int i = 0; i < kGrowFrames; ++i) eng->RunFrame(kFrame);
-    FillWithCreatures(*eng, kCreatures);
-    // Into the first area's spawn zone, among its creatures.
-    if (PlayerStates* states = PlayerStates::Instance()) states->GetTransform().SetPosition({-11, -0.77f, 12});
-    Toughen();
+    PrepareCatch(*eng);
     if (menuOpen)
         if (UIManager* ui = UIManager::InstanceOrNull()) ui->ActivatePlayerUpgrade(true);
     // The first area's gate, some 20 m from the spider; the base when the level has no such gate.
@@ -182,6 +191,44 @@ void BM_DefaultLevelEverySpawnerFull(benchmark::State& state) {
     state.counters["creatures"] = static_cast<double>(engine::FindObjectsOfType<EnemyController>().size());
 }
 BENCHMARK(BM_DefaultLevelEverySpawnerFull)->Unit(benchmark::kMicrosecond);
+
+// The spider's extra threads per target (group attack) at the maximum level too.
+void MaximiseThreads() {
+    GameManager* game = GameManager::InstanceOrNull();
+    if (!game || !game->GetPlayerData()) return;
+    const auto& groupAttack = game->GetPlayerData()->playerData.groupAttack;
+    groupAttack->SetCurrentLevel(groupAttack->MaxLevel());
+    if (CatchRange* range = CatchRange::Instance()) range->ChangeSilkParts();
+}
+
+void BM_DefaultLevelFrameWithBots(benchmark::State& state) {
+    engine::LogCapture quiet;
+    ScratchFolder folder;
+    std::unique_ptr<game::Runtime> runtime = StartMainScene(false, folder);
+    if (!runtime) return state.SkipWithError("the data folder cannot be created");
+    engine::Engine* eng = &runtime->Engine();
+    PrepareCatch(*eng);
+    MaximiseThreads();
+    // Ten catchers (a pack's grant) when asked, set down among the same creatures.
+    MiniBotManager* bots = MiniBotManager::Instance();
+    if (state.range(0) > 0) bots->InstanciatePack(IAPManager::IAP_Type::premiumOffer);
+    for (std::size_t i = 0; i < bots->catchers.size(); ++i)
+        if (engine::SceneObject* bot = bots->catchers[i].Get())
+            bot->GetTransform().SetPosition({-16.0f + static_cast<float>(i), -0.77f, 9.0f + static_cast<float>(i % 3) * 3});
+    for (int i = 0; i < kWarmUpFrames; ++i) eng->RunFrame(kFrame);
+    for (auto _ : state) eng->RunFrame(kFrame);
+
+    const CatchRange* range = CatchRange::Instance();
+    state.counters["targets"] = range ? static_cast<double>(range->targets.size()) : 0.0;
+    state.counters["maxParts"] = range ? static_cast<double>(range->maxParts) : 0.0;
+    double botTargets = 0;
+    for (const auto& bot : bots->catchers)
+        if (const auto* botRange = bot ? bot->GetComponentInChildren<MiniBotCatchRange>() : nullptr)
+            botTargets += static_cast<double>(botRange->targets.size());
+    state.counters["bots"] = static_cast<double>(bots->catchers.size());
+    state.counters["botTargets"] = botTargets;
+}
+BENCHMARK(BM_DefaultLevelFrameWithBots)->Arg(0)->Arg(10)->Unit(benchmark::kMicrosecond);
 
 void BM_HeadlessFastForward(benchmark::State& state) {
     engine::LogCapture quiet;

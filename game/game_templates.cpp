@@ -5,6 +5,7 @@
 #include "game/creature_templates.h"
 #include "game/prop_templates.h"
 #include "game/quest_interface.h"
+#include "game/mini_bots.h"
 #include "game/spider_template.h"
 
 namespace game {
@@ -16,6 +17,7 @@ void RegisterGameTemplates(engine::TemplateRegistry& templates) {
     RegisterPropTemplates(templates);
     QuestInterface::RegisterTemplates(templates);
     AdsInterface::RegisterTemplates(templates);
+    MiniBots::RegisterTemplates(templates);
 }
 
 }  // namespace game

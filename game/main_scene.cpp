@@ -28,6 +28,7 @@
 #include "game/level_loader.h"
 #include "game/menu_interface.h"
 #include "game/quest_interface.h"
+#include "game/mini_bots.h"
 #include "game/scene_building.h"
 #include "game/sequence_stage.h"
 #include "game/shop_interface.h"
@@ -103,6 +104,7 @@ void BuildMainScene() {
     QuestInterface::Build(built, *managers, *hud, *ui);
     ShopInterface::Build(levelData, built, *managers, *hud, *ui);
     BuildingMenus::Build(built, *hud, *managers, *ui);
+    MiniBots::Equip(built, *managers, *hud, *ui);
     // The camera rig, the sequences and the tutorial steps, last: their foci are objects of the level and HUD.
     SequenceStage::Build(SequenceStage::Load(DefaultSequenceFile()).value_or(gameplay::SequenceDesign{}), *managers,
                          *hud, built.spider.Get());

@@ -130,4 +130,34 @@ void MenuInterface::Build(const level::BuiltLevel& built, SceneObject& hud, game
     BuildUpgradeZone(built, hud);
 }
 
+SceneObject* MenuInterface::Panel(std::string_view name, SceneObject* parent) { return game::Panel(name, parent); }
+
+engine::Button* MenuInterface::AddButton(std::string_view name, SceneObject* parent) {
+    return game::AddButton(name, parent);
+}
+
+SceneObject* MenuInterface::MenuCanvas(std::string_view name) { return game::MenuCanvas(name); }
+
+void MenuInterface::BuildRowWidgets(gameplay::UpgradeRow& row, SceneObject& object) {
+    row.Title = CreateWidget<engine::Text>("Title", &object);
+    row.Level = CreateWidget<engine::Text>("Level", &object);
+    row.Desc = CreateWidget<engine::Text>("Desc", &object);
+    row.CostText = CreateWidget<engine::Text>("Cost", &object);
+    row.icon = CreateWidget<engine::Image>("Icon", &object);
+    row.resourceIcon = CreateWidget<engine::Image>("ResourceIcon", &object);
+    for (int i = 0; i < kSpecialSlots; ++i) {
+        SceneObject* slot = game::Panel("Special" + std::to_string(i), &object);
+        row.SpecialCost.push_back(slot);
+        row.SpecialCostText.push_back(CreateWidget<engine::Text>("Amount", slot));
+        row.specialCostIcon.push_back(CreateWidget<engine::Image>("Icon", slot));
+        slot->SetActive(false);
+    }
+    engine::Button* button = game::AddButton("Button", &object);
+    button->Owner()->AddComponent<gameplay::ClickDetector>();
+    button->Owner()->AddComponent<engine::Pulse>();
+    game::Panel("Price", button->Owner());
+    game::Panel("Video", button->Owner())->SetActive(false);
+    row.buttonUpgrade = button;
+}
+
 }  // namespace game

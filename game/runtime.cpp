@@ -11,6 +11,7 @@
 #include "game/quest_claim_goal.h"
 #include "game/shop_goal.h"
 #include "game/building_goals.h"
+#include "game/mini_bot_shopping_goal.h"
 #include "game/upgrade_shopping_goal.h"
 #include "engine/net/network_system.h"
 #include "engine/physics/physics_system.h"
@@ -66,6 +67,9 @@ std::unique_ptr<Runtime> BuildRuntime(engine::Engine& engine, RuntimeOptions opt
         engine.AddSystem(std::make_unique<AdOfferPilot>());
         runtime->pilot_->EveryDelivery(
             [memory = std::make_shared<ShopGoal::Memory>()] { return std::make_unique<ShopGoal>(memory); });
+        runtime->pilot_->EveryDelivery([memory = std::make_shared<MiniBotShoppingGoal::Memory>()] {
+            return std::make_unique<MiniBotShoppingGoal>(memory);
+        });
     }
     engine.AddSystem(std::make_unique<engine::PhysicsSystem>());
     engine.AddSystem(std::make_unique<engine::NavigationSystem>());

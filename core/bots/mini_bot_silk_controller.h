@@ -1,24 +1,39 @@
 #pragma once
-// A mini-bot's silk: it takes the calls of the creatures' rewards and of the base and does nothing with them;
-// it draws no thread and carries no cocoon.
+// A mini-bot's silk: the spider's threads, cocoons and delivery arcs (SilkWeaver) on the bot's own object,
+// with the bot's part around them: a finished catch sends the bot home once it is full, and an unloading at
+// the base sets it hunting again unless it is catching.
+//
+// The bot deploys no extra thread parts of its own; the spider's catch ring, close roll and shooting pose are
+// never touched.
 #include <string_view>
 #include <vector>
 
-#include "engine/core/component.h"
-#include "engine/core/transform.h"
+#include "core/player/silk_weaver.h"
 
 namespace gameplay {
 
 class BaseBodys;
 
-class MiniBotSilkController : public engine::Component {
+class MiniBotSilkController : public SilkWeaver {
 public:
     static constexpr std::string_view kTypeName = "MiniBotSilkController";
 
-    // A catch of this bot is complete; nothing hangs behind the bot yet.
-    void FinishCovering(engine::Transform& /*target*/) {}
-    // Delivers the bot's cocoons onto the drop points; the bot carries none yet.
-    void RemoveAllCargo(std::vector<engine::Transform*> /*target*/, BaseBodys* /*baseBody*/) {}
+    MiniBotSilkController() : SilkWeaver(kTypeName) {}
+
+    void DeploySilkToTarget(engine::Transform& target, engine::Transform& effectPos);
+    // Withdraws the creature's threads; nothing for a creature without any.
+    void CancelDeploy(engine::Transform& target) { WithdrawThreads(&target.Owner()); }
+    void CancelAllSilks() { RetractAllThreads(); }
+
+    // A catch of this bot is complete: the bot's state from its cargo, a cocoon (while fewer than six hang),
+    // the creature out of the bot's targets, its threads pooled and the creature recycled.
+    void FinishCovering(engine::Transform& target);
+    // One more cocoon behind the bot (none beyond six).
+    void CreatCover();
+    // Unloads every cocoon onto the base's drop points; a bot that is not catching hunts again.
+    void RemoveAllCargo(std::vector<engine::Transform*> target, BaseBodys* baseBody);
+    // Every cocoon and cocoon thread pooled, the cargo dropped, without unloading.
+    void DestroyAllCargo();
 };
 
 }  // namespace gameplay

@@ -7,6 +7,7 @@
 #include "core/creatures/enemy_controller.h"
 #include "core/creatures/enemy_propertys_controller.h"
 #include "core/world/layers.h"
+#include "core/player/catch_sweep.h"
 #include "core/player/player_states.h"
 #include "core/player/roll_range.h"
 #include "core/player/silk_controller.h"
@@ -101,9 +102,7 @@ bool CatchRange::EnemyInRange(const engine::Collider* collider) const {
 void CatchRange::OnFixedStep() {
     // Without a physics world there is nothing to scan, and the targets and the latest scan stay as they are.
     if (!engine::Engine::Current().GetSystem<engine::PhysicsSystem>()) return;
-    colliders.clear();
-    for (engine::Collider* found : engine::Physics::OverlapSphere(GetTransform().Position(), ScanRadius(), targetLayer))
-        colliders.emplace_back(found);
+    CatchSweep::Scan(GetTransform().Position(), ScanRadius(), targetLayer, colliders);
 
     if (colliders.empty() && isRangeVisible) ShowHideRange(false);
     if (!colliders.empty() && !isRangeVisible && !CargoFull()) ShowHideRange(true);
@@ -121,17 +120,7 @@ void CatchRange::OnFixedStep() {
     // A cargo that filled up while targets remain lets them all go.
     if (CargoFull() && !targets.empty()) ReleaseAll();
 
-    const std::vector<engine::Ref<engine::SceneObject>> held = targets;
-    for (const auto& ref : held) {
-        engine::SceneObject* target = ref.Get();
-        if (!target) continue;
-        const bool inScan = std::any_of(colliders.begin(), colliders.end(), [target](const auto& c) {
-            const engine::Collider* collider = c.Get();
-            return collider && collider->Owner() == target;
-        });
-        if (!inScan) HandleEnemyExit(target);
-    }
-    std::erase_if(targets, [](const auto& t) { return !t; });
+    CatchSweep::ReleaseMissing(targets, colliders, [this](engine::SceneObject* target) { HandleEnemyExit(target); });
 }
 
 void CatchRange::HandleEnemyEnter(engine::SceneObject* creature) {
@@ -154,12 +143,7 @@ void CatchRange::HandleEnemyEnter(engine::SceneObject* creature) {
         return;
     }
     if (CargoFull() && !targets.empty()) ReleaseAll();
-    const eEnnemy::EnemyState state = controller->currentState;
-    if (controller->enemyBehavior == eEnnemy::EnemyBehavior::Passive) {
-        if (state != eEnnemy::EnemyState::Escaping) controller->StartEscapeThenWalk(kReactionSeconds);
-    } else if (state != eEnnemy::EnemyState::Following && state != eEnnemy::EnemyState::Attacking) {
-        controller->StartFollowThenWalk(kReactionSeconds);
-    }
+    CatchSweep::React(*controller, kReactionSeconds);
 }
 
 void CatchRange::Take(engine::SceneObject& creature, EnemyController& controller) {
@@ -200,15 +184,9 @@ void CatchRange::ReleaseEnemy(engine::SceneObject* creature) {
 void CatchRange::ReleaseAll() {
     // The creatures of the latest scan and the targets; only those this range holds are let go, so that a
     // creature caught by a mini-bot or merely walking by is left alone.
-    std::vector<engine::Ref<engine::SceneObject>> held;
-    for (const auto& ref : colliders)
-        if (const engine::Collider* collider = ref.Get()) held.emplace_back(collider->Owner());
-    held.insert(held.end(), targets.begin(), targets.end());
-    std::vector<const engine::SceneObject*> seen;
-    for (const auto& ref : held) {
+    for (const auto& ref : CatchSweep::Held(colliders, targets)) {
         engine::SceneObject* creature = ref.Get();
-        if (!creature || std::find(seen.begin(), seen.end(), creature) != seen.end()) continue;
-        seen.push_back(creature);
+        if (!creature) continue;
         const EnemyController* controller = creature->GetComponent<EnemyController>();
         if (!controller || controller->currentAttacker.Get() != Owner()) continue;
         HandleEnemyExit(creature);

@@ -125,13 +125,52 @@ engine::Vector3 Silk::GetPointOnCurve(const std::vector<engine::Vector3>& contro
 engine::Vector3 Silk::GetPointOnCurve(float t) const { return GetPointOnCurve(silks, t); }
 
 std::vector<engine::Vector3> Silk::GetSamplePoints(int resolution, float progress) const {
-    std::vector<engine::Vector3> points;
+    std::vector<float> at;
     if (resolution > 0) {
+        at.reserve(static_cast<size_t>(resolution) + 2);
         const float step = 1.0f / static_cast<float>(resolution);
-        for (float s = 0; s <= progress; s += step) points.push_back(GetPointOnCurve(s));
+        for (float s = 0; s <= progress; s += step) at.push_back(s);
     }
-    points.push_back(GetPointOnCurve(progress));
-    return points;
+    at.push_back(progress);
+    return GetPointsOnCurve(silks, at);
+}
+
+std::vector<engine::Vector3> Silk::GetPointsOnCurve(const std::vector<engine::Vector3>& controlPoints,
+                                                    const std::vector<float>& at) {
+    const size_t n = controlPoints.size();
+    const size_t m = at.size();
+    std::vector<engine::Vector3> out(m, engine::Vector3::Zero());
+    if (n == 0 || m == 0) return out;
+    constexpr size_t kMaxPoints = 16;
+    if (n > kMaxPoints) {
+        for (size_t k = 0; k < m; ++k) out[k] = GetPointOnCurve(controlPoints, at[k]);
+        return out;
+    }
+    // The construction of GetPointOnCurve for a block of parameters at once, so that every step runs over the
+    // samples side by side; each sample sees the same operations in the same order, hence the same values.
+    constexpr size_t kLanes = 8;
+    for (size_t first = 0; first < m; first += kLanes) {
+        float t[kLanes];
+        for (size_t l = 0; l < kLanes; ++l) t[l] = first + l < m ? engine::mathf::Clamp01(at[first + l]) : 0.0f;
+        float xs[kMaxPoints][kLanes];
+        float ys[kMaxPoints][kLanes];
+        float zs[kMaxPoints][kLanes];
+        for (size_t i = 0; i < n; ++i)
+            for (size_t l = 0; l < kLanes; ++l) {
+                xs[i][l] = controlPoints[i].x;
+                ys[i][l] = controlPoints[i].y;
+                zs[i][l] = controlPoints[i].z;
+            }
+        for (size_t level = n - 1; level > 0; --level)
+            for (size_t i = 0; i < level; ++i)
+                for (size_t l = 0; l < kLanes; ++l) {
+                    xs[i][l] = xs[i][l] + (xs[i + 1][l] - xs[i][l]) * t[l];
+                    ys[i][l] = ys[i][l] + (ys[i + 1][l] - ys[i][l]) * t[l];
+                    zs[i][l] = zs[i][l] + (zs[i + 1][l] - zs[i][l]) * t[l];
+                }
+        for (size_t l = 0; l < kLanes && first + l < m; ++l) out[first + l] = {xs[0][l], ys[0][l], zs[0][l]};
+    }
+    return out;
 }
 
 void Silk::OnFrame() {

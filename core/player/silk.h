@@ -78,6 +78,9 @@ public:
     // The point at `t` (clamped to 0..1) by de Casteljau's construction over the control points.
     engine::Vector3 GetPointOnCurve(float t) const;
     static engine::Vector3 GetPointOnCurve(const std::vector<engine::Vector3>& controlPoints, float t);
+    // GetPointOnCurve at each of `at`, all in one pass (the same values, at a fraction of the cost).
+    static std::vector<engine::Vector3> GetPointsOnCurve(const std::vector<engine::Vector3>& controlPoints,
+                                                         const std::vector<float>& at);
 
 protected:
     void OnFrame() override;

@@ -11,14 +11,11 @@
 #include <vector>
 
 #include "core/economy/resource_type.h"
+#include "core/player/carried_stock.h"
+#include "core/player/stock_resource.h"
 #include "engine/core/object.h"
 #include "engine/core/scene_object.h"
 #include "library/behaviour_singleton.h"
-
-namespace engine {
-class Image;
-class Text;
-}  // namespace engine
 
 namespace gameplay {
 
@@ -28,20 +25,9 @@ class StockManager : public studio::BehaviourSingleton<StockManager> {
 public:
     static constexpr std::string_view kTypeName = "StockManager";
 
-    // One HUD slot.
-    struct StockResourceUI {
-        engine::Ref<engine::SceneObject> stockObject;
-        engine::Ref<engine::Image> resourceIcon;
-        engine::Ref<engine::Text> stockText;
-        bool isUsed = false;  // the slot shows an entry
-    };
-
-    // One carried currency; `stockResourceUI` is a copy of the slot it shows in, all empty without one.
-    struct StockResource {
-        ResourceType type = ResourceType::Gems;
-        double stockAmount = 0;
-        StockResourceUI stockResourceUI{};
-    };
+    // One HUD slot, and one carried currency with a copy of the slot it shows in.
+    using StockResourceUI = gameplay::StockResourceUI;
+    using StockResource = gameplay::StockResource;
 
     std::vector<StockResource> stockResources;   // at most one entry per type
     std::vector<StockResourceUI> stockResourceUI;  // the HUD slots, set on the scene
@@ -70,10 +56,7 @@ protected:
     void OnStart() override;
 
 private:
-    // Frees the slot of an emptied entry and removes it; otherwise writes the entry back at `index`.
-    void CheckStock(const StockResource& entry, size_t index);
-    // The slot array's record that `slot` is a copy of; null when the entry has no slot.
-    StockResourceUI* SlotOf(const StockResourceUI& slot);
+    CarriedStock Stock() { return CarriedStock(stockResources, stockResourceUI); }
 };
 
 }  // namespace gameplay

@@ -7,10 +7,12 @@
 #include "core/world/base_bodys.h"
 #include "core/player/catch_range.h"
 #include "core/world/layers.h"
+#include "core/bots/mini_bot_controller.h"
 #include "core/bots/mini_bot_properties.h"
 #include "core/bots/mini_bot_silk_controller.h"
 #include "core/player/player_states.h"
 #include "core/player/silk_controller.h"
+#include "core/player/stock_manager.h"
 #include "engine/core/scene_query.h"
 #include "engine/core/time.h"
 #include "engine/log/log.h"
@@ -126,6 +128,7 @@ void ZoneTrigger::DeliverToBase() {
 }
 
 void ZoneTrigger::MiniBotEnters(engine::SceneObject& bot) {
+    if (auto* controller = bot.GetComponentInParent<MiniBotController>()) controller->SetInBase(true);
     BaseBodys* base = Base();
     std::vector<engine::Transform*> dropPoints;
     if (base) dropPoints = base->Addbody();
@@ -142,6 +145,13 @@ void ZoneTrigger::MiniBotEnters(engine::SceneObject& bot) {
 }
 
 void ZoneTrigger::OnTriggerStay(engine::Collider& other) {
+    if (other.Owner()->CompareTag(Tags::MiniBot) && zoneType == ZoneTriggerType::MainZone) {
+        // A deliver bot that took cargo while standing in the base unloads here, once per load.
+        if (auto* controller = other.Owner()->GetComponentInParent<MiniBotController>();
+            controller && controller->TakeUnloadRequest())
+            MiniBotEnters(*other.Owner());
+        return;
+    }
     if (!other.Owner()->CompareTag(Tags::Player)) return;
     isPlayerIn = true;
     if (zoneType != ZoneTriggerType::MainZone) return;
@@ -153,6 +163,10 @@ void ZoneTrigger::OnTriggerStay(engine::Collider& other) {
 }
 
 void ZoneTrigger::OnTriggerExit(engine::Collider& other) {
+    if (other.Owner()->CompareTag(Tags::MiniBot) && zoneType == ZoneTriggerType::MainZone) {
+        if (auto* controller = other.Owner()->GetComponentInParent<MiniBotController>()) controller->SetInBase(false);
+        return;
+    }
     if (!other.Owner()->CompareTag(Tags::Player)) return;
     isPlayerIn = false;
     PlayerStates* player = playerst.Get();

@@ -1,6 +1,6 @@
 #pragma once
-// The shipped default level in the app's runtime with the autopilot on, for end-to-end tests: frames run
-// until a condition holds.
+// The shipped default level in the app's runtime, with the autopilot on unless asked otherwise, for end-to-end
+// tests: frames run until a condition holds.
 #include <filesystem>
 #include <memory>
 
@@ -14,10 +14,10 @@ class MainScenePlay : public GameFixture {
 protected:
     static constexpr int kFramesPerSecond = 60;
 
-    MainScenePlay() {
+    explicit MainScenePlay(bool autopilot = true) {
         game::RuntimeOptions options;
         options.contentRoot = std::filesystem::path(SILK_CONTENT_DIR);
-        options.autopilot = true;
+        options.autopilot = autopilot;
         options.firstScene = game::kMainSceneIndex;
         runtime_ = game::BuildRuntime(Eng(), std::move(options));
         pilot_ = runtime_->Pilot();
