@@ -101,19 +101,22 @@ std::shared_ptr<UpgradeProperty> MRUpgradePropertyPanel::SelectedProperty() {
     return Shown(type, _mrData->mrUpgradeData);
 }
 
-bool MRUpgradePropertyPanel::VideoAllowed(const UpgradeProperty& /*property*/) const {
-    return Sells(type) && type != UpgradeType::Count;
+std::optional<RowOffer> MRUpgradePropertyPanel::CurrentOffer() {
+    const std::shared_ptr<UpgradeProperty> property = SelectedProperty();
+    if (!property) return std::nullopt;
+    return RowOffer::Of(*property);
 }
 
-void MRUpgradePropertyPanel::RaiseLevel(UpgradeProperty& property) {
+bool MRUpgradePropertyPanel::VideoAllowed() const { return Sells(type) && type != UpgradeType::Count; }
+
+void MRUpgradePropertyPanel::Buy() {
+    const std::shared_ptr<UpgradeProperty> property = SelectedProperty();
+    if (!property) return;
     if (_mrData) {
-        _mrData->UpgradeProperty(property);
+        _mrData->UpgradeProperty(*property);
     } else {
-        property.SetCurrentLevel(property.CurrentLevel() + 1);
+        property->SetCurrentLevel(property->CurrentLevel() + 1);
     }
-}
-
-void MRUpgradePropertyPanel::Purchased(UpgradeProperty& /*property*/) {
     if (type == UpgradeType::Count)
         if (UIManager* ui = UIManager::InstanceOrNull()) ui->ActivateMRMenu(false);
     QuestManager::Filters filters;

@@ -33,16 +33,17 @@ public:
     static bool Sells(UpgradeType type);
 
 protected:
-    std::shared_ptr<UpgradeProperty> SelectedProperty() override;
-    bool VideoAllowed(const UpgradeProperty& property) const override;
+    std::optional<RowOffer> CurrentOffer() override;
+    bool VideoAllowed() const override;
     AdsType VideoType() const override { return AdsType::botUpgrade; }
-    void RaiseLevel(UpgradeProperty& property) override;
-    void Purchased(UpgradeProperty& property) override;
+    void Buy() override;
     void RefreshMenu() override;
     std::string RowName() const override;
-    std::string_view PressLog() const override { return "Upgrade MR"; }
+    std::string PressLog() const override { return "Upgrade MR" + RowName(); }
 
 private:
+    // The property the row sells; none for the rows that sell nothing.
+    std::shared_ptr<UpgradeProperty> SelectedProperty();
     MiniBotType Kind() const;
     std::shared_ptr<MiniBotData> _mrData;
 };

@@ -84,7 +84,7 @@ void IAPManager::ReceiveReward(IAP_Type type) {
     const IAP_INFO& offer = GetIAPInfo(type);
     if (IsPack(offer.iAP_Type)) {
         if (UIManager* ui = UIManager::InstanceOrNull()) ui->ClosePopUpIAP_Pack(true);
-        if (MiniBotManager* bots = MiniBotManager::InstanceOrNull()) bots->InstanciatePack(offer.iAP_Type);
+        if (!MiniBotManager::IsInstanceNull()) MiniBotManager::Instance()->InstanciatePack(offer.iAP_Type);
         if (offer.iAP_Type == IAP_Type::premiumOffer)
             if (PlayerSkin* skins = PlayerSkin::InstanceOrNull()) skins->UnlockSkin(kPremiumOfferSkin);
     }

@@ -148,10 +148,8 @@ void UpgradeRow::CheckCost(const RowOffer& offer) {
             ShowChild(0);
             videoWatched = false;
         } else {
-            GameManager* game = GameManager::InstanceOrNull();
             const bool offerVideo = engine::Random::Default().Value() < 0.5f && kit::LMMediation::IsRewardedReady() &&
-                                    !videoWatched && VideoAllowed() && game &&
-                                    game->GetGameData()->CurrentXPAmount() >= kMinimumVideoXp;
+                                    !videoWatched && VideoAllowed();
             if (offerVideo) {
                 isAds = true;
                 if (button) {

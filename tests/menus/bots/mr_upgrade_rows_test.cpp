@@ -11,11 +11,11 @@
 #include "engine/ui/click_dispatcher.h"
 #include "engine/ui/text.h"
 #include "game/menu_interface.h"
-#include "menus/ads/rewarded_video.h"
 #include "menus/bots/mr_upgrade_manager.h"
 #include "menus/bots/mr_upgrade_property_panel.h"
 #include "menus/interface/ui_manager.h"
 #include "menus/quests/quest_manager.h"
+#include "tests/support/rewarded_kit.h"
 #include "tests/support/economy_scene.h"
 
 using namespace gameplay;
@@ -97,7 +97,8 @@ TEST_F(MRUpgradeRows, DescribeEachKindsUpgradeFromItsCurrentToItsNextValue) {
 }
 
 TEST_F(MRUpgradeRows, RowsThatSellNothingOfferNoVideoAndNoEnabledButtonAndTheCountRowNoVideo) {
-    RewardedVideo::Current().ready = [] { return true; };
+    testsupport::AddRewardedKit(Eng(), DataPath(), {});
+    ASSERT_TRUE(testsupport::UntilRewardedReady([this] { Frames(1); }));
     m.game->GetGameData()->SetCurrentXPAmount(60);
     SetMeat(0);
     bool cargoOffered = false;

@@ -130,18 +130,20 @@ TEST_F(ShopOffers, PacksGiveTheirBotsAndThePremiumOfferItsSkin) {
         ui->PopUpIAP_Pack = pack;
     });
     shop->ReceiveReward(Type::starterPack);
-    EXPECT_EQ(bots->PackGrants().Last(), Type::starterPack);
+    EXPECT_EQ(bots->GrantedCatchers(), MiniBotManager::PackBots(Type::starterPack));
     EXPECT_EQ(Prefs().GetInt("currentSkin"), 0);
 
     ui->ShowPopUpIAP_Pack(Type::premiumOffer, [] {});
     shop->ReceiveReward(Type::premiumOffer);
     EXPECT_FALSE(ui->PopUpIAP_Pack.Get()->ActiveSelf());
-    EXPECT_EQ(bots->PackGrants().Last(), Type::premiumOffer);
+    EXPECT_EQ(bots->GrantedCatchers(),
+              MiniBotManager::PackBots(Type::starterPack) + MiniBotManager::PackBots(Type::premiumOffer));
     EXPECT_EQ(Prefs().GetInt("SpiderUnlocked3"), 1);
     EXPECT_EQ(skins->currentSkin, 3);
 
     shop->ReceiveReward(Type::gemsPack100);
-    EXPECT_EQ(bots->PackGrants().Count(), 2);
+    EXPECT_EQ(bots->GrantedCatchers(),
+              MiniBotManager::PackBots(Type::starterPack) + MiniBotManager::PackBots(Type::premiumOffer));
 }
 
 TEST_F(ShopOffers, TakingATimedPackHidesItsEntryAndItsCountdownGoesOn) {
