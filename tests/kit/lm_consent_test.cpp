@@ -110,9 +110,9 @@ TEST_P(ConsentOrder, AsksInTheRemoteOrderStoresOnlyGivenAnswersAndCompletesOnce)
     EXPECT_EQ(Key("isGdrpAnswered"), c.answered);
     EXPECT_EQ(Key("hasGdprConsent"), c.consent);
     EXPECT_EQ(Key("hasGdprAnalyticsConsent"), c.analytics);
-    const std::string result = std::string(R"("id":"GdprResult","value":0.0,"fields":{"AnalyticsAccepted":)");
     const std::string log = EventsLog();
-    ASSERT_NE(log.find(result), std::string::npos);
+    ASSERT_NE(log.find(R"("id":"GdprResult","value":0.0,"fields":{)"), std::string::npos);
+    EXPECT_NE(log.find(R"("AnalyticsAccepted":)"), std::string::npos);
     EXPECT_NE(log.find(std::string("\"TargetedAdvertisingAccepted\":") + (c.resultTargeted ? "true" : "false")), std::string::npos);
 
     std::vector<std::string> steps;

@@ -6,6 +6,9 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/scene_object.h"
+#include "engine/core/scene_query.h"
+#include "engine/ui/button.h"
+#include "engine/ui/click_dispatcher.h"
 #include "engine/services/events_log.h"
 #include "engine/services/offline_ads_service.h"
 #include "kit/lm_kit.h"
@@ -22,9 +25,16 @@ inline void AddRewardedKit(engine::Engine& engine, const std::filesystem::path& 
     kit::AddKitModules(*engine::SceneObject::Create("LumoraSDK"));
 }
 
-// Runs `frame` until a rewarded video is ready (at most `limit` times); whether one is.
+// Runs `frame` until a rewarded video is ready (at most `limit` times), accepting the kit's data-protection
+// popup as a player would when it asks (the ads start after the consent); whether one is.
 inline bool UntilRewardedReady(const std::function<void()>& frame, int limit = 600) {
-    for (int i = 0; i < limit && !kit::LMMediation::IsRewardedReady(); ++i) frame();
+    constexpr std::string_view kAccept = "LumoraSDK/LMCustomGDPR/GdprPopup/AcceptButton";
+    for (int i = 0; i < limit && !kit::LMMediation::IsRewardedReady(); ++i) {
+        const engine::SceneObject* accept = engine::FindObject(kAccept);
+        const engine::Button* button = accept ? accept->GetComponent<engine::Button>() : nullptr;
+        if (button && engine::ClickDispatcher::CanClick(*button)) engine::ClickDispatcher::Click(kAccept);
+        frame();
+    }
     return kit::LMMediation::IsRewardedReady();
 }
 
