@@ -58,7 +58,7 @@ void MiniBotCatchRange::OnFixedStep() {
 void MiniBotCatchRange::HandleEnemyEnter(engine::SceneObject* creature) {
     if (!creature) return;
     EnemyController* controller = creature->GetComponent<EnemyController>();
-    if (!controller || controller->isDead) return;
+    if (!controller || !controller->HasRecord() || controller->isDead) return;
     if (IsTarget(creature) || controller->isRolling || controller->isCatched) return;
     if (const CatchRange* spider = CatchRange::Instance(); spider && spider->IsTarget(creature)) return;
 

@@ -47,6 +47,8 @@ class Spawner;
 
 class EnemyController : public engine::Component, public engine::AnimationEventReceiver {
 public:
+    // Whether the creature has been given its record; one that is still growing in cannot be caught yet.
+    bool HasRecord() const { return property_ != nullptr; }
     static constexpr std::string_view kTypeName = "EnemyController";
     using EnemyState = eEnnemy::EnemyState;
     using EnemyBehavior = eEnnemy::EnemyBehavior;

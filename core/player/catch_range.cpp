@@ -126,7 +126,7 @@ void CatchRange::OnFixedStep() {
 void CatchRange::HandleEnemyEnter(engine::SceneObject* creature) {
     if (!creature) return;
     EnemyController* controller = creature->GetComponent<EnemyController>();
-    if (!controller) return;
+    if (!controller || !controller->HasRecord()) return;
     if (IsTarget(creature) || controller->isRolling) return;
 
     if (!CanHandleEnemy(controller->enemyPropertyController.Get()) && targets.empty()) {

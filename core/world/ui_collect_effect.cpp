@@ -107,6 +107,11 @@ void UICollectEffect::LaunchIcon(const StockManager::StockResource& entry, int64
 
     const uint64_t id = flight.id;
     flights_.push_back(flight);
+    // A hidden counter (a sequence hides it) runs no routine: the share is paid at once instead of never.
+    if (!Owner()->ActiveInHierarchy()) {
+        Arrive(id);
+        return;
+    }
     StartRoutine(LerpRectPosition(iconRect, burstRect, kBurstSeconds, 0.0f, {}));
     StartRoutine(LerpRectPosition(iconRect, counter, lerpDuration, totalDelay, [this, id] { Arrive(id); }));
 }

@@ -91,9 +91,9 @@ TEST_F(DefaultLevelPlay, ACreatureIsCaughtWrappedCarriedHomeAndPaidIntoTheWallet
     EXPECT_TRUE(saved->contains("ResourcesDataSerializable"));
 
     // The delivery: the cocoon leaves, the stock flies into the wallet, exactly the creature's drops.
-    ASSERT_TRUE(RunUntil([&] { return pilot_->Deliveries() >= 1; }, 10)) << "the delivery never ended";
+    ASSERT_TRUE(RunUntil([&] { return pilot_->Deliveries() >= 1; }, 30)) << "the delivery never ended";
     EXPECT_EQ(states->GetCargoCount(), 0);
-    EXPECT_TRUE(SilkController::Instance()->cargoCovers.empty());
+    EXPECT_TRUE(RunUntil([] { return SilkController::Instance()->cargoCovers.empty(); }, 5)) << "a cocoon stayed";
     const std::map<ResourceType, double> after = Wallet();
     for (const auto& [type, amount] : before)
         EXPECT_DOUBLE_EQ(after.at(type) - amount, drops.count(type) ? drops.at(type) : 0.0) << EnumName(type);

@@ -52,7 +52,9 @@ protected:
 TEST_F(MiniBotPlay, ACatcherBotHatchesHuntsBringsItsCatchHomeAndTheWalletRisesWhileTheSpiderStandsStill) {
     ASSERT_NE(bots, nullptr);
     EXPECT_TRUE(bots->catchers.empty()) << "no bot before the first Count level";
-    AreasManager::Instance()->UnlockArea(AreasManager::AreaType::area1);
+    // The first area opens as in play: its gates go down, so that the bot can walk in.
+    for (Area* area : engine::FindObjectsOfType<Area>())
+        if (area->areatype == AreasManager::AreaType::area1) area->UnlockArea();
     BuyBot(MiniBotType::Catcher);
     ASSERT_TRUE(RunUntil([&] { return bots->catchers.size() == 1; }, 1)) << "no bot hatched";
     engine::SceneObject* bot = bots->catchers.front().Get();

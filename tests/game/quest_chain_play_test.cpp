@@ -10,12 +10,14 @@
 #include "core/economy/data_manager.h"
 #include "core/economy/resources_manager.h"
 #include "core/world/areas_manager.h"
+#include "engine/ui/button.h"
 #include "engine/core/scene_query.h"
 #include "engine/log/log.h"
 #include "engine/storage/json.h"
 #include "engine/ui/click_dispatcher.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/sequence_stage.h"
 #include "game/game_scenes.h"
 #include "game/menu_interface.h"
 #include "game/quest_interface.h"
@@ -111,6 +113,15 @@ TEST_F(QuestChain, AClaimPaysAtOnceShowsEachRewardAndStartsTheNextQuestAfterTheL
     EXPECT_EQ(Text("RewardCanvas/PopUpReward/Card/Amount"), "+10");  // the experience
     EXPECT_FALSE(List()[1].IsActive);
     ASSERT_TRUE(engine::ClickDispatcher::Click(kCollect));
+    // The experience opens the first area: the next quest starts once the area's unlock sequence and its
+    // tutorial step have played (the player presses their continue button).
+    for (int i = 0; i < 60 * 30 && !List()[1].IsActive; ++i) {
+        const engine::SceneObject* next = engine::FindObject(SequenceStage::kContinueButtonPath);
+        const engine::Button* button = next ? next->GetComponent<engine::Button>() : nullptr;
+        if (button && engine::ClickDispatcher::CanClick(*button))
+            engine::ClickDispatcher::Click(SequenceStage::kContinueButtonPath);
+        Frames(1);
+    }
     EXPECT_TRUE(List()[1].IsActive);
     EXPECT_FALSE(Shown(QuestInterface::kMenuPath));
     EXPECT_TRUE(Shown(QuestInterface::kMiniPanelPath));
