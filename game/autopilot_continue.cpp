@@ -11,7 +11,7 @@
 namespace game {
 
 AutopilotContinue::AutopilotContinue()
-    : slots_{Slot{SequenceStage::kContinueButtonPath}, Slot{kPackOfferClosePath}} {}
+    : slots_{Slot{SequenceStage::kContinueButtonPath, {}, 0, 0}, Slot{kPackOfferClosePath, {}, 0, 0}} {}
 
 bool AutopilotContinue::Shown(const engine::Button* button) {
     if (!button) return false;

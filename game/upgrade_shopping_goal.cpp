@@ -23,8 +23,6 @@ constexpr int kOpenFrames = 10;
 
 std::string Path(std::string_view a, std::string_view b) { return std::string(a) + "/" + std::string(b); }
 
-engine::Button* ClickableButton(std::string_view path) { return AutopilotZoneWalk::ClickableButton(path); }
-
 }  // namespace
 
 std::optional<double> UpgradeShoppingGoal::ParsePrice(std::string_view text) {
