@@ -4,7 +4,9 @@
 
 #include "core/creatures/enemy_controller.h"
 #include "core/player/player_states.h"
+#include "engine/core/template_registry.h"
 #include "engine/physics/sphere_collider.h"
+#include "game/creature_templates.h"
 #include "engine/ui/image.h"
 #include "tests/support/catch_scene.h"
 
@@ -43,6 +45,27 @@ TEST_F(CatchRangeTest, TakesACreatureInReachWithItsThreadsAndFactors) {
     EXPECT_NE(creature->currentState, EnemyState::Catched);
     Steps(3);
     EXPECT_EQ(creature->currentState, EnemyState::Catched);
+}
+
+// A creature still growing in from its spawner has no record yet: its first initialisation would undo a catch
+// taken now, leaving a target that never drains. It is taken once it has its record.
+TEST_F(CatchRangeTest, ACreatureWithoutItsRecordIsTakenOnlyOnceItHasOne) {
+    BuildCatchLevel();
+    engine::SceneObject* object = Eng().Templates().Instantiate(
+        std::string(game::CreatureTemplateName(EnemyBehavior::Passive)), SpiderAt() + Vector3(1.5f, 0, 0),
+        engine::Quaternion::Identity(), &spawner->GetTransform());
+    auto* creature = object->GetComponent<EnemyController>();
+    Steps(3);
+    EXPECT_TRUE(catchRange->targets.empty());
+    EXPECT_FALSE(creature->isCatched);
+
+    auto record = Record(EnemyBehavior::Passive);
+    record->health = 1000;
+    creature->Initialize(record, spawner);
+    Steps(1);
+    ASSERT_EQ(catchRange->targets.size(), 1u);
+    EXPECT_TRUE(creature->isCatched);
+    EXPECT_FLOAT_EQ(creature->catchingSpeed, 2);
 }
 
 TEST_F(CatchRangeTest, CreaturesThatCannotBeTakenFleeOrChase) {

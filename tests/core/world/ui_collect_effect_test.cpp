@@ -84,6 +84,18 @@ TEST_F(Delivery, SharesInFlightAreCreditedWhenTheEffectGoesAway) {
     EXPECT_EQ(effect->FlightsInProgress(), 0u);
 }
 
+// A sequence hides the stock counter; a delivery that starts meanwhile flies no icon and still pays it all.
+TEST_F(Delivery, ADeliveryWhileTheCounterIsHiddenPaysAtOnce) {
+    const double before = Wallet(ResourceType::Meat);
+    effect->Owner()->SetActive(false);
+    stock->AddToStock(ResourceType::Meat, 14);
+    stock->GainAllStock();
+    EXPECT_EQ(Wallet(ResourceType::Meat) - before, 14);
+    EXPECT_EQ(effect->FlightsInProgress(), 0u);
+    EXPECT_EQ(engine::FindObject(kIconTemplate), nullptr);
+    EXPECT_EQ(engine::FindObject(std::string(UICollectEffect::kBurstTargetName)), nullptr);
+}
+
 TEST_F(Delivery, XpEndsTheWalkAndABotDeliversFromItsOwnStock) {
     stock->stockResources.push_back({ResourceType::Xp, 5, {}});
     stock->AddToStock(ResourceType::Meat, 4);
