@@ -8,6 +8,8 @@
 #include "engine/core/engine.h"
 #include "engine/core/scene_query.h"
 #include "library/behaviour_extensions.h"
+#include "menus/quests/mini_quest_ui.h"
+#include "menus/quests/quest_manager.h"
 
 namespace gameplay {
 
@@ -75,6 +77,11 @@ void AreasManager::UnlockArea(AreaType type) {
     GameData* data = Data();
     if (!data || data->areas.empty()) return;
     data->areas[static_cast<std::size_t>(GetAreaByIndex(type))].SetIsUnlocked(true);
+    if (QuestManager* quests = QuestManager::Instance()) {
+        quests->UpdateQuest(QuestsTypes::UnlockArea, 1, {.areaType = type});
+        if (quests->IsAnyQuestActive())
+            if (MiniQuestUi* mini = quests->miniPanel.Get()) mini->OpenMiniQuests(false);
+    }
 }
 
 bool AreasManager::IsAreaLocked(AreaType type) {

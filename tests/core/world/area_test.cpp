@@ -19,6 +19,7 @@
 #include "engine/ui/click_dispatcher.h"
 #include "engine/ui/text.h"
 #include "game/creature_templates.h"
+#include "menus/quests/quest_manager.h"
 #include "menus/sequences/sequence_manager.h"
 #include "tests/support/economy_scene.h"
 
@@ -143,6 +144,7 @@ TEST_F(AreaScene, UnlockingPlaysTheSequenceAtEachGateThenRunsTheTutorialStepOnce
     EXPECT_EQ(DesignEvents("Area Unlock:area2"), 1);
     EXPECT_EQ(Prefs().GetInt("area2isUnlocked"), 1);
     EXPECT_EQ(CreaturesOf(*area), 2u);  // the spawners are switched on
+    EXPECT_EQ(QuestManager::Instance()->ReportCountOfKind(QuestsTypes::UnlockArea), 1);
     Frames(1);
     ASSERT_EQ(gateSequences, 1);
     EXPECT_EQ(GateFocus(), &area->gates[0].gateMesh->GetTransform().Parent()->Owner());
@@ -175,6 +177,7 @@ TEST_F(AreaScene, UnlockingPlaysTheSequenceAtEachGateThenRunsTheTutorialStepOnce
     area->UnlockArea();
     Frames(3);
     EXPECT_EQ(DesignEvents("Area Unlock:area2"), 1);
+    EXPECT_EQ(QuestManager::Instance()->ReportCountOfKind(QuestsTypes::UnlockArea), 1);
     EXPECT_EQ(gateSequences, 2);
 }
 
