@@ -11,7 +11,8 @@
 #include "game/level_builder.h"
 #include "game/menu_interface.h"
 #include "game/upgrade_shopping_goal.h"
-#include "game/zone_walk.h"
+#include "game/screen_reading.h"
+#include "game/zone_visit.h"
 
 namespace game {
 namespace {
@@ -57,11 +58,11 @@ bool BuildingMenuGoal::Step(const Hands& hands) {
             if (building_.empty()) building_ = Building();
             if (building_.empty() || !Wanted()) return true;
             const std::string zone = JoinPath(JoinPath(level::LevelBuilder::kRootName, "Buildings"), building_);
-            const ZoneWalk walk{zone, BuildingMenus::ZonePanelPath(building_), BuildingMenus::ZoneButtonPath(building_)};
-            switch (walk.Step(hands)) {
-                case ZoneWalk::State::Missing: return true;
-                case ZoneWalk::State::Pressed: stage_ = Stage::Opening; break;
-                case ZoneWalk::State::Walking: break;
+            switch (ZoneVisit::Step(hands, zone, BuildingMenus::ZonePanelPath(building_),
+                                    BuildingMenus::ZoneButtonPath(building_))) {
+                case ZoneVisit::Result::Lost: return true;
+                case ZoneVisit::Result::Opened: stage_ = Stage::Opening; break;
+                case ZoneVisit::Result::Walking: break;
             }
             return false;
         }
