@@ -9,8 +9,8 @@
 #include "game/autopilot.h"
 #include "game/building_menus.h"
 #include "game/level_builder.h"
-#include "game/menu_interface.h"
 #include "game/upgrade_shopping_goal.h"
+#include "game/reward_collect.h"
 #include "game/screen_reading.h"
 #include "game/zone_visit.h"
 
@@ -47,12 +47,7 @@ std::vector<std::string_view> BMRowNames() {
 }  // namespace
 
 bool BuildingMenuGoal::Step(const Hands& hands) {
-    // A reward on screen is collected before anything else.
-    if (CanClick(MenuInterface::kRewardCollectPath)) {
-        hands.Stick().SetAxes(0, 0);
-        hands.Click(MenuInterface::kRewardCollectPath);
-        return false;
-    }
+    if (CollectShownReward(hands)) return false;
     switch (stage_) {
         case Stage::Walking: {
             if (building_.empty()) building_ = Building();

@@ -66,7 +66,8 @@ bool MiniBotShoppingGoal::Step(const Hands& hands) {
             stage_ = Stage::Returning;
             return false;
         case Stage::Returning:
-            if (ZoneVisit::WalkTo(hands, JoinPath(JoinPath(level::LevelBuilder::kRootName, "MainBase"), "Zone"), kBaseReach))
+            if (ZoneVisit::WalkTo(hands, JoinPath(JoinPath(level::LevelBuilder::kRootName, "MainBase"), "Zone"),
+                                  kBaseReach))
                 stage_ = Stage::Done;
             return stage_ == Stage::Done;
         case Stage::Done: return true;

@@ -7,8 +7,8 @@
 #include "engine/core/transform.h"
 #include "engine/input/joystick.h"
 #include "game/level_builder.h"
-#include "game/menu_interface.h"
 #include "game/quest_interface.h"
+#include "game/reward_collect.h"
 #include "game/screen_reading.h"
 #include "game/zone_visit.h"
 
@@ -56,10 +56,7 @@ QuestClaimGoal::Verdict QuestClaimGoal::ReadMiniPanel(const Hands& hands) {
 }
 
 bool QuestClaimGoal::Step(const Hands& hands) {
-    // A reward on screen is collected before anything else.
-    if (CanClick(MenuInterface::kRewardCollectPath)) {
-        hands.Stick().SetAxes(0, 0);
-        hands.Click(MenuInterface::kRewardCollectPath);
+    if (CollectShownReward(hands)) {
         ++popups_;
         wait_ = 0;
         return false;
@@ -73,7 +70,8 @@ bool QuestClaimGoal::Step(const Hands& hands) {
             return stage_ == Stage::Done;
         }
         case Stage::Walking:
-            switch (ZoneVisit::Step(hands, ZonePath(), QuestInterface::kZonePanelPath, QuestInterface::kZoneButtonPath)) {
+            switch (ZoneVisit::Step(hands, ZonePath(), QuestInterface::kZonePanelPath,
+                                    QuestInterface::kZoneButtonPath)) {
                 case ZoneVisit::Result::Lost: return true;
                 case ZoneVisit::Result::Walking: return false;
                 case ZoneVisit::Result::Opened:

@@ -12,6 +12,7 @@
 #include "game/autopilot.h"
 #include "game/level_builder.h"
 #include "game/menu_interface.h"
+#include "game/reward_collect.h"
 #include "game/screen_reading.h"
 #include "game/zone_visit.h"
 
@@ -42,12 +43,7 @@ std::optional<double> UpgradeShoppingGoal::ParsePrice(std::string_view text) {
 }
 
 bool UpgradeShoppingGoal::Step(const Hands& hands) {
-    // A reward on screen is collected before anything else.
-    if (CanClick(MenuInterface::kRewardCollectPath)) {
-        hands.Stick().SetAxes(0, 0);
-        hands.Click(MenuInterface::kRewardCollectPath);
-        return false;
-    }
+    if (CollectShownReward(hands)) return false;
     switch (stage_) {
         case Stage::Walking: return Walk(hands);
         case Stage::Opening:
@@ -64,8 +60,10 @@ bool UpgradeShoppingGoal::Step(const Hands& hands) {
 }
 
 bool UpgradeShoppingGoal::Walk(const Hands& hands) {
-    const std::string zone = JoinPath(JoinPath(level::LevelBuilder::kRootName, "MainBase"), MenuInterface::kUpgradeZoneName);
-    switch (ZoneVisit::Step(hands, zone, MenuInterface::kUpgradeZonePanelPath, MenuInterface::kUpgradeZoneButtonPath)) {
+    const std::string zone =
+        JoinPath(JoinPath(level::LevelBuilder::kRootName, "MainBase"), MenuInterface::kUpgradeZoneName);
+    switch (
+        ZoneVisit::Step(hands, zone, MenuInterface::kUpgradeZonePanelPath, MenuInterface::kUpgradeZoneButtonPath)) {
         case ZoneVisit::Result::Lost: return true;
         case ZoneVisit::Result::Walking: return false;
         case ZoneVisit::Result::Opened:
