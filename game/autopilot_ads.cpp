@@ -12,22 +12,10 @@
 #include "game/ads_interface.h"
 #include "game/autopilot.h"
 #include "game/menu_interface.h"
+#include "game/screen_reading.h"
 #include "menus/ads/power_up_object.h"
 
 namespace game {
-namespace {
-
-// The button at `path` when it is on screen and can be clicked.
-bool Clickable(std::string_view path) {
-    engine::SceneObject* object = engine::FindObject(path);
-    engine::Button* button = object ? object->GetComponent<engine::Button>() : nullptr;
-    return button && engine::ClickDispatcher::CanClick(*button);
-}
-
-bool Shown(std::string_view path) { return engine::FindObject(path) != nullptr; }
-
-}  // namespace
-
 void AdOfferPilot::OnSceneLoaded(engine::Scene& /*scene*/) {
     joystick_.Reset();
     popupSeconds_ = 0;
@@ -37,12 +25,12 @@ void AdOfferPilot::OnSceneLoaded(engine::Scene& /*scene*/) {
 void AdOfferPilot::OnInput() {
     const float dt = engine::Time::DeltaTime();
     sincePress_ += dt;
-    if (Clickable(MenuInterface::kRewardCollectPath)) {
+    if (CanClick(MenuInterface::kRewardCollectPath)) {
         engine::ClickDispatcher::Click(MenuInterface::kRewardCollectPath);
         return;
     }
     if (HandlePopup(dt)) return;
-    if (Clickable(AdsInterface::kGiftButtonPath) && engine::ClickDispatcher::Click(AdsInterface::kGiftButtonPath)) {
+    if (CanClick(AdsInterface::kGiftButtonPath) && engine::ClickDispatcher::Click(AdsInterface::kGiftButtonPath)) {
         ++chests_;
         sincePress_ = 0;
         return;
@@ -62,11 +50,11 @@ bool AdOfferPilot::HandlePopup(float dt) {
         sincePress_ = 0;
         return true;
     }
-    if (Clickable(AdsInterface::kWatchPath)) {
+    if (CanClick(AdsInterface::kWatchPath)) {
         if (engine::ClickDispatcher::Click(AdsInterface::kWatchPath)) ++videos_;
         // The video takes a while: the popup closes at its reward, or stays for another try.
         sincePress_ = -4.0f;
-    } else if (Clickable(AdsInterface::kSkipItPath)) {
+    } else if (CanClick(AdsInterface::kSkipItPath)) {
         if (engine::ClickDispatcher::Click(AdsInterface::kSkipItPath)) ++tickets_;
         sincePress_ = 0;
     }

@@ -9,9 +9,10 @@
 #include "game/autopilot.h"
 #include "game/building_menus.h"
 #include "game/level_builder.h"
-#include "game/menu_interface.h"
 #include "game/upgrade_shopping_goal.h"
-#include "game/zone_walk.h"
+#include "game/reward_collect.h"
+#include "game/screen_reading.h"
+#include "game/zone_visit.h"
 
 namespace game {
 namespace {
@@ -46,22 +47,17 @@ std::vector<std::string_view> BMRowNames() {
 }  // namespace
 
 bool BuildingMenuGoal::Step(const Hands& hands) {
-    // A reward on screen is collected before anything else.
-    if (CanClick(MenuInterface::kRewardCollectPath)) {
-        hands.Stick().SetAxes(0, 0);
-        hands.Click(MenuInterface::kRewardCollectPath);
-        return false;
-    }
+    if (CollectShownReward(hands)) return false;
     switch (stage_) {
         case Stage::Walking: {
             if (building_.empty()) building_ = Building();
             if (building_.empty() || !Wanted()) return true;
             const std::string zone = JoinPath(JoinPath(level::LevelBuilder::kRootName, "Buildings"), building_);
-            const ZoneWalk walk{zone, BuildingMenus::ZonePanelPath(building_), BuildingMenus::ZoneButtonPath(building_)};
-            switch (walk.Step(hands)) {
-                case ZoneWalk::State::Missing: return true;
-                case ZoneWalk::State::Pressed: stage_ = Stage::Opening; break;
-                case ZoneWalk::State::Walking: break;
+            switch (ZoneVisit::Step(hands, zone, BuildingMenus::ZonePanelPath(building_),
+                                    BuildingMenus::ZoneButtonPath(building_))) {
+                case ZoneVisit::Result::Lost: return true;
+                case ZoneVisit::Result::Opened: stage_ = Stage::Opening; break;
+                case ZoneVisit::Result::Walking: break;
             }
             return false;
         }

@@ -8,15 +8,12 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
-#include "engine/ui/pulse.h"
-#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/level_builder.h"
 #include "game/menu_widgets.h"
 #include "game/scene_building.h"
 #include "game/zone_building.h"
 #include "menus/interface/ui_manager.h"
-#include "menus/upgrades/click_detector.h"
 #include "menus/upgrades/player_upgrade_manager.h"
 #include "menus/upgrades/player_upgrade_property_panel.h"
 
@@ -25,14 +22,12 @@ namespace {
 
 using engine::SceneObject;
 
-constexpr int kSpecialSlots = 2;
-
 void BuildRow(gameplay::PlayerUpgradeType type, SceneObject* rows, gameplay::PlayerUpgradeManager& menu) {
     SceneObject* object = Panel(MenuInterface::kRowNames[static_cast<std::size_t>(type)], rows);
     auto* row = object->AddComponent<gameplay::PlayerUpgradePropertyPanel>();
     row->type = type;
     row->playerUpgradeManager = &menu;
-    BuildUpgradeRowWidgets(*row, *object, kSpecialSlots);
+    BuildUpgradeRowWidgets(*row, *object, MenuInterface::kRowSpecialSlots);
     menu.property.push_back(row);
 }
 
@@ -128,36 +123,6 @@ void MenuInterface::Build(const level::BuiltLevel& built, SceneObject& hud, game
     BuildUpgradeMenu(ui);
     BuildPopups(ui);
     BuildUpgradeZone(built, hud);
-}
-
-SceneObject* MenuInterface::Panel(std::string_view name, SceneObject* parent) { return game::Panel(name, parent); }
-
-engine::Button* MenuInterface::AddButton(std::string_view name, SceneObject* parent) {
-    return game::AddButton(name, parent);
-}
-
-SceneObject* MenuInterface::MenuCanvas(std::string_view name) { return game::MenuCanvas(name); }
-
-void MenuInterface::BuildRowWidgets(gameplay::UpgradeRow& row, SceneObject& object) {
-    row.Title = CreateWidget<engine::Text>("Title", &object);
-    row.Level = CreateWidget<engine::Text>("Level", &object);
-    row.Desc = CreateWidget<engine::Text>("Desc", &object);
-    row.CostText = CreateWidget<engine::Text>("Cost", &object);
-    row.icon = CreateWidget<engine::Image>("Icon", &object);
-    row.resourceIcon = CreateWidget<engine::Image>("ResourceIcon", &object);
-    for (int i = 0; i < kSpecialSlots; ++i) {
-        SceneObject* slot = game::Panel("Special" + std::to_string(i), &object);
-        row.SpecialCost.push_back(slot);
-        row.SpecialCostText.push_back(CreateWidget<engine::Text>("Amount", slot));
-        row.specialCostIcon.push_back(CreateWidget<engine::Image>("Icon", slot));
-        slot->SetActive(false);
-    }
-    engine::Button* button = game::AddButton("Button", &object);
-    button->Owner()->AddComponent<gameplay::ClickDetector>();
-    button->Owner()->AddComponent<engine::Pulse>();
-    game::Panel("Price", button->Owner());
-    game::Panel("Video", button->Owner())->SetActive(false);
-    row.buttonUpgrade = button;
 }
 
 }  // namespace game

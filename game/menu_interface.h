@@ -17,13 +17,8 @@
 #include "engine/core/scene_object.h"
 #include "engine/math/vector3.h"
 
-namespace engine {
-class Button;
-}
-
 namespace gameplay {
 class UIManager;
-class UpgradeRow;
 }
 
 namespace level {
@@ -54,13 +49,9 @@ public:
     // Builds it all under `hud` and new canvases, and wires it to the scene's interface manager.
     static void Build(const level::BuiltLevel& built, engine::SceneObject& hud, gameplay::UIManager& ui);
 
-    // Pieces for the building menus: an interface panel, a button with its image, a root canvas (inactive
-    // until a menu opens), and the widgets of one upgrade row on `object` (Title, Level, Desc, Cost, Icon,
-    // ResourceIcon, the special-currency slots, and Button with its Price and Video children).
-    static engine::SceneObject* Panel(std::string_view name, engine::SceneObject* parent);
-    static engine::Button* AddButton(std::string_view name, engine::SceneObject* parent);
-    static engine::SceneObject* MenuCanvas(std::string_view name);
-    static void BuildRowWidgets(gameplay::UpgradeRow& row, engine::SceneObject& object);
+    // The special-currency cost slots of an upgrade row priced in several currencies (the spider's and the
+    // mini-bots' rows).
+    static constexpr int kRowSpecialSlots = 2;
 };
 
 }  // namespace game

@@ -8,18 +8,13 @@
 #include "game/level_builder.h"
 #include "game/mini_bots.h"
 #include "game/upgrade_shopping_goal.h"
+#include "game/screen_reading.h"
 #include "game/zone_visit.h"
 
 namespace game {
 namespace {
 
-std::string Path(std::string_view a, std::string_view b) { return std::string(a) + "/" + std::string(b); }
-
-std::optional<double> ShownNumber(std::string_view path) {
-    const engine::SceneObject* object = engine::FindObject(path);
-    const auto* text = object ? object->GetComponent<engine::Text>() : nullptr;
-    return text ? UpgradeShoppingGoal::ParsePrice(text->GetText()) : std::nullopt;
-}
+std::optional<double> ShownNumber(std::string_view path) { return UpgradeShoppingGoal::ParsePrice(LabelText(path)); }
 
 }  // namespace
 
@@ -31,7 +26,7 @@ bool MiniBotShoppingGoal::Decide() const {
 }
 
 void MiniBotShoppingGoal::ReadPrice() {
-    const engine::SceneObject* cost = engine::FindObject(Path(kCountRowPath, "Cost"));
+    const engine::SceneObject* cost = engine::FindObject(JoinPath(kCountRowPath, "Cost"));
     const auto* text = cost ? cost->GetComponent<engine::Text>() : nullptr;
     if (!text) return;
     memory_->soldOut = text->GetText() == "MAX";
@@ -44,8 +39,8 @@ bool MiniBotShoppingGoal::Step(const Hands& hands) {
             stage_ = Decide() ? Stage::Walking : Stage::Done;
             return stage_ == Stage::Done;
         case Stage::Walking: {
-            std::string zone = Path(level::LevelBuilder::kRootName, "Buildings");
-            zone = Path(zone, MiniBots::kBuildingName);
+            std::string zone = JoinPath(level::LevelBuilder::kRootName, "Buildings");
+            zone = JoinPath(zone, MiniBots::kBuildingName);
             switch (ZoneVisit::Step(hands, zone, MiniBots::kZonePanelPath, MiniBots::kZoneButtonPath)) {
                 case ZoneVisit::Result::Opened: stage_ = Stage::Opening; break;
                 case ZoneVisit::Result::Lost: stage_ = Stage::Done; break;
@@ -71,7 +66,8 @@ bool MiniBotShoppingGoal::Step(const Hands& hands) {
             stage_ = Stage::Returning;
             return false;
         case Stage::Returning:
-            if (ZoneVisit::WalkTo(hands, Path(Path(level::LevelBuilder::kRootName, "MainBase"), "Zone"), kBaseReach))
+            if (ZoneVisit::WalkTo(hands, JoinPath(JoinPath(level::LevelBuilder::kRootName, "MainBase"), "Zone"),
+                                  kBaseReach))
                 stage_ = Stage::Done;
             return stage_ == Stage::Done;
         case Stage::Done: return true;
@@ -85,9 +81,9 @@ bool MiniBotShoppingGoal::Buy(const Hands& hands) {
         --wait_;
         return false;
     }
-    const std::string button = Path(kCountRowPath, "Button");
+    const std::string button = JoinPath(kCountRowPath, "Button");
     // A video offer is left alone; the Count row never makes one.
-    const bool bought = ZoneVisit::ClickableButton(button) && !engine::FindObject(Path(button, "Video")) && hands.Click(button);
+    const bool bought = CanClick(button) && !Shown(JoinPath(button, "Video")) && hands.Click(button);
     // Without a purchase the price stands; after one, the next price shows at the next visit.
     if (bought) {
         memory_->price.reset();

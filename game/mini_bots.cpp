@@ -21,6 +21,7 @@
 #include "game/catch_road.h"
 #include "game/level_builder.h"
 #include "game/menu_interface.h"
+#include "game/menu_widgets.h"
 #include "game/scene_building.h"
 #include "menus/bots/mr_manager.h"
 #include "menus/bots/mr_upgrade_manager.h"
@@ -88,9 +89,9 @@ void EquipEggs(SceneObject& base, gameplay::MiniBotManager& manager) {
 }
 
 void EquipZone(const level::BuiltLevel& built, SceneObject& hud) {
-    SceneObject* panel = MenuInterface::Panel("MiniBotZonePanel", &hud);
+    SceneObject* panel = Panel("MiniBotZonePanel", &hud);
     panel->AddComponent<engine::CanvasGroup>();
-    engine::Button* button = MenuInterface::AddButton("Button", panel);
+    engine::Button* button = AddButton("Button", panel);
     for (const level::PlacedBuilding& placed : built.buildings) {
         SceneObject* zone = placed.zone.Get();
         if (!zone || placed.building.kind != level::BuildingKind::BotMarket) continue;
@@ -105,27 +106,27 @@ void EquipZone(const level::BuiltLevel& built, SceneObject& hud) {
 template <size_t N>
 void BuildBlock(gameplay::MiniBotType type, const std::array<gameplay::MRUpgradeType, N>& rows, SceneObject& menuObject,
                 gameplay::MRUpgradeManager& menu) {
-    SceneObject* block = MenuInterface::Panel(gameplay::EnumName(type), &menuObject);
+    SceneObject* block = Panel(gameplay::EnumName(type), &menuObject);
     gameplay::MRUpgradeManager::MiniBotPanelProperty entry;
     entry.type = type;
     for (gameplay::MRUpgradeType rowType : rows) {
-        SceneObject* object = MenuInterface::Panel(gameplay::EnumName(rowType), block);
+        SceneObject* object = Panel(gameplay::EnumName(rowType), block);
         auto* row = object->AddComponent<gameplay::MRUpgradePropertyPanel>();
         row->type = rowType;
         row->mrUpgradeManager = &menu;
-        MenuInterface::BuildRowWidgets(*row, *object);
+        BuildUpgradeRowWidgets(*row, *object, MenuInterface::kRowSpecialSlots);
         entry.property.push_back(row);
     }
     menu.miniBotProperty.push_back(entry);
 }
 
 void BuildMenu(gameplay::UIManager& ui, const level::BuiltLevel& built) {
-    SceneObject* canvas = MenuInterface::MenuCanvas("MiniBotCanvas");
-    SceneObject* menuObject = MenuInterface::Panel("MiniBotMenu", canvas);
+    SceneObject* canvas = MenuCanvas("MiniBotCanvas");
+    SceneObject* menuObject = Panel("MiniBotMenu", canvas);
     menuObject->SetActive(false);
     auto* menu = menuObject->AddComponent<gameplay::MRUpgradeManager>();
     CreateWidget<engine::Text>("Title", menuObject)->SetText("Mini Spiders");
-    MenuInterface::AddButton("CloseButton", menuObject)->OnClick().AddListener([&ui] { ui.ActivateMRMenu(false); });
+    AddButton("CloseButton", menuObject)->OnClick().AddListener([&ui] { ui.ActivateMRMenu(false); });
     menu->stockMeat = CreateWidget<engine::Text>("Meat", menuObject);
     menu->stockCrystal = CreateWidget<engine::Text>("Gems", menuObject);
     menu->stockClaws = CreateWidget<engine::Text>("Teeth", menuObject);

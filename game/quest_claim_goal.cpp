@@ -6,10 +6,11 @@
 #include "engine/core/scene_query.h"
 #include "engine/core/transform.h"
 #include "engine/input/joystick.h"
-#include "game/autopilot_zone_walk.h"
 #include "game/level_builder.h"
-#include "game/menu_interface.h"
 #include "game/quest_interface.h"
+#include "game/reward_collect.h"
+#include "game/screen_reading.h"
+#include "game/zone_visit.h"
 
 namespace game {
 
@@ -23,7 +24,7 @@ std::string ZonePath() {
 }
 
 void CloseWindow(const AutopilotGoal::Hands& hands) {
-    if (AutopilotZoneWalk::ClickableButton(QuestInterface::kClosePath)) hands.Click(QuestInterface::kClosePath);
+    if (CanClick(QuestInterface::kClosePath)) hands.Click(QuestInterface::kClosePath);
 }
 
 }  // namespace
@@ -32,7 +33,7 @@ QuestClaimGoal::Verdict QuestClaimGoal::ReadMiniPanel(const Hands& hands) {
     const engine::SceneObject* panel = engine::FindObject(QuestInterface::kMiniPanelPath);
     if (!panel) {
         // Closed: open it. No toggle on screen means no quest was ever started.
-        if (!AutopilotZoneWalk::ClickableButton(QuestInterface::kMiniTogglePath)) return Verdict::Visit;
+        if (!CanClick(QuestInterface::kMiniTogglePath)) return Verdict::Visit;
         hands.Click(QuestInterface::kMiniTogglePath);
         return Verdict::Looking;
     }
@@ -55,10 +56,7 @@ QuestClaimGoal::Verdict QuestClaimGoal::ReadMiniPanel(const Hands& hands) {
 }
 
 bool QuestClaimGoal::Step(const Hands& hands) {
-    // A reward on screen is collected before anything else.
-    if (AutopilotZoneWalk::ClickableButton(MenuInterface::kRewardCollectPath)) {
-        hands.Stick().SetAxes(0, 0);
-        hands.Click(MenuInterface::kRewardCollectPath);
+    if (CollectShownReward(hands)) {
         ++popups_;
         wait_ = 0;
         return false;
@@ -72,14 +70,13 @@ bool QuestClaimGoal::Step(const Hands& hands) {
             return stage_ == Stage::Done;
         }
         case Stage::Walking:
-            switch (AutopilotZoneWalk::Step(hands, ZonePath(), QuestInterface::kZonePanelPath)) {
-                case AutopilotZoneWalk::Outcome::NoWay: return true;
-                case AutopilotZoneWalk::Outcome::Walking: return false;
-                case AutopilotZoneWalk::Outcome::PanelShown:
-                    if (hands.Click(QuestInterface::kZoneButtonPath)) {
-                        stage_ = Stage::Opening;
-                        wait_ = 0;
-                    }
+            switch (ZoneVisit::Step(hands, ZonePath(), QuestInterface::kZonePanelPath,
+                                    QuestInterface::kZoneButtonPath)) {
+                case ZoneVisit::Result::Lost: return true;
+                case ZoneVisit::Result::Walking: return false;
+                case ZoneVisit::Result::Opened:
+                    stage_ = Stage::Opening;
+                    wait_ = 0;
                     return false;
             }
             return false;
@@ -96,7 +93,7 @@ bool QuestClaimGoal::Open(const Hands& hands) {
         if (++wait_ > kOpenFrames) stage_ = Stage::Done;
         return stage_ == Stage::Done;
     }
-    if (AutopilotZoneWalk::ClickableButton(QuestInterface::kCompletePath)) {
+    if (CanClick(QuestInterface::kCompletePath)) {
         hands.Click(QuestInterface::kCompletePath);
         stage_ = Stage::Collecting;
         wait_ = 0;

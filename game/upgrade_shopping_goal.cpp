@@ -10,18 +10,17 @@
 #include "engine/ui/click_dispatcher.h"
 #include "engine/ui/text.h"
 #include "game/autopilot.h"
-#include "game/autopilot_zone_walk.h"
 #include "game/level_builder.h"
 #include "game/menu_interface.h"
-#include "game/zone_walk.h"
+#include "game/reward_collect.h"
+#include "game/screen_reading.h"
+#include "game/zone_visit.h"
 
 namespace game {
 namespace {
 
 // Frames to wait for the menu after pressing the zone's button.
 constexpr int kOpenFrames = 10;
-
-std::string Path(std::string_view a, std::string_view b) { return std::string(a) + "/" + std::string(b); }
 
 }  // namespace
 
@@ -44,12 +43,7 @@ std::optional<double> UpgradeShoppingGoal::ParsePrice(std::string_view text) {
 }
 
 bool UpgradeShoppingGoal::Step(const Hands& hands) {
-    // A reward on screen is collected before anything else.
-    if (CanClick(MenuInterface::kRewardCollectPath)) {
-        hands.Stick().SetAxes(0, 0);
-        hands.Click(MenuInterface::kRewardCollectPath);
-        return false;
-    }
+    if (CollectShownReward(hands)) return false;
     switch (stage_) {
         case Stage::Walking: return Walk(hands);
         case Stage::Opening:
@@ -66,12 +60,14 @@ bool UpgradeShoppingGoal::Step(const Hands& hands) {
 }
 
 bool UpgradeShoppingGoal::Walk(const Hands& hands) {
-    const std::string zone = Path(Path(level::LevelBuilder::kRootName, "MainBase"), MenuInterface::kUpgradeZoneName);
-    switch (AutopilotZoneWalk::Step(hands, zone, MenuInterface::kUpgradeZonePanelPath)) {
-        case AutopilotZoneWalk::Outcome::NoWay: return true;
-        case AutopilotZoneWalk::Outcome::Walking: return false;
-        case AutopilotZoneWalk::Outcome::PanelShown:
-            if (hands.Click(MenuInterface::kUpgradeZoneButtonPath)) stage_ = Stage::Opening;
+    const std::string zone =
+        JoinPath(JoinPath(level::LevelBuilder::kRootName, "MainBase"), MenuInterface::kUpgradeZoneName);
+    switch (
+        ZoneVisit::Step(hands, zone, MenuInterface::kUpgradeZonePanelPath, MenuInterface::kUpgradeZoneButtonPath)) {
+        case ZoneVisit::Result::Lost: return true;
+        case ZoneVisit::Result::Walking: return false;
+        case ZoneVisit::Result::Opened:
+            stage_ = Stage::Opening;
             return false;
     }
     return false;
@@ -82,12 +78,12 @@ std::optional<std::string> UpgradeShoppingGoal::CheapestPayableRow(std::string_v
     std::optional<std::string> cheapest;
     double best = std::numeric_limits<double>::infinity();
     for (std::string_view row : rows) {
-        const std::string rowPath = Path(rowsPath, row);
-        const std::string buttonPath = Path(rowPath, "Button");
+        const std::string rowPath = JoinPath(rowsPath, row);
+        const std::string buttonPath = JoinPath(rowPath, "Button");
         if (!CanClick(buttonPath)) continue;
         // A video offer shows its badge: left alone.
-        if (Shown(Path(buttonPath, "Video"))) continue;
-        const std::optional<double> price = ParsePrice(LabelText(Path(rowPath, "Cost")));
+        if (Shown(JoinPath(buttonPath, "Video"))) continue;
+        const std::optional<double> price = ParsePrice(LabelText(JoinPath(rowPath, "Cost")));
         if (price && *price < best) {
             best = *price;
             cheapest = buttonPath;

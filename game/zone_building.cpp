@@ -1,13 +1,8 @@
 #include "game/zone_building.h"
 
-#include <string>
-
 #include "core/world/layers.h"
-#include "engine/ui/button.h"
-#include "engine/ui/canvas_group.h"
-#include "engine/ui/image.h"
-#include "engine/ui/rect_transform.h"
 #include "game/level_builder.h"
+#include "game/menu_widgets.h"
 #include "game/scene_building.h"
 
 namespace game {
@@ -22,14 +17,7 @@ gameplay::ZoneTrigger* BuildBaseZone(const level::BuiltLevel& built, engine::Sce
     AddBox(*zoneObject, size, {0, 0, 0}, true);
     auto* zone = zoneObject->AddComponent<gameplay::ZoneTrigger>();
     zone->zoneType = type;
-
-    engine::SceneObject* panel = engine::SceneObject::Create(std::string(panelName), &hud);
-    panel->AddComponent<engine::RectTransform>();
-    panel->AddComponent<engine::CanvasGroup>();
-    zone->CanvaGroup = panel;
-    auto* button = CreateWidget<engine::Button>("Button", panel);
-    button->SetTargetGraphic(button->Owner()->AddComponent<engine::Image>());
-    zone->ButonClick = button;
+    AddZonePanel(*zone, hud, panelName);
     return zone;
 }
 

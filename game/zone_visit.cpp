@@ -1,24 +1,14 @@
 #include "game/zone_visit.h"
 
-#include <string>
-
 #include "core/world/layers.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/scene_query.h"
 #include "engine/input/joystick.h"
 #include "engine/render/camera.h"
-#include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
-#include "engine/ui/click_dispatcher.h"
 #include "game/autopilot.h"
 
 namespace game {
-
-engine::Button* ZoneVisit::ClickableButton(std::string_view path) {
-    engine::SceneObject* object = engine::FindObject(path);
-    engine::Button* button = object ? object->GetComponent<engine::Button>() : nullptr;
-    return button && engine::ClickDispatcher::CanClick(*button) ? button : nullptr;
-}
 
 ZoneVisit::Result ZoneVisit::Step(const AutopilotGoal::Hands& hands, std::string_view zonePath,
                                   std::string_view panelPath, std::string_view buttonPath) {

@@ -8,10 +8,6 @@
 
 #include "game/autopilot_goal.h"
 
-namespace engine {
-class Button;
-}
-
 namespace game {
 
 class ZoneVisit {
@@ -29,9 +25,6 @@ public:
     // One frame of steering toward the object at `path`; true once the spider stands within `reach` of it
     // (or either is missing), with the stick released.
     static bool WalkTo(const AutopilotGoal::Hands& hands, std::string_view path, float reach);
-
-    // The button at `path` when it is on screen and can be clicked; null otherwise.
-    static engine::Button* ClickableButton(std::string_view path);
 
 private:
     // Steers along `to` (flat); true, with the stick released, once it is shorter than `reach`.

@@ -11,6 +11,7 @@
 #include "engine/ui/click_dispatcher.h"
 #include "engine/ui/text.h"
 #include "game/menu_interface.h"
+#include "game/menu_widgets.h"
 #include "menus/bots/mr_upgrade_manager.h"
 #include "menus/bots/mr_upgrade_property_panel.h"
 #include "menus/interface/ui_manager.h"
@@ -54,7 +55,7 @@ protected:
             auto* row = object->AddComponent<MRUpgradePropertyPanel>();
             row->type = rowType;
             row->mrUpgradeManager = menu;
-            game::MenuInterface::BuildRowWidgets(*row, *object);
+            game::BuildUpgradeRowWidgets(*row, *object, game::MenuInterface::kRowSpecialSlots);
             entry.property.push_back(row);
         }
         menu->miniBotProperty.push_back(entry);
