@@ -5,6 +5,7 @@
 
 #include "core/player/player_skin.h"
 #include "engine/core/transform.h"
+#include "engine/math/mathf.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -81,7 +82,7 @@ gameplay::ExchangeCard* BuildExchangeCard(const level::ShopExchange& exchange, S
 }
 
 // A power-up card: its bonus line, its level, the icon of its price currency and the button that buys a level,
-// whose parent (the card) bounces at the press.
+// with the price printed on it; the button's parent (the card) bounces at the press.
 void BuildPowerUpCard(const level::ShopPowerUpCard& data, SceneObject* parent) {
     SceneObject* object = Panel(gameplay::EnumName(data.type), parent);
     auto* card = object->AddComponent<gameplay::PowerupCard>();
@@ -92,7 +93,10 @@ void BuildPowerUpCard(const level::ShopPowerUpCard& data, SceneObject* parent) {
     card->Title = CreateWidget<engine::Text>("Title", object);
     card->LevelText = CreateWidget<engine::Text>("Level", object);
     card->currencyIcon = CreateWidget<engine::Image>("Icon", object);
-    card->upgradeButton = AddButton("Button", object);
+    engine::Button* button = AddButton("Button", object);
+    card->upgradeButton = button;
+    CreateWidget<engine::Text>("Price", button->Owner())
+        ->SetText(gameplay::UIManager::ConvertValue(engine::mathf::RoundHalfToEven(data.price), "F2", "F0"));
 }
 
 void BuildShopMenu(const level::Shop& shop, gameplay::UIManager& ui) {

@@ -7,7 +7,7 @@
 // Paths, for clicks and for the snapshot:
 //   ShopCanvas/IAPMenu/{CloseButton,Tabs/MainButton,Tabs/FragmentButton,Stock/<Meat|Crystal|Claws|Gems>}
 //   ShopCanvas/IAPMenu/Main/Offers/<offer kind>/{Title,Timer,Button,Rewards/<currency>}
-//   ShopCanvas/IAPMenu/Main/PowerUps/<xp|damage|ressources>/{Title,Level,Icon,Button}
+//   ShopCanvas/IAPMenu/Main/PowerUps/<xp|damage|ressources>/{Title,Level,Icon,Button/Price}
 //   ShopCanvas/IAPMenu/<Main|Fragment>/Exchanges/<n>/{Paid,Received,Icon,Button}
 //   ExchangeCanvas/PopUpIAP/Sections/<section>/<n>/Button, PackCanvas/PopUpIAP_Pack/<panel>/Offer/Button
 //   HUD/Offers/<offer kind>/{Button,Timer}, HUD/SkinsButton
