@@ -30,9 +30,6 @@ using engine::SceneObject;
 using gameplay::ZoneTrigger;
 using ZoneType = gameplay::ZoneTrigger::ZoneTriggerType;
 
-// The skins the market's levels unlock, by their sprites.
-constexpr std::array<std::string_view, 4> kSkinSprites = {"SkinSpider0", "SkinSpider1", "SkinSpider2", "SkinSpider3"};
-
 engine::Text* AddText(std::string_view name, SceneObject* parent) { return CreateWidget<engine::Text>(name, parent); }
 
 engine::Image* AddFill(std::string_view name, SceneObject* parent) {
@@ -99,7 +96,6 @@ void BuildBMMenu(gameplay::UIManager& ui, gameplay::BMManager* display) {
     menu->upgradeBMCost = AddText("Cost", levelUp->Owner());
     menu->resourceIcon = CreateWidget<engine::Image>("ResourceIcon", levelUp->Owner());
     menu->bmManager = display;
-    for (std::string_view sprite : kSkinSprites) menu->skinSprites.emplace_back(sprite);
     AddButton("CloseButton", menuObject)->OnClick().AddListener([&ui] { ui.ActivateBMMenu(false); });
 
     SceneObject* rows = Panel("Rows", menuObject);

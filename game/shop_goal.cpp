@@ -17,6 +17,7 @@ namespace {
 constexpr std::string_view kGemsCounterPath = "HUD/Currencies/Counter_Gems/Amount";
 constexpr std::string_view kExchangesPath = "ShopCanvas/IAPMenu/Main/Exchanges";
 constexpr int kMostCards = 32;
+using PowerUpType = gameplay::PowerupCard::PowerUpType;
 
 std::optional<double> ShownNumber(std::string_view path) {
     const engine::SceneObject* object = engine::FindObject(path);
@@ -39,7 +40,7 @@ bool ShopGoal::Step(const Hands& hands) {
     }
     switch (stage_) {
         case Stage::OpenShop:
-            if (memory_->tookPack && memory_->exchanged) Next(Stage::OpenSkins);
+            if (memory_->tookPack && memory_->exchanged && memory_->boughtPowerUp) Next(Stage::OpenSkins);
             else Next(hands.CanClick(ShopInterface::kShopButtonPath) && hands.Click(ShopInterface::kShopButtonPath)
                           ? Stage::Take
                           : Stage::OpenSkins);
@@ -48,6 +49,10 @@ bool ShopGoal::Step(const Hands& hands) {
             if (const std::string pack = ShopInterface::OfferButtonPath(gameplay::IAP_Type::starterPack);
                 !memory_->tookPack && hands.CanClick(pack) && hands.Click(pack))
                 memory_->tookPack = true;
+            Next(Stage::PowerUp);
+            return false;
+        case Stage::PowerUp:
+            if (!memory_->boughtPowerUp && TryPowerUp(hands)) memory_->boughtPowerUp = true;
             Next(Stage::Exchange);
             return false;
         case Stage::Exchange:
@@ -74,6 +79,21 @@ bool ShopGoal::Step(const Hands& hands) {
         case Stage::Done: return true;
     }
     return true;
+}
+
+bool ShopGoal::TryPowerUp(const Hands& hands) {
+    const std::optional<double> gems = ShownNumber(kGemsCounterPath);
+    if (!gems) return false;
+    for (const auto type : {PowerUpType::damage, PowerUpType::ressources, PowerUpType::xp}) {
+        const std::string card = ShopInterface::PowerUpCardPath(type);
+        const engine::SceneObject* title = engine::FindObject(card + "/Title");
+        const auto* text = title ? title->GetComponent<engine::Text>() : nullptr;
+        if (!text || text->GetText().find('(') == std::string::npos) continue;  // at its last level
+        const std::optional<double> price = ShownNumber(card + "/Button/Price");
+        const std::string button = card + "/Button";
+        if (price && *price <= *gems && hands.CanClick(button) && hands.Click(button)) return true;
+    }
+    return false;
 }
 
 bool ShopGoal::TryExchange(const Hands& hands) {

@@ -1,6 +1,7 @@
 #pragma once
 // The autopilot's visit of the shop and of the skin picker after a delivery: it opens the shop from the HUD,
-// takes the starter pack once per run, collects the reward popups, trades Gems on the first exchange card
+// takes the starter pack once per run, collects the reward popups, buys one level of the first power-up card
+// that still shows a next gain and whose price the Gems counter covers, trades Gems on the first exchange card
 // whose price the Gems counter covers, closes the shop; then opens the skin picker and wears a skin it has not
 // picked before among those whose buttons can be pressed, and closes the picker.
 //
@@ -22,6 +23,7 @@ public:
     struct Memory {
         bool tookPack = false;
         bool exchanged = false;
+        bool boughtPowerUp = false;
         std::set<int> pickedSkins;
     };
 
@@ -31,11 +33,12 @@ public:
     bool Step(const Hands& hands) override;
 
 private:
-    enum class Stage { OpenShop, Take, Exchange, CloseShop, OpenSkins, Pick, CloseSkins, Done };
+    enum class Stage { OpenShop, Take, PowerUp, Exchange, CloseShop, OpenSkins, Pick, CloseSkins, Done };
     void Next(Stage stage) {
         stage_ = stage;
         settle_ = kSettleFrames;
     }
+    bool TryPowerUp(const Hands& hands);
     bool TryExchange(const Hands& hands);
     bool TryPick(const Hands& hands);
 

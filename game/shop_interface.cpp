@@ -5,6 +5,7 @@
 
 #include "core/player/player_skin.h"
 #include "engine/core/transform.h"
+#include "engine/math/mathf.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -12,6 +13,7 @@
 #include "game/level_data.h"
 #include "game/scene_building.h"
 #include "game/ui_building.h"
+#include "menus/ads/powerup_card.h"
 #include "menus/interface/pop_up_iap_type.h"
 #include "menus/interface/ui_manager.h"
 #include "menus/shop/exchange_card.h"
@@ -79,6 +81,24 @@ gameplay::ExchangeCard* BuildExchangeCard(const level::ShopExchange& exchange, S
     return card;
 }
 
+// A power-up card: its bonus line, its level, the icon of its price currency and the button that buys a level,
+// with the price printed on it; the button's parent (the card) bounces at the press.
+void BuildPowerUpCard(const level::ShopPowerUpCard& data, SceneObject* parent) {
+    SceneObject* object = Panel(gameplay::EnumName(data.type), parent);
+    auto* card = object->AddComponent<gameplay::PowerupCard>();
+    card->type = data.type;
+    card->ressourcesRequiere = {data.currency, data.price};
+    card->maxLevel = data.maxLevel;
+    card->valueMultiplier = data.valueMultiplier;
+    card->Title = CreateWidget<engine::Text>("Title", object);
+    card->LevelText = CreateWidget<engine::Text>("Level", object);
+    card->currencyIcon = CreateWidget<engine::Image>("Icon", object);
+    engine::Button* button = AddButton("Button", object);
+    card->upgradeButton = button;
+    CreateWidget<engine::Text>("Price", button->Owner())
+        ->SetText(gameplay::UIManager::ConvertValue(engine::mathf::RoundHalfToEven(data.price), "F2", "F0"));
+}
+
 void BuildShopMenu(const level::Shop& shop, gameplay::UIManager& ui) {
     using PanelType = gameplay::IAPPanelManager::IAPPanelType;
     SceneObject* menu = Panel("IAPMenu", ui::MenuCanvas("ShopCanvas"));
@@ -106,6 +126,8 @@ void BuildShopMenu(const level::Shop& shop, gameplay::UIManager& ui) {
     SceneObject* offers = Panel("Offers", main);
     for (const level::ShopOffer& offer : shop.offers)
         panels->offerCards.push_back(BuildOfferCard(offer, offers, gameplay::EnumName(offer.type)));
+    SceneObject* powerUps = Panel("PowerUps", main);
+    for (const level::ShopPowerUpCard& card : shop.powerUpCards) BuildPowerUpCard(card, powerUps);
     SceneObject* mainExchanges = Panel("Exchanges", main);
     SceneObject* fragmentExchanges = Panel("Exchanges", fragment);
     for (const level::ShopExchange& exchange : shop.exchanges) {
@@ -237,6 +259,10 @@ void BuildSkinPicker(std::size_t skinCount, SceneObject& hud, gameplay::UIManage
 
 std::string ShopInterface::OfferButtonPath(IAP_Type type) {
     return std::string(kOffersPath) + "/" + std::string(gameplay::EnumName(type)) + "/Button";
+}
+
+std::string ShopInterface::PowerUpCardPath(gameplay::PowerupCard::PowerUpType type) {
+    return std::string(kPowerUpsPath) + "/" + std::string(gameplay::EnumName(type));
 }
 
 std::string ShopInterface::ProfileButtonPath(int index) {

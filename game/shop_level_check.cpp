@@ -24,6 +24,15 @@ void CheckShopAndSkins(const Shop& shop, const std::vector<Skin>& skins, engine:
     }
     for (std::size_t i = 0; i < shop.exchanges.size(); ++i)
         if (shop.exchanges[i].price <= 0) problems.Add(Index("shop.exchanges", i) + ".price", "must be above 0");
+    std::set<gameplay::PowerupCard::PowerUpType> cards;
+    for (std::size_t i = 0; i < shop.powerUpCards.size(); ++i) {
+        const ShopPowerUpCard& card = shop.powerUpCards[i];
+        const std::string at = Index("shop.powerUpCards", i);
+        if (gameplay::EnumName(card.type).empty()) problems.Add(at + ".type", "is missing");
+        else if (!cards.insert(card.type).second) problems.Add(at + ".type", "is used twice");
+        if (!(card.price >= 0)) problems.Add(at + ".price", "must not be negative");
+        if (card.maxLevel < 1) problems.Add(at + ".maxLevel", "must be 1 or more");
+    }
     std::set<int32_t> indexes;
     std::set<std::string> names;
     for (std::size_t i = 0; i < skins.size(); ++i) {

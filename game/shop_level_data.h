@@ -7,6 +7,7 @@
 #include "core/economy/resource_type.h"
 #include "engine/math/vector3.h"
 #include "engine/storage/record_json.h"
+#include "menus/ads/powerup_card.h"
 #include "menus/shop/iap_info.h"
 #include "menus/shop/iap_panel_manager.h"
 
@@ -59,14 +60,35 @@ struct ShopExchange {
     }
 };
 
+// A permanent power-up card of the shop's main panel: what it raises, its price per level, its last level and
+// the percentage points each level adds.
+struct ShopPowerUpCard {
+    gameplay::PowerupCard::PowerUpType type = static_cast<gameplay::PowerupCard::PowerUpType>(-1);
+    gameplay::ResourceType currency = gameplay::ResourceType::Gems;
+    double price = 0;
+    int32_t maxLevel = 10;
+    int32_t valueMultiplier = 5;
+
+    template <typename Visitor, typename Self>
+    static void VisitFields(Visitor& v, Self& self) {
+        v("type", self.type);
+        v("currency", self.currency);
+        v("price", self.price);
+        v("maxLevel", self.maxLevel);
+        v("valueMultiplier", self.valueMultiplier);
+    }
+};
+
 struct Shop {
     std::vector<ShopOffer> offers;
     std::vector<ShopExchange> exchanges;
+    std::vector<ShopPowerUpCard> powerUpCards;
 
     template <typename Visitor, typename Self>
     static void VisitFields(Visitor& v, Self& self) {
         v("offers", self.offers);
         v("exchanges", self.exchanges);
+        v("powerUpCards", self.powerUpCards);
     }
 };
 
@@ -105,7 +127,8 @@ struct Skin {
     }
 };
 
-// Every offer of a known kind and at most once, exchange prices above 0; skins with unique indexes of 0 or
+// Every offer of a known kind and at most once, exchange prices above 0, power-up cards of a known kind, at
+// most one each, with a price of 0 or more and a last level of 1 or more; skins with unique indexes of 0 or
 // more and unique names.
 void CheckShopAndSkins(const Shop& shop, const std::vector<Skin>& skins, engine::record_json::Problems& problems);
 

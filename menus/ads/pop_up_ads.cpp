@@ -4,9 +4,11 @@
 
 #include "core/economy/resources_manager.h"
 #include "engine/log/log.h"
+#include "engine/math/mathf.h"
 #include "kit/lm_mediation.h"
 #include "menus/ads/chest_offer.h"
 #include "menus/interface/ui_manager.h"
+#include "menus/shop/iap_manager.h"
 
 namespace gameplay {
 
@@ -57,7 +59,16 @@ void PopUpAds::ShowContent(AdsType type) {
         if (engine::Image* icon = ressourceIcon.Get())
             if (ResourcesManager* resources = ResourcesManager::InstanceOrNull())
                 icon->SetSprite(resources->GetIcon(*currency));
-        const UIManager* ui = UIManager::InstanceOrNull();
+        UIManager* ui = UIManager::InstanceOrNull();
+        if (type == AdsType::chestMeat)
+            if (IAPManager* shop = IAPManager::InstanceOrNull()) {
+                // A Meat chest follows the player's progress as the shop measures it, and grants what it shows.
+                shop->CheckMeatFloor();
+                const double meat = shop->meatGivenProgress / kMeatChestDivisor;
+                if (ui) ui->amountGift = engine::mathf::RoundToInt(meat);
+                if (engine::Text* text = amountText.Get()) text->SetText("+ " + UIManager::ConvertValue(meat, "F2", "F0"));
+                return;
+            }
         const int64_t amount = ui ? ui->amountGift : 0;
         if (engine::Text* text = amountText.Get()) text->SetText("+ " + std::to_string(amount));
         return;

@@ -5,6 +5,9 @@
 //
 // Watch and Skip-it are interactable only while they can pay (a ready video; at least one ticket held); both
 // are checked again every frame while the popup shows, and at the press.
+//
+// A chest shows its amount; a Meat chest's amount is the shop's Meat progress measure over five, which is
+// also what the chest grants.
 #include <string>
 #include <string_view>
 
@@ -21,6 +24,8 @@ namespace gameplay {
 class PopUpAds : public engine::Component {
 public:
     static constexpr std::string_view kTypeName = "PopUpAds";
+    // A Meat chest offers a fifth of the shop's Meat progress measure.
+    static constexpr double kMeatChestDivisor = 5;
 
     engine::Ref<engine::Button> m_RVButton;
     engine::Ref<engine::Button> m_CloseButton;

@@ -10,6 +10,7 @@
 #include "menus/interface/haptic_manager.h"
 #include "menus/interface/sound_manager.h"
 #include "menus/interface/ui_manager.h"
+#include "menus/shop/iap_panel_manager.h"
 
 namespace gameplay {
 
@@ -94,6 +95,8 @@ void PowerupCard::CompleteUpgrade() {
         if (PlayerStates* player = PlayerStates::Instance()) player->onEnemyChange.Raise();
     }
     UpdateData();
+    // The shop around the card shows the stock left after the payment.
+    if (IAPPanelManager* shop = IAPPanelManager::InstanceOrNull()) shop->UpdateData(IAPPanelManager::IAPPanelType::mainPanel);
 }
 
 }  // namespace gameplay

@@ -6,7 +6,7 @@
 //
 // A press is checked against the price, then the card bounces; the price is taken at the bounce's end together
 // with the level, and only when it is still covered then (two cards pressed within one bounce never both level
-// up with the funds for one; the level is skipped instead).
+// up with the funds for one; the level is skipped instead). The shop panel is refreshed after every purchase.
 #include <array>
 #include <cstdint>
 #include <string>

@@ -2,7 +2,7 @@
 
 #include "core/economy/resources_manager.h"
 #include "core/flow/game_manager.h"
-#include "engine/storage/preferences.h"
+#include "core/player/player_skin.h"
 #include "engine/text/number_format.h"
 #include "menus/buildings/bm_manager.h"
 #include "menus/buildings/bm_upgrade_property_panel.h"
@@ -33,10 +33,16 @@ double BMUpgradeManager::LevelUpPrice() const {
     return bmData ? UpgradeRow::WholePrice(bmData->bmLevelData.upgradeCost) : 0;
 }
 
-std::string BMUpgradeManager::SkinSprite(int64_t index) const {
-    if (skinSprites.empty()) return {};
-    const auto count = static_cast<int64_t>(skinSprites.size());
-    return skinSprites[static_cast<std::size_t>(index < 0 ? 0 : (index >= count ? count - 1 : index))];
+int64_t BMUpgradeManager::SkinCount() {
+    const PlayerSkin* wearer = PlayerSkin::InstanceOrNull();
+    return wearer ? static_cast<int64_t>(wearer->skins.size()) : 0;
+}
+
+std::string BMUpgradeManager::SkinSprite(int64_t index) {
+    const PlayerSkin* wearer = PlayerSkin::InstanceOrNull();
+    const int64_t count = SkinCount();
+    if (!wearer || count == 0) return {};
+    return wearer->GetSkinSprite(static_cast<int32_t>(index < 0 ? 0 : (index >= count ? count - 1 : index)));
 }
 
 void BMUpgradeManager::UpdateData() {
@@ -46,7 +52,7 @@ void BMUpgradeManager::UpdateData() {
     const int32_t L = level.CurrentLevel();
     const int32_t S = level.CurrentSubLevel();
     const int32_t R = level.CurrentSubLevelRequiered();
-    const auto K = static_cast<int64_t>(skinSprites.size());
+    const int64_t K = SkinCount();
 
     BuildingMenuLabels::Stock(stockMeat.Get(), ResourceType::Meat);
     BuildingMenuLabels::Stock(stockCrystal.Get(), ResourceType::Gems);
@@ -99,8 +105,8 @@ void BMUpgradeManager::UpgradeBM() {
     if (SoundManager* sound = SoundManager::Instance()) sound->PlaySoundFX(eSounds::BuySound);
     bmData->IncreaseBMLevel();
     const int32_t newLevel = level.CurrentLevel();
-    if (static_cast<int64_t>(skinSprites.size()) >= newLevel && newLevel >= 1)
-        engine::Preferences::Current().SetInt(std::string(kSkinUnlockedKey) + std::to_string(newLevel - 1), 1);
+    // The new level's skin, a position in the spider's skin list (its unlock key is the skin's own).
+    if (SkinCount() >= newLevel && newLevel >= 1) PlayerSkin::InstanceOrNull()->UnlockSkin(newLevel - 1);
     UpdateData();
 }
 

@@ -27,8 +27,6 @@ class BMUpgradeManager : public engine::Component {
 public:
     static constexpr std::string_view kTypeName = "BMUpgradeManager";
     static constexpr std::string_view kLevelUpText = "New Upgrades, Damage Power + 10%";
-    // Integer preference key prefix of an unlocked skin, followed by its index.
-    static constexpr std::string_view kSkinUnlockedKey = "SpiderUnlocked";
 
     std::vector<engine::Ref<BMUpgradePropertyPanel>> property;
     engine::Ref<engine::Text> Title;
@@ -48,8 +46,6 @@ public:
     engine::Ref<engine::Button> UpgradeBMButton;
     engine::Ref<engine::Image> resourceIcon;
     std::shared_ptr<BMData> bmData;
-    // The spider's skins, by their sprites: skin i is unlocked by market level i + 1.
-    std::vector<std::string> skinSprites;
 
     void UpdateData();
     // The level-up button's press.
@@ -62,7 +58,9 @@ protected:
 
 private:
     void EnsureData();
-    std::string SkinSprite(int64_t index) const;
+    // The spider's skins (PlayerSkin): how many, and the picture at a list position clamped into the list.
+    static int64_t SkinCount();
+    static std::string SkinSprite(int64_t index);
 };
 
 }  // namespace gameplay

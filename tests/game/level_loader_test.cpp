@@ -97,6 +97,10 @@ const Damage kDamages[] = {
      "buildings[4].offers: holds more offers than the exchanger menu has rows"},
     {"an offer that gives nothing", [](engine::Json& l) { l["buildings"][4]["offers"][0]["_ressourceToExchange"] = 0; },
      "buildings[4].offers[0]._ressourceToExchange: must give a positive amount"},
+    {"a power-up card twice", [](engine::Json& l) { l["shop"]["powerUpCards"][1]["type"] = "xp"; },
+     "shop.powerUpCards[1].type: is used twice"},
+    {"a power-up card without levels", [](engine::Json& l) { l["shop"]["powerUpCards"][2]["maxLevel"] = 0; },
+     "shop.powerUpCards[2].maxLevel: must be 1 or more"},
 };
 
 TEST_F(LevelLoading, DamagedLevelIsRefusedWithOneErrorNamingTheProblem) {

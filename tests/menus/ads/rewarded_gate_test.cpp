@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "engine/math/mathf.h"
+#include "menus/shop/iap_manager.h"
 #include "tests/support/ads_scene.h"
 
 using namespace gameplay;
@@ -89,6 +91,25 @@ TEST_F(Gate, AWatchedVideoClosesThePopupBeforeTheCallerRunsAndAnswersOnce) {
     EXPECT_EQ(popupOpenAtAnswer, std::vector<bool>{false});
     EXPECT_EQ(second, std::vector<bool>{false});
     EXPECT_EQ(ads->ID, "powerUpXP");
+}
+
+TEST_F(Gate, AMeatChestOffersAFifthOfTheShopsMeatMeasureAndGrantsWhatItShows) {
+    BuildAds();
+    auto* shop = SceneObject::Create("IAPManager")->AddComponent<IAPManager>();
+    Frames(1);
+    m.resources->AddResources(ResourceType::Skipit, 1);
+    ui->ShowGift(ResourceType::Meat, 3);
+    ASSERT_TRUE(Click(ui->GiftButton));
+    const double meat = shop->meatGivenProgress / 5;
+    ASSERT_GT(meat, 1000);  // far from the chest's own 3, so the test tells them apart
+    EXPECT_EQ(popup->amountText->GetText(), "+ " + UIManager::ConvertValue(meat, "F2", "F0"));
+    EXPECT_EQ(popup->ressourceIcon->Sprite(), m.resources->GetIcon(ResourceType::Meat));
+
+    Frames(1);
+    ASSERT_TRUE(Click(popup->ButtonSkipIt));
+    const double held = Held(ResourceType::Meat);
+    EXPECT_TRUE(Click(ui->PR_CollectButton));
+    EXPECT_DOUBLE_EQ(Held(ResourceType::Meat), held + engine::mathf::RoundHalfToEven(meat));
 }
 
 TEST_F(Gate, ASkipItTicketPaysTheOfferAndIsTakenOnlyWhenHeld) {

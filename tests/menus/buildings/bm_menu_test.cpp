@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/design/bm_data.h"
+#include "core/player/player_skin.h"
 #include "engine/storage/preferences.h"
 #include "engine/text/number_format.h"
 #include "menus/buildings/bm_upgrade_manager.h"
@@ -21,8 +22,17 @@ class BlackMarketMenu : public BuildingScene {
 protected:
     std::shared_ptr<BMData> market;
 
+    // The spider's four skins; the last one's unlock key is not its list position.
     void SetUp() override {
-        Launch();
+        Launch([] {
+            auto* wearer = engine::SceneObject::Create("Spider")->AddComponent<PlayerSkin>();
+            for (int32_t index : {0, 1, 2, 7}) {
+                PlayerSkins skin;
+                skin.skinIndex = index;
+                skin.skinSprite = "Skin" + std::to_string(index);
+                wearer->skins.push_back(skin);
+            }
+        });
         market = m.game->GetBMData();
         ui->ActivateBMMenu(true);
         Frames(1);  // the menu's start attaches its buttons' actions
@@ -72,13 +82,26 @@ TEST_F(BlackMarketMenu, TheLevelUpShowsOnceEnoughUpgradesAreBoughtAndIsPaidInGem
 }
 
 TEST_F(BlackMarketMenu, PastTheLastSkinAndAtTheLastLevelNothingMoreIsUnlockedOrOffered) {
+    engine::Preferences& prefs = engine::Preferences::Current();
     Hold(ResourceType::Gems, 1e6);
+    At(2, 30, 30);
+    EXPECT_EQ(Sprite(kMenu + "/SkinLeft"), "Skin1");
+    EXPECT_EQ(Sprite(kMenu + "/SkinRight"), "Skin2");
+    At(3, 30, 30);
+    ASSERT_TRUE(Click(kLevelUp));
+    // Level 4 unlocks the fourth skin under its own key and puts it on.
+    EXPECT_EQ(prefs.GetInt("SpiderUnlocked7"), 1);
+    EXPECT_FALSE(prefs.HasKey("SpiderUnlocked3"));
+    EXPECT_EQ(prefs.GetInt("currentSkin"), 3);
+    EXPECT_EQ(Sprite(kMenu + "/SkinLeft"), "Skin7");
+    EXPECT_EQ(Sprite(kMenu + "/SkinRight"), "Skin7");
+
     At(4, 30, 30);
     ASSERT_TRUE(Click(kLevelUp));
     EXPECT_EQ(market->bmLevelData.CurrentLevel(), 5);
-    EXPECT_FALSE(engine::Preferences::Current().HasKey("SpiderUnlocked4"));  // four skins
-    EXPECT_EQ(Sprite(kMenu + "/SkinLeft"), "SkinSpider3");
-    EXPECT_EQ(Sprite(kMenu + "/SkinRight"), "SkinSpider3");
+    EXPECT_FALSE(prefs.HasKey("SpiderUnlocked4"));  // four skins
+    EXPECT_EQ(Sprite(kMenu + "/SkinLeft"), "Skin7");
+    EXPECT_EQ(Sprite(kMenu + "/SkinRight"), "Skin7");
     At(5, 99, 1);
     EXPECT_FALSE(Shown(kLevelUp));
 }
