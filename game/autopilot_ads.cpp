@@ -62,6 +62,7 @@ bool AdOfferPilot::HandlePopup(float dt) {
 }
 
 void AdOfferPilot::WalkToPickUp() {
+    if (gameplay::PowerUpObject::Live().empty()) return;
     engine::SceneObject* spider = engine::FindWithTag(gameplay::Tags::Player);
     if (!spider) return;
     if (!joystick_) joystick_ = engine::FindObjectOfType<engine::Joystick>();
@@ -70,13 +71,13 @@ void AdOfferPilot::WalkToPickUp() {
     const engine::Vector3 at = spider->GetTransform().Position();
     const gameplay::PowerUpObject* nearest = nullptr;
     float best = pickUpReach;
-    for (const gameplay::PowerUpObject* pickUp : engine::FindObjectsOfType<gameplay::PowerUpObject>()) {
+    for (const engine::Ref<gameplay::PowerUpObject>& pickUp : gameplay::PowerUpObject::Live()) {
         engine::Vector3 d = pickUp->GetTransform().Position() - at;
         d.y = 0;
         const float distance = d.Magnitude();
         if (distance < best) {
             best = distance;
-            nearest = pickUp;
+            nearest = pickUp.Get();
         }
     }
     if (!nearest) return;

@@ -15,25 +15,40 @@ SceneObject* FirstActive(Pred pred) {
     return nullptr;
 }
 
-// Whether the object's path (SceneObject::Path: the names from its root down to it, joined by '/') is `path`,
-// compared from the end without building the path string.
-bool PathIs(const SceneObject& object, std::string_view path) {
-    for (const SceneObject* node = &object; node; node = node->Parent()) {
-        const std::string& name = node->Name();
-        if (!path.ends_with(name)) return false;
-        path.remove_suffix(name.size());
-        if (!node->Parent()) return path.empty();
-        if (!path.ends_with('/')) return false;
-        path.remove_suffix(1);
-    }
-    return false;
+// The first active object below `node` (whose name matched the segment before `rest`) along the remaining
+// segments of `rest`, siblings in hierarchy order; `last` when `node` is the end of the path. Only the
+// branches whose names match are visited, and none below an inactive object (nothing there is active).
+SceneObject* AlongPath(SceneObject* node, std::string_view rest, bool last) {
+    if (last) return !node->IsDestroyed() && node->ActiveInHierarchy() ? node : nullptr;
+    if (!node->ActiveInHierarchy()) return nullptr;
+    const size_t slash = rest.find('/');
+    const std::string_view segment = rest.substr(0, slash);
+    const std::string_view remainder = slash == std::string_view::npos ? std::string_view{} : rest.substr(slash + 1);
+    for (Transform* child : node->GetTransform().Children())
+        if (child->Owner().Name() == segment)
+            if (SceneObject* found = AlongPath(&child->Owner(), remainder, slash == std::string_view::npos))
+                return found;
+    return nullptr;
+}
+
+// The first active object whose path (SceneObject::Path: the names from its root down to it, joined by '/') is
+// `path`, in hierarchy order.
+SceneObject* FirstActiveAtPath(std::string_view path) {
+    const size_t slash = path.find('/');
+    const std::string_view root = path.substr(0, slash);
+    const std::string_view rest = path.substr(slash + 1);
+    for (Scene* scene : Engine::Current().Scenes().LoadedScenes())
+        for (SceneObject* object : scene->Roots())
+            if (object->Name() == root)
+                if (SceneObject* found = AlongPath(object, rest, false)) return found;
+    return nullptr;
 }
 
 }  // namespace
 
 SceneObject* FindObject(std::string_view nameOrPath) {
     if (nameOrPath.find('/') != std::string_view::npos)
-        return FirstActive([&](const SceneObject& o) { return PathIs(o, nameOrPath); });
+        return FirstActiveAtPath(nameOrPath);
     return FirstActive([&](const SceneObject& o) { return o.Name() == nameOrPath; });
 }
 

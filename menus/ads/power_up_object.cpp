@@ -2,6 +2,7 @@
 
 #include "core/world/layers.h"
 #include "engine/physics/collider.h"
+#include "engine/core/enabled_registry.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene_object.h"
 #include "engine/math/random.h"
@@ -11,6 +12,14 @@
 #include "menus/ads/ads_manager.h"
 
 namespace gameplay {
+
+const std::vector<engine::Ref<PowerUpObject>>& PowerUpObject::Live() {
+    return engine::EnabledRegistry<PowerUpObject>::Live();
+}
+
+void PowerUpObject::OnEnable() { engine::EnabledRegistry<PowerUpObject>::Add(*this); }
+
+void PowerUpObject::OnDisable() { engine::EnabledRegistry<PowerUpObject>::Remove(*this); }
 
 engine::RoutineHandle PowerUpObject::Interp(std::function<void(float)> callBack, float startValue, float endValue,
                                             float duration, float delay,

@@ -3,6 +3,7 @@
 // when the spider touches it, its ad offer opens and it goes; when its time is up, it leaves its effect where
 // it lay and goes. Its kind (damage, resources or experience, equally likely) is drawn at start.
 #include <string>
+#include <vector>
 #include <string_view>
 
 #include "engine/core/component.h"
@@ -31,7 +32,12 @@ public:
                                         float duration, float delay, studio::HalvexOperation::EaseMethod _easeMethod,
                                         std::function<void()> onComplete);
 
+    // The pick-ups lying in the world of the current run (enabled ones, in the order they came).
+    static const std::vector<engine::Ref<PowerUpObject>>& Live();
+
 protected:
+    void OnEnable() override;
+    void OnDisable() override;
     void OnStart() override;
     void OnFrame() override;
     void OnTriggerEnter(engine::Collider& other) override;
