@@ -85,11 +85,10 @@ void Area::UnlockArea() {
     for (Spawner* spawner : FindAreasInChildren()) spawner->InitSpawn();
 }
 
-bool Area::CameraOnTarget(const engine::SceneObject* focus) const {
-    const CameraManager* camera = engine::FindObjectOfType<CameraManager>();
-    const engine::SceneObject* holder = camera ? camera->m_Holder.Get() : nullptr;
-    if (!holder || !focus) return true;
-    return (holder->GetTransform().Position() - focus->GetTransform().Position()).Magnitude() < kCameraOnGateDistance;
+bool Area::CameraOnTarget() {
+    // A scene without a camera rig has no camera to wait for.
+    if (CameraManager::IsInstanceNull() || !CameraManager::Instance()->m_Holder) return true;
+    return CameraManager::Instance()->IsCameraOnTarget(kCameraOnGateDistance);
 }
 
 void Area::SinkGate(engine::SceneObject& mesh) {
@@ -108,21 +107,18 @@ void Area::SinkGate(engine::SceneObject& mesh) {
 }
 
 engine::Routine Area::GateAnim() {
-    engine::SceneObject* focus = nullptr;
     for (std::size_t i = 0; i < gates.size(); ++i) {
         engine::SceneObject* mesh = gates[i].gateMesh.Get();
         if (!mesh) continue;
         if (auto* obstacle = mesh->GetComponent<engine::NavMeshObstacle>()) obstacle->SetEnabled(false);
         engine::Transform* parent = mesh->GetTransform().Parent();
-        focus = parent ? &parent->Owner() : mesh;
+        engine::SceneObject* focus = parent ? &parent->Owner() : mesh;
         if (SequenceManager* sequences = SequenceManager::InstanceOrNull())
             sequences->PlaySequence(ChainName, &focus->GetTransform(), UnlockText);
 
-        const engine::Ref<engine::SceneObject> focusRef = focus;
         double deadline = engine::Time::GameTime() + kWaitLimitSeconds;
-        auto onGate = engine::WaitUntil([this, focusRef, deadline] {
-            return CameraOnTarget(focusRef.Get()) || engine::Time::GameTime() >= deadline;
-        });
+        auto onGate = engine::WaitUntil(
+            [deadline] { return CameraOnTarget() || engine::Time::GameTime() >= deadline; });
         co_await std::move(onGate);
 
         HapticManager::Haptic(engine::HapticPreset::Success);
@@ -137,11 +133,9 @@ engine::Routine Area::GateAnim() {
         });
         co_await std::move(finished);
     }
-    const engine::Ref<engine::SceneObject> lastFocus = focus;
+    // The camera back on its target (the spider, once the last sequence has ended).
     const double deadline = engine::Time::GameTime() + kWaitLimitSeconds;
-    auto back = engine::WaitUntil([this, lastFocus, deadline] {
-        return CameraOnTarget(lastFocus.Get()) || engine::Time::GameTime() >= deadline;
-    });
+    auto back = engine::WaitUntil([deadline] { return CameraOnTarget() || engine::Time::GameTime() >= deadline; });
     co_await std::move(back);
     EndGates();
 }

@@ -77,7 +77,8 @@ private:
     engine::Routine GateAnim();
     void SinkGate(engine::SceneObject& mesh);
     void EndGates();
-    bool CameraOnTarget(const engine::SceneObject* focus) const;
+    // Whether the camera rig is on its target within kCameraOnGateDistance (always, without a rig).
+    static bool CameraOnTarget();
 
     bool unlocking_ = false;
 };
