@@ -39,7 +39,7 @@
 #include "game/game_scenes.h"
 #include "game/menu_interface.h"
 #include "menus/interface/ui_manager.h"
-#include "menus/sequences/sequence_manager.h"
+#include "core/sequences/sequence_manager.h"
 #include "game/runtime.h"
 
 using namespace studio;

@@ -15,7 +15,7 @@
 #include "game/game_scenes.h"
 #include "game/runtime.h"
 #include "menus/interface/ui_manager.h"
-#include "menus/quests/quest_manager.h"
+#include "core/quests/quest_manager.h"
 
 using namespace gameplay;
 

@@ -11,7 +11,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/scene_building.h"
-#include "menus/ads/ads_manager.h"
+#include "core/ads/ads_manager.h"
 #include "menus/ads/pop_up_ads.h"
 #include "menus/ads/power_up_object.h"
 #include "menus/interface/ui_manager.h"

@@ -17,7 +17,7 @@
 #include "menus/buildings/control_panel_property_panel.h"
 #include "menus/buildings/exchanger_manager.h"
 #include "menus/buildings/exchanger_property_panel.h"
-#include "menus/buildings/farm_manager.h"
+#include "core/buildings/farm_manager.h"
 #include "menus/buildings/farm_upgrade_manager.h"
 #include "menus/buildings/farm_upgrade_property_panel.h"
 #include "menus/interface/ui_manager.h"

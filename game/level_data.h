@@ -15,8 +15,8 @@
 
 #include "core/world/areas_manager.h"
 #include "core/design/enum_names.h"
-#include "menus/buildings/exchanger_resource.h"
-#include "menus/buildings/farm_manager.h"
+#include "core/buildings/exchanger_resource.h"
+#include "core/buildings/farm_manager.h"
 #include "engine/math/vector3.h"
 #include "game/shop_level_data.h"
 

@@ -13,7 +13,7 @@
 #include "game/zone_building.h"
 #include "menus/interface/ui_manager.h"
 #include "menus/quests/mini_quest_ui.h"
-#include "menus/quests/quest_manager.h"
+#include "core/quests/quest_manager.h"
 #include "menus/quests/quest_objectives_items.h"
 #include "menus/quests/quest_panel_manager.h"
 #include "menus/quests/quest_reward_item.h"

@@ -16,9 +16,9 @@
 #include "engine/ui/text.h"
 #include "game/scene_building.h"
 #include "menus/interface/notification_manager.h"
-#include "menus/sequences/camera_manager.h"
-#include "menus/sequences/sequence_manager.h"
-#include "menus/sequences/tutorial_manager.h"
+#include "core/sequences/camera_manager.h"
+#include "core/sequences/sequence_manager.h"
+#include "core/sequences/tutorial_manager.h"
 
 namespace game {
 

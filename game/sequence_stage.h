@@ -15,7 +15,7 @@
 #include <optional>
 
 #include "engine/core/scene_object.h"
-#include "menus/sequences/sequence_design.h"
+#include "core/sequences/sequence_design.h"
 
 namespace game {
 

@@ -17,7 +17,7 @@
 
 #include "engine/core/scene_object.h"
 #include "menus/ads/powerup_card.h"
-#include "menus/shop/iap_type.h"
+#include "core/shop/iap_type.h"
 
 namespace gameplay {
 class UIManager;

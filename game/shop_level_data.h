@@ -8,7 +8,7 @@
 #include "engine/math/vector3.h"
 #include "engine/storage/record_json.h"
 #include "menus/ads/powerup_card.h"
-#include "menus/shop/iap_info.h"
+#include "core/shop/iap_info.h"
 #include "menus/shop/iap_panel_manager.h"
 
 template <>

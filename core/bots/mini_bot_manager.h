@@ -23,7 +23,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/math/vector3.h"
 #include "library/singleton.h"
-#include "menus/shop/iap_manager.h"
+#include "core/shop/iap_manager.h"
 
 namespace gameplay {
 

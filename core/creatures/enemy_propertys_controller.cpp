@@ -28,7 +28,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
-#include "menus/ads/ads_manager.h"
+#include "core/ads/ads_manager.h"
 #include "menus/interface/haptic_manager.h"
 #include "menus/interface/sound_manager.h"
 #include "menus/interface/ui_manager.h"

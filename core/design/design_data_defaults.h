@@ -5,7 +5,7 @@
 // anyway is out of reach), farms produce nothing, no mini-bot is hatched.
 #include "core/design/bm_data.h"
 #include "core/design/farm_data.h"
-#include "menus/buildings/farm_manager.h"
+#include "core/buildings/farm_manager.h"
 #include "core/design/game_data.h"
 #include "core/design/mini_bot_data.h"
 #include "core/design/player_data.h"

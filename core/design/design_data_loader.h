@@ -16,7 +16,7 @@
 
 #include "core/design/bm_data.h"
 #include "core/design/farm_data.h"
-#include "menus/buildings/farm_manager.h"
+#include "core/buildings/farm_manager.h"
 #include "core/design/game_data.h"
 #include "core/design/mini_bot_data.h"
 #include "core/design/player_data.h"

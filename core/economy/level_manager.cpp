@@ -7,7 +7,7 @@
 #include "core/flow/game_manager.h"
 #include "core/flow/halvex_analytics.h"
 #include "core/economy/level_arithmetic.h"
-#include "menus/quests/quest_manager.h"
+#include "core/quests/quest_manager.h"
 
 namespace gameplay {
 

@@ -19,7 +19,7 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/raycast_hit.h"
 #include "engine/render/camera.h"
-#include "menus/sequences/camera_manager.h"
+#include "core/sequences/camera_manager.h"
 
 namespace gameplay {
 

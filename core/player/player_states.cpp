@@ -31,11 +31,11 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "library/behaviour_extensions.h"
-#include "menus/sequences/camera_manager.h"
+#include "core/sequences/camera_manager.h"
 #include "menus/interface/haptic_manager.h"
-#include "menus/shop/iap_manager.h"
+#include "core/shop/iap_manager.h"
 #include "menus/interface/notification_manager.h"
-#include "menus/sequences/sequence_manager.h"
+#include "core/sequences/sequence_manager.h"
 #include "menus/interface/ui_manager.h"
 
 namespace gameplay {

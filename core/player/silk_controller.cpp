@@ -14,7 +14,7 @@
 #include "engine/log/log.h"
 #include "engine/storage/preferences.h"
 #include "engine/text/number_format.h"
-#include "menus/ads/ads_manager.h"
+#include "core/ads/ads_manager.h"
 
 namespace gameplay {
 

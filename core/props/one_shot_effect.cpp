@@ -3,7 +3,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/scene_object.h"
 #include "engine/math/quaternion.h"
-#include "menus/environment/destroy.h"
+#include "core/props/destroy.h"
 
 namespace gameplay {
 

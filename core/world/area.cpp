@@ -18,9 +18,9 @@
 #include "library/halvex_tools.h"
 #include "menus/interface/haptic_manager.h"
 #include "menus/interface/sound_manager.h"
-#include "menus/sequences/camera_manager.h"
-#include "menus/sequences/sequence_manager.h"
-#include "menus/sequences/tutorial_manager.h"
+#include "core/sequences/camera_manager.h"
+#include "core/sequences/sequence_manager.h"
+#include "core/sequences/tutorial_manager.h"
 
 namespace gameplay {
 

@@ -9,7 +9,7 @@
 #include "engine/core/scene_query.h"
 #include "library/behaviour_extensions.h"
 #include "menus/quests/mini_quest_ui.h"
-#include "menus/quests/quest_manager.h"
+#include "core/quests/quest_manager.h"
 
 namespace gameplay {
 

@@ -14,7 +14,7 @@
 #include "engine/math/vector3.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
-#include "menus/quests/quest_manager.h"
+#include "core/quests/quest_manager.h"
 #include "menus/interface/ui_manager.h"
 
 namespace gameplay {

@@ -21,7 +21,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
-#include "menus/ads/ads_manager.h"
+#include "core/ads/ads_manager.h"
 #include "menus/interface/notification_manager.h"
 #include "menus/interface/ui_manager.h"
 

@@ -14,7 +14,7 @@
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/core/scene_object.h"
-#include "menus/buildings/exchanger_resource.h"
+#include "core/buildings/exchanger_resource.h"
 
 namespace engine {
 class Button;

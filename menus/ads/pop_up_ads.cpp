@@ -6,9 +6,9 @@
 #include "engine/log/log.h"
 #include "engine/math/mathf.h"
 #include "kit/lm_mediation.h"
-#include "menus/ads/chest_offer.h"
+#include "core/ads/chest_offer.h"
 #include "menus/interface/ui_manager.h"
-#include "menus/shop/iap_manager.h"
+#include "core/shop/iap_manager.h"
 
 namespace gameplay {
 

@@ -17,7 +17,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "menus/ads/ads_manager.h"
+#include "core/ads/ads_manager.h"
 
 namespace gameplay {
 

@@ -9,7 +9,7 @@
 #include "engine/text/number_format.h"
 #include "library/interpolation.h"
 #include "library/routine_host.h"
-#include "menus/ads/ads_manager.h"
+#include "core/ads/ads_manager.h"
 
 namespace gameplay {
 

@@ -12,7 +12,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "library/halvex_operation.h"
-#include "menus/ads/ads_type.h"
+#include "core/ads/ads_type.h"
 
 namespace gameplay {
 

@@ -8,7 +8,7 @@
 #include "engine/ui/text.h"
 #include "menus/bots/mr_upgrade_manager.h"
 #include "menus/interface/ui_manager.h"
-#include "menus/quests/quest_manager.h"
+#include "core/quests/quest_manager.h"
 
 namespace gameplay {
 

@@ -11,7 +11,7 @@
 #include "menus/interface/haptic_manager.h"
 #include "menus/interface/sound_manager.h"
 #include "menus/interface/ui_manager.h"
-#include "menus/quests/quest_manager.h"
+#include "core/quests/quest_manager.h"
 #include "menus/upgrades/upgrade_row.h"
 #include "menus/upgrades/press_feedback.h"
 

@@ -12,7 +12,7 @@
 #include "engine/text/number_format.h"
 #include "menus/buildings/bm_upgrade_manager.h"
 #include "menus/buildings/star_rows.h"
-#include "menus/quests/quest_manager.h"
+#include "core/quests/quest_manager.h"
 
 namespace gameplay {
 

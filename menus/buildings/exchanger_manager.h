@@ -9,7 +9,7 @@
 #include "engine/core/object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
-#include "menus/buildings/exchanger_resource.h"
+#include "core/buildings/exchanger_resource.h"
 
 namespace gameplay {
 

@@ -11,7 +11,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "menus/buildings/exchanger_resource.h"
+#include "core/buildings/exchanger_resource.h"
 
 namespace gameplay {
 

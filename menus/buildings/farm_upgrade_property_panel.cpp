@@ -5,7 +5,7 @@
 #include "core/economy/resources_manager.h"
 #include "menus/buildings/farm_upgrade_manager.h"
 #include "menus/interface/ui_manager.h"
-#include "menus/quests/quest_manager.h"
+#include "core/quests/quest_manager.h"
 
 namespace gameplay {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The game's sounds by name, as the scene stores them.
 #include "library/serialized_dictionary.h"
-#include "menus/interface/e_sounds.h"
+#include "core/design/e_sounds.h"
 #include "menus/interface/sound_data.h"
 
 namespace gameplay {

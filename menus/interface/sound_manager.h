@@ -8,7 +8,7 @@
 #include "engine/core/object.h"
 #include "library/singleton.h"
 #include "menus/interface/dictionary_sounds.h"
-#include "menus/interface/e_sounds.h"
+#include "core/design/e_sounds.h"
 
 namespace gameplay {
 

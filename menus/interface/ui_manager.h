@@ -25,11 +25,11 @@
 #include "engine/ui/text.h"
 #include "library/behaviour_singleton.h"
 #include "library/request_record.h"
-#include "menus/ads/ads_type.h"
-#include "menus/buildings/exchanger_resource.h"
-#include "menus/buildings/farm_manager.h"
-#include "menus/interface/pop_up_iap_type.h"
-#include "menus/shop/iap_manager.h"
+#include "core/ads/ads_type.h"
+#include "core/buildings/exchanger_resource.h"
+#include "core/buildings/farm_manager.h"
+#include "core/design/pop_up_iap_type.h"
+#include "core/shop/iap_manager.h"
 #include "menus/shop/iap_panel_manager.h"
 
 namespace engine {

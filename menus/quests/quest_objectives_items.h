@@ -9,7 +9,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
-#include "menus/quests/quest_ref.h"
+#include "core/quests/quest_ref.h"
 
 namespace gameplay {
 

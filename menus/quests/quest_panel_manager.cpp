@@ -8,7 +8,7 @@
 #include "engine/log/log.h"
 #include "menus/interface/ui_manager.h"
 #include "menus/quests/mini_quest_ui.h"
-#include "menus/quests/quest_manager.h"
+#include "core/quests/quest_manager.h"
 
 namespace gameplay {
 

@@ -13,7 +13,7 @@
 #include "engine/ui/text.h"
 #include "library/singleton.h"
 #include "menus/quests/quest_objectives_items.h"
-#include "menus/quests/quest_ref.h"
+#include "core/quests/quest_ref.h"
 #include "menus/quests/quest_reward_item.h"
 
 namespace gameplay {

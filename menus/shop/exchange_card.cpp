@@ -5,7 +5,7 @@
 #include "engine/math/mathf.h"
 #include "menus/interface/haptic_manager.h"
 #include "menus/interface/ui_manager.h"
-#include "menus/shop/iap_manager.h"
+#include "core/shop/iap_manager.h"
 #include "menus/shop/iap_panel_manager.h"
 
 namespace gameplay {

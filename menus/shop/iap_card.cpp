@@ -2,7 +2,7 @@
 
 #include "core/economy/resources_manager.h"
 #include "menus/interface/ui_manager.h"
-#include "menus/shop/iap_manager.h"
+#include "core/shop/iap_manager.h"
 
 namespace gameplay {
 

@@ -12,7 +12,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "menus/shop/iap_type.h"
+#include "core/shop/iap_type.h"
 
 namespace gameplay {
 

@@ -8,7 +8,7 @@
 #include "menus/interface/ui_manager.h"
 #include "menus/shop/exchange_card.h"
 #include "menus/shop/iap_card.h"
-#include "menus/shop/iap_manager.h"
+#include "core/shop/iap_manager.h"
 
 namespace gameplay {
 

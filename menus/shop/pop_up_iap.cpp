@@ -3,7 +3,7 @@
 #include "library/halvex_tools.h"
 #include "menus/interface/ui_manager.h"
 #include "menus/shop/exchange_card.h"
-#include "menus/shop/iap_manager.h"
+#include "core/shop/iap_manager.h"
 
 namespace gameplay {
 

@@ -10,7 +10,7 @@
 #include "engine/core/object.h"
 #include "engine/core/scene_object.h"
 #include "engine/ui/button.h"
-#include "menus/interface/pop_up_iap_type.h"
+#include "core/design/pop_up_iap_type.h"
 
 namespace gameplay {
 

@@ -3,7 +3,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/log/log.h"
 #include "engine/ui/button.h"
-#include "menus/interface/pop_up_iap_type.h"
+#include "core/design/pop_up_iap_type.h"
 #include "menus/interface/ui_manager.h"
 
 namespace gameplay {

@@ -15,7 +15,7 @@
 #include "engine/storage/preferences.h"
 #include "engine/text/number_format.h"
 #include "menus/interface/ui_manager.h"
-#include "menus/quests/quest_manager.h"
+#include "core/quests/quest_manager.h"
 #include "menus/upgrades/player_upgrade_manager.h"
 
 namespace gameplay {

@@ -13,7 +13,7 @@
 #include "engine/ui/pulse.h"
 #include "library/halvex_tools.h"
 #include "kit/lm_mediation.h"
-#include "menus/ads/ads_manager.h"
+#include "core/ads/ads_manager.h"
 #include "menus/interface/haptic_manager.h"
 #include "menus/interface/sound_manager.h"
 #include "menus/interface/ui_manager.h"

@@ -27,7 +27,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "menus/ads/ads_type.h"
+#include "core/ads/ads_type.h"
 #include "menus/upgrades/click_detector.h"
 
 namespace gameplay {

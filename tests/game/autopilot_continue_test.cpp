@@ -7,8 +7,8 @@
 #include "engine/core/scene_query.h"
 #include "engine/ui/button.h"
 #include "menus/interface/ui_manager.h"
-#include "menus/sequences/tutorial_manager.h"
-#include "menus/shop/iap_manager.h"
+#include "core/sequences/tutorial_manager.h"
+#include "core/shop/iap_manager.h"
 #include "tests/support/main_scene_play.h"
 
 namespace game {

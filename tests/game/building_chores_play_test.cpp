@@ -8,7 +8,7 @@
 #include "core/player/player_states.h"
 #include "engine/core/scene_query.h"
 #include "engine/storage/preferences.h"
-#include "menus/buildings/farm_manager.h"
+#include "core/buildings/farm_manager.h"
 #include "tests/support/main_scene_play.h"
 
 using namespace gameplay;

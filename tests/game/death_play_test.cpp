@@ -12,8 +12,8 @@
 #include "engine/core/scene_query.h"
 #include "engine/ui/text.h"
 #include "menus/interface/ui_manager.h"
-#include "menus/sequences/camera_manager.h"
-#include "menus/sequences/sequence_manager.h"
+#include "core/sequences/camera_manager.h"
+#include "core/sequences/sequence_manager.h"
 #include "tests/support/main_scene_play.h"
 
 namespace game {

@@ -24,7 +24,7 @@
 #include "game/runtime.h"
 #include "menus/interface/notification_manager.h"
 #include "menus/interface/ui_manager.h"
-#include "menus/quests/quest_manager.h"
+#include "core/quests/quest_manager.h"
 #include "menus/quests/quest_panel_manager.h"
 #include "menus/quests/ressources_button.h"
 #include "tests/support/game_fixture.h"

@@ -9,7 +9,7 @@
 
 #include "engine/log/log.h"
 #include "game/sequence_stage.h"
-#include "menus/sequences/sequence_design.h"
+#include "core/sequences/sequence_design.h"
 #include "tests/support/temp_folder.h"
 
 namespace game {

@@ -15,7 +15,7 @@
 #include "game/autopilot.h"
 #include "game/menu_interface.h"
 #include "game/runtime.h"
-#include "menus/quests/quest_manager.h"
+#include "core/quests/quest_manager.h"
 #include "tests/support/main_scene_play.h"
 
 using namespace gameplay;

@@ -12,7 +12,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "menus/interface/notification_manager.h"
-#include "menus/quests/quest_manager.h"
+#include "core/quests/quest_manager.h"
 #include "menus/interface/ui_manager.h"
 #include "tests/support/economy_scene.h"
 

@@ -11,7 +11,7 @@
 #include "engine/ui/click_dispatcher.h"
 #include "engine/ui/text.h"
 #include "menus/interface/ui_manager.h"
-#include "menus/shop/iap_manager.h"
+#include "core/shop/iap_manager.h"
 #include "tests/support/economy_scene.h"
 
 namespace shoptest {

@@ -6,7 +6,7 @@
 
 #include "core/world/areas_manager.h"
 #include "core/world/area.h"
-#include "menus/quests/quest_manager.h"
+#include "core/quests/quest_manager.h"
 #include "tests/support/economy_scene.h"
 
 using namespace studio;

@@ -12,7 +12,7 @@
 #include "engine/render/screen.h"
 #include "engine/storage/preferences.h"
 #include "kit/lumora_sdk.h"
-#include "menus/ads/ads_manager.h"
+#include "core/ads/ads_manager.h"
 #include "tests/support/temp_folder.h"
 
 using namespace gameplay;

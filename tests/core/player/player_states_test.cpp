@@ -19,9 +19,9 @@
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
-#include "menus/shop/iap_manager.h"
+#include "core/shop/iap_manager.h"
 #include "menus/interface/notification_manager.h"
-#include "menus/sequences/sequence_manager.h"
+#include "core/sequences/sequence_manager.h"
 #include "menus/interface/ui_manager.h"
 #include "tests/support/spider_fixture.h"
 

@@ -10,7 +10,7 @@
 #include "core/player/player_states.h"
 #include "engine/audio/haptics.h"
 #include "engine/log/log.h"
-#include "menus/ads/ads_manager.h"
+#include "core/ads/ads_manager.h"
 #include "tests/support/catch_scene.h"
 #include "tests/support/spider_fixture.h"
 

@@ -19,8 +19,8 @@
 #include "engine/ui/click_dispatcher.h"
 #include "engine/ui/text.h"
 #include "game/creature_templates.h"
-#include "menus/quests/quest_manager.h"
-#include "menus/sequences/sequence_manager.h"
+#include "core/quests/quest_manager.h"
+#include "core/sequences/sequence_manager.h"
 #include "tests/support/economy_scene.h"
 
 using namespace gameplay;

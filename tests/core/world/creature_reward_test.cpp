@@ -10,7 +10,7 @@
 #include "engine/core/scene_query.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/text.h"
-#include "menus/ads/ads_manager.h"
+#include "core/ads/ads_manager.h"
 #include "tests/support/creature_scene.h"
 
 using namespace studio;

@@ -13,7 +13,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/click_dispatcher.h"
-#include "menus/ads/ads_manager.h"
+#include "core/ads/ads_manager.h"
 #include "tests/support/delivery_scene.h"
 
 using namespace studio;

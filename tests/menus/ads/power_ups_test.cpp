@@ -9,7 +9,7 @@
 #include "core/player/player_states.h"
 #include "engine/core/scene_query.h"
 #include "engine/math/random.h"
-#include "menus/ads/gift_chest_draw.h"
+#include "core/ads/gift_chest_draw.h"
 #include "tests/support/ads_scene.h"
 
 using namespace gameplay;

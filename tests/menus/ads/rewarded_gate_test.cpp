@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/math/mathf.h"
-#include "menus/shop/iap_manager.h"
+#include "core/shop/iap_manager.h"
 #include "tests/support/ads_scene.h"
 
 using namespace gameplay;

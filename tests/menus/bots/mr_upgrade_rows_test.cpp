@@ -15,7 +15,7 @@
 #include "menus/bots/mr_upgrade_manager.h"
 #include "menus/bots/mr_upgrade_property_panel.h"
 #include "menus/interface/ui_manager.h"
-#include "menus/quests/quest_manager.h"
+#include "core/quests/quest_manager.h"
 #include "tests/support/rewarded_kit.h"
 #include "tests/support/economy_scene.h"
 

@@ -17,9 +17,9 @@
 #include "game/building_menus.h"
 #include "game/level_builder.h"
 #include "game/menu_interface.h"
-#include "menus/buildings/farm_manager.h"
+#include "core/buildings/farm_manager.h"
 #include "menus/interface/ui_manager.h"
-#include "menus/quests/quest_manager.h"
+#include "core/quests/quest_manager.h"
 #include "tests/support/economy_scene.h"
 
 namespace buildingtest {

@@ -15,7 +15,7 @@
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "menus/environment/destroy.h"
+#include "core/props/destroy.h"
 #include "menus/environment/drag_and_drop.h"
 #include "menus/environment/dynamic_vertical_layout.h"
 #include "menus/environment/framerate_controller.h"

@@ -13,7 +13,7 @@
 #include "engine/ui/click_dispatcher.h"
 #include "engine/ui/text.h"
 #include "menus/interface/ui_manager.h"
-#include "menus/quests/quest_manager.h"
+#include "core/quests/quest_manager.h"
 #include "menus/upgrades/click_detector.h"
 #include "menus/upgrades/player_upgrade_manager.h"
 #include "menus/upgrades/player_upgrade_property_panel.h"

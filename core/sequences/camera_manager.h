@@ -20,7 +20,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/input/joystick.h"
 #include "library/singleton.h"
-#include "menus/sequences/camera_data.h"
+#include "core/sequences/camera_data.h"
 
 namespace gameplay {
 

@@ -10,8 +10,8 @@
 
 #include "engine/math/color.h"
 #include "engine/math/vector3.h"
-#include "menus/sequences/camera_data.h"
-#include "menus/sequences/tutorial_step.h"
+#include "core/sequences/camera_data.h"
+#include "core/sequences/tutorial_step.h"
 
 namespace gameplay {
 

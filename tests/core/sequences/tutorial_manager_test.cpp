@@ -10,9 +10,9 @@
 #include "engine/ui/click_dispatcher.h"
 #include "engine/ui/text.h"
 #include "menus/interface/ui_manager.h"
-#include "menus/sequences/camera_manager.h"
-#include "menus/sequences/sequence_manager.h"
-#include "menus/sequences/tutorial_manager.h"
+#include "core/sequences/camera_manager.h"
+#include "core/sequences/sequence_manager.h"
+#include "core/sequences/tutorial_manager.h"
 #include "tests/support/game_fixture.h"
 
 namespace {

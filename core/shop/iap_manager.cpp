@@ -1,4 +1,4 @@
-#include "menus/shop/iap_manager.h"
+#include "core/shop/iap_manager.h"
 
 #include <algorithm>
 #include <cmath>

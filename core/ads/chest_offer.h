@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "core/economy/resource_type.h"
-#include "menus/ads/ads_type.h"
+#include "core/ads/ads_type.h"
 
 namespace gameplay {
 

@@ -1,5 +1,5 @@
 // A farm through time: production while the game runs, the time away, the cap and the claim.
-#include "menus/buildings/farm_manager.h"
+#include "core/buildings/farm_manager.h"
 
 #include <gtest/gtest.h>
 

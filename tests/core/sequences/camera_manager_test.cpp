@@ -8,7 +8,7 @@
 #include "core/flow/game_manager.h"
 #include "engine/core/scene_object.h"
 #include "engine/math/mathf.h"
-#include "menus/sequences/camera_manager.h"
+#include "core/sequences/camera_manager.h"
 #include "tests/support/spider_fixture.h"
 
 namespace {

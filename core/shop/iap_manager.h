@@ -39,8 +39,8 @@
 #include "engine/text/date_time.h"
 #include "engine/ui/text.h"
 #include "library/behaviour_singleton.h"
-#include "menus/shop/iap_info.h"
-#include "menus/shop/iap_type.h"
+#include "core/shop/iap_info.h"
+#include "core/shop/iap_type.h"
 
 namespace gameplay {
 

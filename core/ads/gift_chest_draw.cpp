@@ -1,4 +1,4 @@
-#include "menus/ads/gift_chest_draw.h"
+#include "core/ads/gift_chest_draw.h"
 
 #include <string>
 

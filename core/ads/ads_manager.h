@@ -21,8 +21,8 @@
 #include "engine/math/vector3.h"
 #include "engine/ui/text.h"
 #include "library/behaviour_singleton.h"
-#include "menus/ads/ads_type.h"
-#include "menus/ads/power_up_factors.h"
+#include "core/ads/ads_type.h"
+#include "core/ads/power_up_factors.h"
 
 namespace gameplay {
 

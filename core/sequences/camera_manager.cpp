@@ -1,4 +1,4 @@
-#include "menus/sequences/camera_manager.h"
+#include "core/sequences/camera_manager.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "menus/buildings/farm_manager.h"
+#include "core/buildings/farm_manager.h"
 
 #include <cmath>
 

@@ -25,9 +25,9 @@
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 #include "library/singleton.h"
-#include "menus/quests/quest_ref.h"
-#include "menus/quests/quest_report_tally.h"
-#include "menus/quests/quest_targets.h"
+#include "core/quests/quest_ref.h"
+#include "core/quests/quest_report_tally.h"
+#include "core/quests/quest_targets.h"
 
 namespace engine {
 class Transform;

@@ -1,4 +1,4 @@
-#include "menus/sequences/sequence_manager.h"
+#include "core/sequences/sequence_manager.h"
 
 #include <algorithm>
 
@@ -8,7 +8,7 @@
 #include "engine/log/log.h"
 #include "menus/interface/haptic_manager.h"
 #include "menus/interface/sound_manager.h"
-#include "menus/sequences/camera_manager.h"
+#include "core/sequences/camera_manager.h"
 
 namespace gameplay {
 

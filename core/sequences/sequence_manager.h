@@ -26,7 +26,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
 #include "library/behaviour_singleton.h"
-#include "menus/sequences/sequence_chain.h"
+#include "core/sequences/sequence_chain.h"
 
 namespace gameplay {
 

@@ -1,4 +1,4 @@
-#include "menus/environment/destroy.h"
+#include "core/props/destroy.h"
 
 #include "engine/core/scene_object.h"
 

@@ -1,4 +1,4 @@
-#include "menus/shop/iap_info.h"
+#include "core/shop/iap_info.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
-#include "menus/sequences/tutorial_manager.h"
+#include "core/sequences/tutorial_manager.h"
 
 #include <limits>
 
 #include "engine/core/transform.h"
 #include "engine/storage/preferences.h"
-#include "menus/sequences/sequence_manager.h"
+#include "core/sequences/sequence_manager.h"
 
 namespace gameplay {
 

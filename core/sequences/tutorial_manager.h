@@ -10,7 +10,7 @@
 
 #include "engine/core/routine.h"
 #include "library/singleton.h"
-#include "menus/sequences/tutorial_step.h"
+#include "core/sequences/tutorial_step.h"
 
 namespace gameplay {
 

@@ -1,4 +1,4 @@
-#include "menus/quests/quest_manager.h"
+#include "core/quests/quest_manager.h"
 
 #include <cmath>
 
@@ -15,7 +15,7 @@
 #include "menus/interface/ui_manager.h"
 #include "menus/quests/mini_quest_ui.h"
 #include "menus/quests/quest_panel_manager.h"
-#include "menus/sequences/sequence_manager.h"
+#include "core/sequences/sequence_manager.h"
 
 namespace gameplay {
 

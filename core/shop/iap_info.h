@@ -8,7 +8,7 @@
 #include "core/economy/resource_type.h"
 #include "engine/core/object.h"
 #include "engine/core/scene_object.h"
-#include "menus/shop/iap_type.h"
+#include "core/shop/iap_type.h"
 
 namespace gameplay {
 

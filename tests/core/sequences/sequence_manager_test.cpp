@@ -12,8 +12,8 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/click_dispatcher.h"
 #include "engine/ui/text.h"
-#include "menus/sequences/camera_manager.h"
-#include "menus/sequences/sequence_manager.h"
+#include "core/sequences/camera_manager.h"
+#include "core/sequences/sequence_manager.h"
 #include "tests/support/spider_fixture.h"
 
 namespace {

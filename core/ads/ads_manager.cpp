@@ -1,4 +1,4 @@
-#include "menus/ads/ads_manager.h"
+#include "core/ads/ads_manager.h"
 
 #include <algorithm>
 
@@ -14,7 +14,7 @@
 #include "engine/storage/preferences.h"
 #include "engine/text/number_format.h"
 #include "kit/lm_mediation.h"
-#include "menus/ads/gift_chest_draw.h"
+#include "core/ads/gift_chest_draw.h"
 #include "menus/interface/haptic_manager.h"
 #include "menus/interface/sound_manager.h"
 #include "menus/interface/ui_manager.h"
