@@ -22,6 +22,7 @@
 #include "game/autopilot.h"
 #include "game/autopilot_ads.h"
 #include "kit/lm_settings_store.h"
+#include "menus/interface/menu_feedback.h"
 
 namespace game {
 namespace {
@@ -53,6 +54,7 @@ std::unique_ptr<Runtime> BuildRuntime(RuntimeOptions options) {
 std::unique_ptr<Runtime> BuildRuntime(engine::Engine& engine, RuntimeOptions options) {
     if (!OpenDataFolder(engine, options.dataFolder)) return nullptr;
     std::unique_ptr<Runtime> runtime(new Runtime(engine));
+    gameplay::MenuFeedback::Install(engine);
     runtime->input_ = &engine.AddSystem(std::make_unique<engine::InputSystem>());
     runtime->input_->SetClickHandler([](const std::string& path) { return engine::ClickDispatcher::Click(path); });
     if (options.timeline) runtime->input_->Play(std::move(*options.timeline));

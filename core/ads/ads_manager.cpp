@@ -5,6 +5,7 @@
 #include "core/design/game_data.h"
 #include "core/economy/level_manager.h"
 #include "core/flow/game_manager.h"
+#include "core/flow/interface_feedback.h"
 #include "core/player/player_states.h"
 #include "core/player/silk_controller.h"
 #include "engine/core/engine.h"
@@ -15,9 +16,6 @@
 #include "engine/text/number_format.h"
 #include "kit/lm_mediation.h"
 #include "core/ads/gift_chest_draw.h"
-#include "menus/interface/haptic_manager.h"
-#include "menus/interface/sound_manager.h"
-#include "menus/interface/ui_manager.h"
 
 namespace gameplay {
 
@@ -64,7 +62,7 @@ void AdsManager::ShowRv(AdsType type, Completion onCompleted, bool validate) {
         if (*answered) return;
         *answered = true;
         if (success)
-            if (UIManager* ui = UIManager::InstanceOrNull()) ui->ClosePopUpAds();
+            InterfaceFeedback::Current().CloseAdOffer();
         if (onCompleted) onCompleted(success);
     };
     if (!validate && kit::LMMediation::IsRewardedReady()) {
@@ -75,7 +73,7 @@ void AdsManager::ShowRv(AdsType type, Completion onCompleted, bool validate) {
 }
 
 void AdsManager::ShowPopUpAds(AdsType type, Completion onCompleted) {
-    if (UIManager* ui = UIManager::InstanceOrNull()) ui->ShowPopUpAds(type, std::move(onCompleted));
+    InterfaceFeedback::Current().ShowAdOffer(type, std::move(onCompleted));
 }
 
 bool AdsManager::AreaUnlocked(std::size_t index) const {
@@ -89,7 +87,7 @@ void AdsManager::ShowGift() {
     const int32_t level = levels ? levels->currentLevel : 1;
     const auto entries = GiftChestDraw::Candidates(level, AreaUnlocked(3), engine::Preferences::Current());
     const GiftChestDraw::Chest chest = GiftChestDraw::Draw(entries, engine::Random::Default());
-    if (UIManager* ui = UIManager::InstanceOrNull()) ui->ShowGift(chest.type, chest.amount);
+    InterfaceFeedback::Current().ShowGiftChest(chest.type, chest.amount);
     giftOngoingTimer = timerGift;
 }
 
@@ -139,8 +137,8 @@ void AdsManager::ActivatePowerUpXP(bool i_status) {
 }
 
 void AdsManager::StartPowerUp(Slot slot) {
-    HapticManager::Haptic(engine::HapticPreset::HeavyImpact);
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlaySoundFX(eSounds::BuySound);
+    InterfaceFeedback::Current().Vibrate(engine::HapticPreset::HeavyImpact);
+    InterfaceFeedback::Current().PlaySound(eSounds::BuySound);
     left_[slot] = kPowerUpSeconds;
     Factor(slot) = 2.0f;
     RefreshTimer();

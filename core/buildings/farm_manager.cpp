@@ -3,13 +3,13 @@
 #include <cmath>
 
 #include "core/design/bm_data.h"
+#include "core/design/display_values.h"
 #include "core/economy/coins_reward_internet.h"
 #include "core/economy/resources_manager.h"
 #include "core/flow/game_manager.h"
 #include "engine/core/time.h"
 #include "engine/storage/preferences.h"
 #include "engine/text/number_format.h"
-#include "menus/upgrades/upgrade_row.h"
 
 namespace gameplay {
 
@@ -72,7 +72,7 @@ void FarmManager::ActivateProgressUI(bool show) {
 }
 
 void FarmManager::UpdateUI() {
-    const float fill = UpgradeRow::Fill(currentMeat, capacity);
+    const float fill = BarFill(currentMeat, capacity);
     if (engine::Image* image = CircleFillProgress.Get()) image->SetFillAmount(fill);
     if (engine::Slider* slider = SquareFillProgress.Get()) slider->SetValue(fill);
     if (engine::Text* text = currentMeatText.Get())

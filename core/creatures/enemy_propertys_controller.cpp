@@ -5,9 +5,11 @@
 #include <limits>
 #include <string>
 
+#include "core/design/display_values.h"
 #include "core/flow/game_manager.h"
 #include "core/economy/level_manager.h"
 #include "core/economy/resources_manager.h"
+#include "core/flow/interface_feedback.h"
 #include "core/player/catch_range.h"
 #include "core/creatures/floating_text.h"
 #include "core/props/one_shot_effect.h"
@@ -29,9 +31,6 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "core/ads/ads_manager.h"
-#include "menus/interface/haptic_manager.h"
-#include "menus/interface/sound_manager.h"
-#include "menus/interface/ui_manager.h"
 
 namespace gameplay {
 
@@ -93,7 +92,7 @@ void EnemyPropertysController::SetUpResources(const std::vector<eEnnemy::Resourc
         if (!slot || drop.resourcesType == ResourceType::Xp) continue;
         slot->SetActive(true);
         if (engine::Image* icon = SlotIcon(*slot); icon && resources) icon->SetSprite(resources->GetIcon(drop.resourcesType));
-        if (engine::Text* text = SlotText(*slot)) text->SetText(UIManager::ConvertValue(drop.amount, "F2", "F0"));
+        if (engine::Text* text = SlotText(*slot)) text->SetText(ConvertValue(drop.amount, "F2", "F0"));
     }
 }
 
@@ -104,7 +103,7 @@ void EnemyPropertysController::UpdateResourceUI() {
         const eEnnemy::ResourceProperty& drop = resourcesProperty[i];
         if (!slot || drop.resourcesType == ResourceType::Xp) continue;
         if (engine::Text* text = SlotText(*slot))
-            text->SetText(UIManager::ConvertValue(static_cast<double>(ResourceReward(drop.amount)), "F2", "F0"));
+            text->SetText(ConvertValue(static_cast<double>(ResourceReward(drop.amount)), "F2", "F0"));
     }
 }
 
@@ -138,8 +137,8 @@ void EnemyPropertysController::EnnemyCatched(engine::SceneObject* Attacker, bool
 
     if (!Attacker) return;
     if (Attacker->CompareTag(Tags::Player)) {
-        HapticManager::Haptic(engine::HapticPreset::MediumImpact);
-        SoundManager::Instance()->PlaySoundFX(eSounds::CatchSound);
+        InterfaceFeedback::Current().Vibrate(engine::HapticPreset::MediumImpact);
+        InterfaceFeedback::Current().PlaySound(eSounds::CatchSound);
         RewardPlayer(*Attacker, isRolling);
     }
     if (Attacker->CompareTag(Tags::MiniBot)) RewardMiniBot(*Attacker);

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "core/design/display_values.h"
 #include "core/world/areas_manager.h"
-#include "menus/interface/ui_manager.h"
 #include "core/flow/game_manager.h"
 #include "core/flow/halvex_analytics.h"
 #include "core/economy/level_arithmetic.h"
@@ -64,8 +64,8 @@ void LevelManager::UpdateUI() {
     if (engine::Text* badge = levelNumberText.Get()) badge->SetText(std::to_string(currentLevel));
     const int32_t required = gameData->XpRequiredAt(currentLevel);
     if (engine::Text* text = currentXPText.Get())
-        text->SetText(UIManager::ConvertValue(currentXP, "F2", "F0") + "/" +
-                      UIManager::ConvertValue(required, "F2", "F0"));
+        text->SetText(ConvertValue(currentXP, "F2", "F0") + "/" +
+                      ConvertValue(required, "F2", "F0"));
     if (engine::Slider* bar = slider.Get()) bar->SetValue(gameData->LevelProgress(currentXP, currentLevel));
 }
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <limits>
 
+#include "core/design/display_values.h"
 #include "core/economy/level_manager.h"
 #include "engine/storage/preferences.h"
-#include "menus/interface/ui_manager.h"
 
 namespace gameplay {
 namespace {
@@ -66,7 +66,7 @@ void ResourcesManagerOld::Store(ResourceType type, int64_t amount) {
 }
 
 void ResourcesManagerOld::UpdateText(ResourceType type) {
-    const std::string text = UIManager::ConvertValue(AvailableAmount(type), "F2", "F0");
+    const std::string text = ConvertValue(AvailableAmount(type), "F2", "F0");
     for (const auto& label : GetResourceByType(type).associatedTexts)
         if (engine::Text* t = label.Get()) t->SetText(text);
 }

@@ -1,9 +1,9 @@
 #include "core/player/carried_stock.h"
 
+#include "core/design/display_values.h"
 #include "core/economy/resources_manager.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "menus/interface/ui_manager.h"
 
 namespace gameplay {
 
@@ -94,7 +94,7 @@ void CarriedStock::UpdateUI() {
         if (engine::Image* icon = slot->resourceIcon.Get(); icon && resources)
             icon->SetSprite(resources->GetIcon(entry.type));
         if (engine::Text* text = slot->stockText.Get())
-            text->SetText(UIManager::ConvertValue(entry.stockAmount, "F2", "F0"));
+            text->SetText(ConvertValue(entry.stockAmount, "F2", "F0"));
         ++i;
     }
 }

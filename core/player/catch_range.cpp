@@ -6,6 +6,7 @@
 #include "core/flow/game_manager.h"
 #include "core/creatures/enemy_controller.h"
 #include "core/creatures/enemy_propertys_controller.h"
+#include "core/flow/interface_feedback.h"
 #include "core/world/layers.h"
 #include "core/player/catch_sweep.h"
 #include "core/player/player_states.h"
@@ -18,7 +19,6 @@
 #include "engine/core/engine.h"
 #include "engine/render/particle_system.h"
 #include "library/halvex_tools.h"
-#include "menus/interface/notification_manager.h"
 
 namespace gameplay {
 
@@ -113,8 +113,8 @@ void CatchRange::OnFixedStep() {
         if (!collider || !collider->CompareTag(Tags::Enemy)) continue;
         if (!CargoFull()) {
             HandleEnemyEnter(collider->Owner());
-        } else if (NotificationManager* toasts = NotificationManager::InstanceOrNull(); toasts && !toasts->isShowing) {
-            toasts->ShowNoticationCargoFull();
+        } else {
+            InterfaceFeedback::Current().ShowToastIfFree(Toast::CargoFull);
         }
     }
     // A cargo that filled up while targets remain lets them all go.
@@ -130,8 +130,7 @@ void CatchRange::HandleEnemyEnter(engine::SceneObject* creature) {
     if (IsTarget(creature) || controller->isRolling) return;
 
     if (!CanHandleEnemy(controller->enemyPropertyController.Get()) && targets.empty()) {
-        if (NotificationManager* toasts = NotificationManager::InstanceOrNull(); toasts && !toasts->isShowing)
-            toasts->ShowNoticationNoSpace();
+        InterfaceFeedback::Current().ShowToastIfFree(Toast::NoSpace);
         return;
     }
     controller->DisableEnemy(false);

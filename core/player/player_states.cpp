@@ -8,6 +8,7 @@
 #include "core/design/game_data.h"
 #include "core/flow/game_manager.h"
 #include "core/design/player_data.h"
+#include "core/flow/interface_feedback.h"
 #include "core/player/catch_range.h"
 #include "core/creatures/floating_text.h"
 #include "core/player/new_spider_controller.h"
@@ -32,11 +33,8 @@
 #include "engine/ui/text.h"
 #include "library/behaviour_extensions.h"
 #include "core/sequences/camera_manager.h"
-#include "menus/interface/haptic_manager.h"
 #include "core/shop/iap_manager.h"
-#include "menus/interface/notification_manager.h"
 #include "core/sequences/sequence_manager.h"
-#include "menus/interface/ui_manager.h"
 
 namespace gameplay {
 
@@ -78,7 +76,7 @@ void PresentPack(IAPManager::IAP_Type pack) {
     const std::string timeKey = std::string(EnumName(pack)) + "TimeLeft";
     if (IAPManager* shop = IAPManager::InstanceOrNull())  // the shop is optional
         shop->SetupPackOffer(pack, engine::Preferences::Current().GetFloat(timeKey, 0.0f));
-    if (UIManager* ui = UIManager::Instance()) ui->ShowPopUpIAP_Pack(pack, [] {});
+    InterfaceFeedback::Current().ShowPackOffer(pack);
 }
 
 }  // namespace
@@ -170,7 +168,7 @@ void PlayerStates::AddCargo(float amount) {
     }
     if (currentCargo >= maxCargo) {
         if (auto* fill = cargoFillImage.Get()) fill->SetSprite(cargoFillMax);
-        if (NotificationManager* toasts = NotificationManager::Instance()) toasts->ShowNoticationNoSpace();
+        InterfaceFeedback::Current().ShowToast(Toast::NoSpace);
     }
 }
 
@@ -261,7 +259,7 @@ engine::Routine PlayerStates::DeathRoutine() {
     if (NewSpiderController* controller = NewSpiderController::Instance()) controller->StopMovements(true);
     if (SequenceManager* sequences = SequenceManager::Instance())
         sequences->PlaySequence(DeathChainName, &GetTransform(), DeathText);
-    HapticManager::Haptic(engine::HapticPreset::Failure);
+    InterfaceFeedback::Current().Vibrate(engine::HapticPreset::Failure);
     if (SilkController* silk = SilkController::Instance()) silk->DestroyAllCargo();
     currentCargo = 0;
     UpdateCargoBar();

@@ -1,5 +1,6 @@
 #include "core/player/roll_range.h"
 
+#include "core/flow/interface_feedback.h"
 #include "core/player/catch_range.h"
 #include "core/creatures/enemy_controller.h"
 #include "core/creatures/enemy_propertys_controller.h"
@@ -14,8 +15,6 @@
 #include "engine/math/quaternion.h"
 #include "engine/physics/collider.h"
 #include "engine/ui/button.h"
-#include "menus/interface/haptic_manager.h"
-#include "menus/interface/ui_manager.h"
 
 namespace gameplay {
 
@@ -39,7 +38,7 @@ void RollRange::OnTriggerEnter(engine::Collider& other) {
     // Only the spider's own catches; creatures caught by mini-bots are never grabbed.
     const CatchRange* range = CatchRange::Instance();
     if (!range || creature->currentAttacker.Get() != range->Owner()) return;
-    HapticManager::Haptic(engine::HapticPreset::MediumImpact);
+    InterfaceFeedback::Current().Vibrate(engine::HapticPreset::MediumImpact);
     Target = creature;
     RotateTarget(*creature);
 }
@@ -68,7 +67,7 @@ void RollRange::StopRotation() {
         Target.Reset();
         return;
     }
-    if (UIManager* ui = UIManager::InstanceOrNull()) ui->ShowCancelRollingButton(false);
+    InterfaceFeedback::Current().ShowCancelRollingButton(false);
     creature->rotate = false;
     if (engine::SceneObject* shadow = creature->Shadow.Get()) shadow->SetActive(true);
     SetAnimatorEnabled(false);
@@ -89,7 +88,7 @@ void RollRange::CancelRolling() {
 void RollRange::CancelRollingUI(engine::Button* cancelButton) {
     butonReleaseActive = false;
     if (cancelButton) cancelButton->OnClick().RemoveAllListeners();
-    HapticManager::Haptic(engine::HapticPreset::MediumImpact);
+    InterfaceFeedback::Current().Vibrate(engine::HapticPreset::MediumImpact);
 }
 
 void RollRange::OnFrame() {
@@ -101,9 +100,7 @@ void RollRange::OnFrame() {
 
 void RollRange::OfferCancelButton() {
     butonReleaseActive = true;
-    UIManager* ui = UIManager::InstanceOrNull();
-    if (!ui) return;
-    if (engine::Button* button = ui->ShowCancelRollingButton(true)) {
+    if (engine::Button* button = InterfaceFeedback::Current().ShowCancelRollingButton(true)) {
         engine::Ref<RollRange> self(this);
         button->OnClick().AddListener([self] {
             if (RollRange* roll = self.Get()) roll->OnCancelClicked();
@@ -126,7 +123,7 @@ void RollRange::OnCancelClicked() {
     if (EnemyController* creature = Target.Get())
         if (CatchRange* range = CatchRange::Instance()) range->ReleaseEnemy(creature->Owner());
     StopRotation();
-    if (UIManager* ui = UIManager::InstanceOrNull()) ui->ShowCancelRollingButton(false);
+    InterfaceFeedback::Current().ShowCancelRollingButton(false);
 }
 
 }  // namespace gameplay

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "core/flow/interface_feedback.h"
 #include "core/player/silk.h"
 #include "core/world/base_bodys.h"
 #include "engine/audio/haptics.h"
@@ -15,7 +16,6 @@
 #include "engine/math/random.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/spring_joint.h"
-#include "menus/interface/haptic_manager.h"
 
 namespace gameplay {
 
@@ -240,7 +240,7 @@ engine::Routine SilkWeaver::CoverArc(engine::Ref<engine::SceneObject> cover,
     Forget(delivering_, object);
     Forget(cargoCovers, object);
     RecycleCargoCover(object);
-    HapticManager::Haptic(engine::HapticPreset::MediumImpact);
+    InterfaceFeedback::Current().Vibrate(engine::HapticPreset::MediumImpact);
 }
 
 // --- thread heights and lookups ------------------------------------------------------------------------------

@@ -1,5 +1,6 @@
 #include "core/props/box.h"
 
+#include "core/flow/interface_feedback.h"
 #include "core/props/object_distraction.h"
 #include "core/world/layers.h"
 #include "engine/core/engine.h"
@@ -10,7 +11,6 @@
 #include "engine/physics/box_collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "library/halvex_tools.h"
-#include "menus/interface/haptic_manager.h"
 
 namespace gameplay {
 
@@ -28,7 +28,7 @@ void Box::OnTriggerEnter(engine::Collider& other) {
 }
 
 void Box::Burst(engine::Collider& hitter) {
-    HapticManager::Haptic(engine::HapticPreset::HeavyImpact);
+    InterfaceFeedback::Current().Vibrate(engine::HapticPreset::HeavyImpact);
     destroyed = true;
     engine::TemplateRegistry& templates = engine::Engine::Current().Templates();
     const engine::Vector3 position = GetTransform().Position();

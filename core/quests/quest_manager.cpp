@@ -4,17 +4,13 @@
 
 #include "core/economy/data_manager.h"
 #include "core/economy/resources_manager.h"
+#include "core/flow/interface_feedback.h"
 #include "core/world/areas_manager.h"
 #include "engine/core/scene_query.h"
 #include "engine/log/log.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/button.h"
 #include "library/behaviour_extensions.h"
-#include "menus/interface/notification_manager.h"
-#include "menus/interface/sound_manager.h"
-#include "menus/interface/ui_manager.h"
-#include "menus/quests/mini_quest_ui.h"
-#include "menus/quests/quest_panel_manager.h"
 #include "core/sequences/sequence_manager.h"
 
 namespace gameplay {
@@ -40,38 +36,26 @@ QuestData& QuestManager::Data() {
     return *questData;
 }
 
-QuestPanelManager* QuestManager::Panels() {
-    if (!panels) panels = engine::FindObjectOfType<QuestPanelManager>();
-    return panels.Get();
-}
-
-MiniQuestUi* QuestManager::MiniPanel() {
-    if (!miniPanel) miniPanel = engine::FindObjectOfType<MiniQuestUi>();
-    return miniPanel.Get();
-}
-
-void QuestManager::OpenMiniPanel(bool open) {
-    if (MiniQuestUi* mini = MiniPanel()) mini->OpenMiniQuests(open);
-}
+void QuestManager::OpenMiniPanel(bool open) { InterfaceFeedback::Current().OpenMiniQuests(*this, open); }
 
 void QuestManager::OnStart() {
     if (IsAnyQuestActive()) {
         LoadAndInitActiveQuests();
-    } else if (MiniQuestUi* mini = MiniPanel()) {
-        if (engine::Button* button = mini->questButton.Get()) button->Owner()->SetActive(false);
+    } else {
+        InterfaceFeedback::Current().HideMiniQuestButton(*this);
     }
 }
 
 bool QuestManager::IsAnyQuestActive() { return Data().IsAnyQuestActive(); }
 
 void QuestManager::LoadAndInitActiveQuests() {
-    QuestPanelManager* panel = Panels();
-    if (panel) panel->OpenQuestPanel(false);
+    InterfaceFeedback& ui = InterfaceFeedback::Current();
+    ui.OpenQuestPanel(*this, false);
     QuestData& data = Data();
     for (std::size_t i = 0; i < data.Quests.size(); ++i) {
         if (!data.Quests[i].IsActive) continue;
         currentQuest_ = {questData, i};
-        if (panel) panel->Intialize(currentQuest_);
+        ui.ShowQuest(*this, currentQuest_);
         return;
     }
 }
@@ -86,13 +70,13 @@ void QuestManager::UpdateQuest(QuestsTypes Questtype, int64_t amount, Filters fi
 }
 
 void QuestManager::UpdateActiveQuestUI() {
-    QuestPanelManager* panel = Panels();
-    if (!panel) return;
+    InterfaceFeedback& ui = InterfaceFeedback::Current();
+    if (!ui.HasQuestPanel(*this)) return;
     QuestData& data = Data();
     for (std::size_t q = 0; q < data.Quests.size(); ++q) {
         if (!data.Quests[q].IsActive) continue;
         for (std::size_t o = 0; o < data.Quests[q].QuestObjectives.Objectives.size(); ++o)
-            panel->UpdateQuestUi(ObjectiveRef{{questData, q}, o});
+            ui.ShowObjective(*this, ObjectiveRef{{questData, q}, o});
     }
 }
 
@@ -112,20 +96,11 @@ void QuestManager::ShowCompletionNotice(QuestsTypes kind) {
 
 engine::Routine QuestManager::WaitForToastLayer(QuestsTypes kind) {
     // The toast counts as shown only where the player can see it: while a sequence hides its layer, it waits.
-    auto layerShown = [] {
-        NotificationManager* toasts = NotificationManager::InstanceOrNull();
-        engine::Text* text = toasts ? toasts->NotifText.Get() : nullptr;
-        if (!text) return false;
-        engine::SceneObject* layer = text->Owner()->Parent();
-        return !layer || layer->ActiveInHierarchy();
-    };
-    while (!layerShown()) co_await engine::NextFrame{};
+    while (!InterfaceFeedback::Current().IsToastLayerShown()) co_await engine::NextFrame{};
     waitingNotices_.erase(kind);
     engine::Preferences& prefs = engine::Preferences::Current();
     if (prefs.HasKey(CompletedKey(kind))) co_return;
-    NotificationManager::InstanceOrNull()->ShowNotification(NotificationManager::kQuestCompleted,
-                                                            NotificationManager::kQuestCompletedColour,
-                                                            NotificationManager::kQuestCompletedTime, {}, true);
+    InterfaceFeedback::Current().ShowQuestCompletedToast();
     prefs.SetInt(CompletedKey(kind), 1);
 }
 
@@ -168,16 +143,16 @@ void QuestManager::SaveGame() {
 
 void QuestManager::ReceiveRessources(QuestRef quest, std::size_t index, bool /*i_Restore*/) {
     const Quest* shown = quest.Get();
-    UIManager* ui = UIManager::InstanceOrNull();
+    InterfaceFeedback& ui = InterfaceFeedback::Current();
     while (shown && index < shown->QuestRewrad.Rwrds.size()) {
         const QuestReward::QuestRWD& reward = shown->QuestRewrad.Rwrds[index];
         const bool resources = reward.IsResourcesReward() && IsCurrency(reward.RewardResources.Type);
-        if (ui && (resources || reward.IsXpReward())) {
+        if (ui.CanShowReward() && (resources || reward.IsXpReward())) {
             const ResourceType type = resources ? reward.RewardResources.Type : ResourceType::Xp;
             engine::Ref<QuestManager> self(this);
-            ui->ShowPopUpReward(type, reward.RewardAmount, [self, quest, index] {
+            ui.ShowReward(type, reward.RewardAmount, [self, quest, index] {
                 if (QuestManager* manager = self.Get()) manager->ReceiveRessources(quest, index + 1, false);
-            }, true);
+            });
             return;
         }
         ++index;  // nothing to show for this one
@@ -189,7 +164,7 @@ void QuestManager::ReceiveRessources(QuestRef quest, std::size_t index, bool /*i
         NextQuest();
         return;
     }
-    if (ui) ui->ActivateQuestMenu(false);
+    ui.CloseQuestMenu();
     if (!deferredNext_) deferredNext_ = StartRoutine(NextQuestAfterUnlock());
 }
 
@@ -204,7 +179,7 @@ engine::Routine QuestManager::NextQuestAfterUnlock() {
 }
 
 void QuestManager::AddRessources(ResourceType ressourceType, double amount) {
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlaySoundFX(eSounds::Gem);
+    InterfaceFeedback::Current().PlaySound(eSounds::Gem);
     if (ResourcesManager* resources = ResourcesManager::InstanceOrNull())
         resources->AddResources(ressourceType, std::nearbyint(amount));
 }
@@ -223,7 +198,7 @@ void QuestManager::NextQuest() {
 
 void QuestManager::OnQuestMenu(bool open) {
     if (open && !IsAnyQuestActive()) NextQuest();
-    if (QuestPanelManager* panel = Panels()) panel->OpenQuestPanel(open);
+    InterfaceFeedback::Current().OpenQuestPanel(*this, open);
 }
 
 engine::Transform* QuestManager::GetQuestCameraTarget() {
@@ -251,9 +226,10 @@ engine::Routine QuestManager::StartCameraSequence() {
             co_await engine::WaitForSeconds(kIntroPause);
         }
     }
-    if (QuestPanelManager* panel = Panels()) {
-        panel->OpenChatPanel(false);
-        panel->OpenQuestPanel(true);
+    InterfaceFeedback& ui = InterfaceFeedback::Current();
+    if (ui.HasQuestPanel(*this)) {
+        ui.OpenQuestChat(*this, false);
+        ui.OpenQuestPanel(*this, true);
     }
 }
 
@@ -263,7 +239,7 @@ void QuestManager::ActivateQuest(QuestsTypes QuestType) {
 }
 
 void QuestManager::UnloadQuest() {
-    if (QuestPanelManager* panel = Panels()) panel->RemoveQuest();
+    InterfaceFeedback::Current().RemoveQuest(*this);
 }
 
 const QuestReward* QuestManager::GetQuestReward(QuestsTypes QuestType) { return Data().GetQuestReward(QuestType); }

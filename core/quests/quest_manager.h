@@ -102,8 +102,6 @@ protected:
 
 private:
     QuestData& Data();
-    QuestPanelManager* Panels();
-    MiniQuestUi* MiniPanel();
     void OpenMiniPanel(bool open);
     void GrantRewards(const Quest& quest);
     void ShowCompletionNotice(QuestsTypes kind);

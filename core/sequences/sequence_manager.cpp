@@ -2,12 +2,11 @@
 
 #include <algorithm>
 
+#include "core/flow/interface_feedback.h"
 #include "core/player/new_spider_controller.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/log/log.h"
-#include "menus/interface/haptic_manager.h"
-#include "menus/interface/sound_manager.h"
 #include "core/sequences/camera_manager.h"
 
 namespace gameplay {
@@ -288,8 +287,8 @@ void SequenceManager::ShowPanel(engine::Button* button, engine::CanvasGroup* pan
 }
 
 void SequenceManager::ButtonClick() {
-    HapticManager::Haptic(engine::HapticPreset::HeavyImpact);
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlaySoundFX(eSounds::MenuClick);
+    InterfaceFeedback::Current().Vibrate(engine::HapticPreset::HeavyImpact);
+    InterfaceFeedback::Current().PlaySound(eSounds::MenuClick);
 }
 
 void SequenceManager::SetNotifAlpha(float alpha) const {

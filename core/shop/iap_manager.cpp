@@ -12,6 +12,7 @@
 #include "core/economy/coins_reward_internet.h"
 #include "core/economy/resources_manager.h"
 #include "core/flow/game_manager.h"
+#include "core/flow/interface_feedback.h"
 #include "core/player/player_skin.h"
 #include "engine/audio/haptics.h"
 #include "engine/core/time.h"
@@ -19,9 +20,6 @@
 #include "engine/math/mathf.h"
 #include "engine/math/random.h"
 #include "engine/storage/preferences.h"
-#include "menus/interface/haptic_manager.h"
-#include "menus/interface/sound_manager.h"
-#include "menus/interface/ui_manager.h"
 
 namespace gameplay {
 
@@ -31,7 +29,7 @@ namespace {
 constexpr int kPremiumOfferSkin = 3;
 
 void PlaySound(eSounds sound) {
-    if (SoundManager* sounds = SoundManager::Instance()) sounds->PlaySoundFX(sound);
+    InterfaceFeedback::Current().PlaySound(sound);
 }
 
 bool IsPack(IAP_Type type) {
@@ -79,11 +77,11 @@ void IAPManager::CheckMeatFloor() {
 }
 
 void IAPManager::ReceiveReward(IAP_Type type) {
-    HapticManager::Haptic(engine::HapticPreset::HeavyImpact);
+    InterfaceFeedback::Current().Vibrate(engine::HapticPreset::HeavyImpact);
     PlaySound(eSounds::BuySound);
     const IAP_INFO& offer = GetIAPInfo(type);
     if (IsPack(offer.iAP_Type)) {
-        if (UIManager* ui = UIManager::InstanceOrNull()) ui->ClosePopUpIAP_Pack(true);
+        InterfaceFeedback::Current().ClosePackOffer();
         if (!MiniBotManager::IsInstanceNull()) MiniBotManager::Instance()->InstanciatePack(offer.iAP_Type);
         if (offer.iAP_Type == IAP_Type::premiumOffer)
             if (PlayerSkin* skins = PlayerSkin::InstanceOrNull()) skins->UnlockSkin(kPremiumOfferSkin);
@@ -101,17 +99,15 @@ void IAPManager::ReceiveRessources(const IAP_INFO& iap, std::size_t index) {
         return;
     }
     const IAP_RESSOURCES entry = iap.ressourcesToReceive[index];
-    UIManager* ui = UIManager::InstanceOrNull();
-    if (!ui) {
+    InterfaceFeedback& ui = InterfaceFeedback::Current();
+    if (!ui.CanShowReward()) {
         ReceiveRessources(iap, index + 1);
         return;
     }
     // The popups copy the contents they show: a later rescale does not change a chain that is showing.
-    ui->ShowPopUpReward(entry.ressourceToReceive, entry.amount,
-                        [self = engine::Ref<IAPManager>(this), iap, index] {
-                            if (IAPManager* shop = self.Get()) shop->ReceiveRessources(iap, index + 1);
-                        },
-                        true);
+    ui.ShowReward(entry.ressourceToReceive, entry.amount, [self = engine::Ref<IAPManager>(this), iap, index] {
+        if (IAPManager* shop = self.Get()) shop->ReceiveRessources(iap, index + 1);
+    });
 }
 
 void IAPManager::AddRessources(ResourceType ressourceType, double amount) {
@@ -124,7 +120,7 @@ void IAPManager::DesactivateTimerPack(IAP_Type type) {
     const IAP_INFO& offer = GetIAPInfo(type);
     if (!offer.isTimerPack || !offer.PackOffer) return;
     ShowEntry(offer.PackOffer, false);
-    if (UIManager* ui = UIManager::InstanceOrNull()) ui->ClosePopUpIAP_Pack(true);
+    InterfaceFeedback::Current().ClosePackOffer();
 }
 
 void IAPManager::ShowEntry(const engine::Ref<engine::SceneObject>& entry, bool shown) {

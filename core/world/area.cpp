@@ -4,6 +4,7 @@
 
 #include "core/creatures/spawner.h"
 #include "core/flow/game_manager.h"
+#include "core/flow/interface_feedback.h"
 #include "core/player/player_states.h"
 #include "core/world/arrow.h"
 #include "engine/core/scene_query.h"
@@ -16,8 +17,6 @@
 #include "library/behaviour_extensions.h"
 #include "library/easing.h"
 #include "library/halvex_tools.h"
-#include "menus/interface/haptic_manager.h"
-#include "menus/interface/sound_manager.h"
 #include "core/sequences/camera_manager.h"
 #include "core/sequences/sequence_manager.h"
 #include "core/sequences/tutorial_manager.h"
@@ -121,8 +120,8 @@ engine::Routine Area::GateAnim() {
             [deadline] { return CameraOnTarget() || engine::Time::GameTime() >= deadline; });
         co_await std::move(onGate);
 
-        HapticManager::Haptic(engine::HapticPreset::Success);
-        if (SoundManager* sound = SoundManager::Instance()) sound->PlaySoundFX(eSounds::UnlockZone);
+        InterfaceFeedback::Current().Vibrate(engine::HapticPreset::Success);
+        InterfaceFeedback::Current().PlaySound(eSounds::UnlockZone);
         if (engine::Text* text = gates[i].gateText.Get()) text->Owner()->SetActive(false);
         if ((mesh = gates[i].gateMesh.Get())) SinkGate(*mesh);
 

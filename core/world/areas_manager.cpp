@@ -4,11 +4,11 @@
 
 #include "core/flow/game_manager.h"
 #include "core/economy/level_manager.h"
+#include "core/flow/interface_feedback.h"
 #include "core/world/area.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene_query.h"
 #include "library/behaviour_extensions.h"
-#include "menus/quests/mini_quest_ui.h"
 #include "core/quests/quest_manager.h"
 
 namespace gameplay {
@@ -80,7 +80,7 @@ void AreasManager::UnlockArea(AreaType type) {
     if (QuestManager* quests = QuestManager::Instance()) {
         quests->UpdateQuest(QuestsTypes::UnlockArea, 1, {.areaType = type});
         if (quests->IsAnyQuestActive())
-            if (MiniQuestUi* mini = quests->miniPanel.Get()) mini->OpenMiniQuests(false);
+            InterfaceFeedback::Current().CloseGivenMiniQuests(*quests);
     }
 }
 

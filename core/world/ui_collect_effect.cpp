@@ -4,6 +4,7 @@
 
 #include "core/economy/resources_manager.h"
 #include "core/bots/mini_bot_properties.h"
+#include "core/flow/interface_feedback.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"
@@ -15,15 +16,11 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "core/quests/quest_manager.h"
-#include "menus/interface/ui_manager.h"
 
 namespace gameplay {
 
 void UICollectEffect::OnStart() {
-    if (UIManager* ui = UIManager::InstanceOrNull()) {
-        if (ui->stockContainer) container = ui->stockContainer;
-        if (ui->fragmentButton) frangmentButton = ui->fragmentButton;
-    }
+    InterfaceFeedback::Current().AimDeliveryIcons(container, frangmentButton);
 }
 
 void UICollectEffect::GainAllStockAnimated(std::vector<StockManager::StockResource> stockResources,

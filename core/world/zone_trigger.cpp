@@ -22,8 +22,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "core/ads/ads_manager.h"
-#include "menus/interface/notification_manager.h"
-#include "menus/interface/ui_manager.h"
+#include "core/flow/interface_feedback.h"
 
 namespace gameplay {
 
@@ -50,24 +49,24 @@ void ZoneTrigger::OnFrame() { timer += engine::Time::DeltaTime(); }
 
 void ZoneTrigger::OpenMenu(ZoneTriggerType zone) {
     if (!isPlayerIn) return;
-    UIManager* ui = UIManager::Instance();
-    if (!ui) return;
+    ZoneMenu menu = ZoneMenu::None;
     switch (zone) {
         case ZoneTriggerType::MainZone: break;
-        case ZoneTriggerType::Farm: ui->ActivateFarmMenu(true, farmManager.Get()); break;
-        case ZoneTriggerType::BlackMarket: ui->ActivateBMMenu(true); break;
-        case ZoneTriggerType::BotMarket: ui->ActivateMRMenu(true); break;
-        case ZoneTriggerType::Exchanger: ui->ActivateExchangerMenu(true, exchangerToActivate); break;
-        case ZoneTriggerType::Quest: ui->ActivateQuestMenu(true); break;
-        case ZoneTriggerType::Upgrade: ui->ActivatePlayerUpgrade(true); break;
-        case ZoneTriggerType::Portal: ui->ActivateControlPanelMenu(true, repairSite); break;
+        case ZoneTriggerType::Farm: menu = ZoneMenu::Farm; break;
+        case ZoneTriggerType::BlackMarket: menu = ZoneMenu::BlackMarket; break;
+        case ZoneTriggerType::BotMarket: menu = ZoneMenu::BotMarket; break;
+        case ZoneTriggerType::Exchanger: menu = ZoneMenu::Exchanger; break;
+        case ZoneTriggerType::Quest: menu = ZoneMenu::Quest; break;
+        case ZoneTriggerType::Upgrade: menu = ZoneMenu::Upgrade; break;
+        case ZoneTriggerType::Portal: menu = ZoneMenu::Portal; break;
         default: {
             const std::string_view name = EnumName(zone);
             engine::Log::Error("Unknown zone type: " +
                                (name.empty() ? std::to_string(static_cast<int32_t>(zone)) : std::string(name)));
-            break;
+            return;
         }
     }
+    InterfaceFeedback::Current().OpenZoneMenu(menu, *this);
 }
 
 void ZoneTrigger::ShowUi(bool show) {
@@ -96,7 +95,7 @@ void ZoneTrigger::PlayerEnters() {
 
     if (player) player->ShowIAPPack(false);
     DeliverToBase();
-    if (NotificationManager* notifications = NotificationManager::Instance()) notifications->Reset();
+    InterfaceFeedback::Current().ResetToast();
     if (CatchRange* range = CatchRange::Instance()) {
         range->isChanging = false;
         range->ShowHideRange(false);
@@ -104,10 +103,7 @@ void ZoneTrigger::PlayerEnters() {
     engine::Preferences& prefs = engine::Preferences::Current();
     if (!prefs.HasKey(kFirstVisitKey)) {
         prefs.SetInt(kFirstVisitKey, 1);
-        if (UIManager* ui = UIManager::Instance()) {
-            if (engine::SceneObject* button = ui->UpgradeButton.Get()) button->SetActive(true);
-            if (engine::SceneObject* button = ui->ShopButton.Get()) button->SetActive(true);
-        }
+        InterfaceFeedback::Current().ShowBaseButtons();
     }
     // What the delivery paid is durable at once, not only at the next save (the wallet manager logs what is now
     // on disk).

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/design/display_values.h"
 #include "core/design/player_data.h"
 #include "core/economy/resource_type.h"
 #include "engine/core/event.h"
@@ -104,11 +105,10 @@ public:
     // Raised whenever the exchange popup closes; the building menus refresh on it.
     engine::ListenerList<> OnPopUpIapClose;
 
-    // The game's number format: below 1000 the value in `firstDecimal` ("F0"), else divided by the largest of
-    // 1e3, 1e6, 1e9, 1e12, 1e15 that it reaches, in format `F` ("F2"), suffixed "K", "M", "B", "T" or "Q". The
-    // thresholds are those powers of ten as 32-bit reals (1e12 is 999999995904), and the suffix is chosen
-    // before rounding, so 999 999 reads "1000.00K". Negative values are never scaled.
-    static std::string ConvertValue(double value, std::string_view F, std::string_view firstDecimal);
+    // The game's number format (core/design/display_values.h).
+    static std::string ConvertValue(double value, std::string_view F, std::string_view firstDecimal) {
+        return gameplay::ConvertValue(value, F, firstDecimal);
+    }
     // The length in seconds of the animator's first clip named `clipName`; -1 when there is none.
     static float GetAnimationClipLength(const engine::Animator* animator, std::string_view clipName);
     // Opens the address in the system's browser.

@@ -31,13 +31,6 @@ bool UpgradeRow::Covered(ResourceType type, double amount) {
     return resources && resources->AreRessourcesAvailable(type, WholePrice(amount));
 }
 
-float UpgradeRow::Fill(double part, double whole) {
-    if (!(whole > 0)) return part >= whole && !std::isnan(part) ? 1.0f : 0.0f;
-    const double fill = part / whole;
-    if (!(fill > 0)) return 0.0f;
-    return fill >= 1 ? 1.0f : static_cast<float>(fill);
-}
-
 RowOffer RowOffer::Of(const UpgradeProperty& property) {
     RowOffer offer;
     offer.price = UpgradeRow::WholePrice(property.upgradeCost());

@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/design/display_values.h"
 #include "core/design/level_requirement.h"
 #include "core/design/upgrade_property.h"
 #include "core/economy/resource_type.h"
@@ -74,8 +75,8 @@ public:
     // A cost as the whole amount that is shown and charged (half to even).
     static double WholePrice(double cost);
     static bool Covered(ResourceType type, double amount);
-    // `part` of `whole` as a fill in 0..1; a whole of 0 or less reads full when reached, else empty.
-    static float Fill(double part, double whole);
+    // `part` of `whole` as a fill in 0..1 (core/design/display_values.h).
+    static float Fill(double part, double whole) { return BarFill(part, whole); }
 
     // Level, price, icons and special slots of `property`; the price shown is `price` when given, else the
     // property's own.

@@ -13,7 +13,7 @@
 #include "kit/lm_kit.h"
 #include "kit/lm_settings_store.h"
 #include "kit/lumora_sdk.h"
-#include "tests/support/game_fixture.h"
+#include "tests/support/engine_fixture.h"
 
 namespace kittest {
 
@@ -37,7 +37,7 @@ public:
     }
 };
 
-class KitFixture : public testsupport::GameFixture {
+class KitFixture : public testsupport::EngineFixture {
 protected:
     KitFixture() {
         Eng().Assets().SetContentRoot(SILK_CONTENT_DIR);

@@ -14,7 +14,7 @@
 #include "kit/lm_mediation_ltv_tracker.h"
 #include "kit/lm_playtime_measurement.h"
 #include "kit/lm_singleton.h"
-#include "tests/support/game_fixture.h"
+#include "tests/support/engine_fixture.h"
 #include "tests/support/temp_folder.h"
 
 using namespace kit;
@@ -104,7 +104,7 @@ TEST(RootModule, PlayTimeIgnoresAWallClockChangeAndTheTimeAway) {
 
 namespace {
 
-class LifetimeValue : public testsupport::GameFixture {};
+class LifetimeValue : public testsupport::EngineFixture {};
 
 TEST_F(LifetimeValue, ImpressionsAddToBothStoresAndAnnounceTheRevenue) {
     std::vector<double> tracked;

@@ -16,7 +16,7 @@
 #include "kit/lm_settings_store.h"
 #include "kit/lm_version_utils.h"
 #include "tests/kit/kit_http_server.h"
-#include "tests/support/game_fixture.h"
+#include "tests/support/engine_fixture.h"
 
 using namespace kit;
 using testing::HasSubstr;
@@ -26,7 +26,7 @@ namespace {
 
 constexpr const char* kAccessKey = "acc3ss-k3y-1234";
 
-class CountryLookup : public testsupport::GameFixture {
+class CountryLookup : public testsupport::EngineFixture {
 protected:
     CountryLookup() { Eng().AddSystem(std::make_unique<engine::NetworkSystem>()); }
     void Deploy(const std::string& url, double timeout = 5) {
@@ -175,7 +175,7 @@ TEST(KitHelpers, AnAdsPlacementReadsDefaultWhenEmpty) {
               "placement: pl, revenue: 0.25, revenuePrecision: e]");
 }
 
-class Dates : public testsupport::GameFixture {};
+class Dates : public testsupport::EngineFixture {};
 
 TEST_F(Dates, ADayFirstDateIsReadThroughTheFallbackWithAWarning) {
     engine::LogCapture capture;

@@ -13,7 +13,7 @@
 #include "engine/log/log.h"
 #include "kit/lm_module_initializer.h"
 #include "kit/lm_remote_config_table.h"
-#include "tests/support/game_fixture.h"
+#include "tests/support/engine_fixture.h"
 
 using namespace kit;
 
@@ -68,7 +68,7 @@ struct LifeCycleCase {
 
 void PrintTo(const LifeCycleCase& c, std::ostream* os) { *os << c.name; }
 
-class ModuleLifeCycle : public testsupport::GameFixture, public ::testing::WithParamInterface<LifeCycleCase> {
+class ModuleLifeCycle : public testsupport::EngineFixture, public ::testing::WithParamInterface<LifeCycleCase> {
 protected:
     TestModule* p = nullptr;
     TestModule* a = nullptr;
@@ -122,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
         LifeCycleCase{"ALateOwnSuccessFollowsTheWatchdogsFailure", Report{6.0, true}, {}, {}, false, 8, {false, true}}),
     [](const ::testing::TestParamInfo<LifeCycleCase>& info) { return info.param.name; });
 
-class ModuleProtocol : public testsupport::GameFixture {
+class ModuleProtocol : public testsupport::EngineFixture {
 protected:
     TestModule* Single(Report report) {
         TestModule* m = nullptr;

@@ -5,11 +5,11 @@
 #include "engine/render/screen.h"
 #include "engine/ui/rect_transform.h"
 #include "kit/lm_safe_area.h"
-#include "tests/support/game_fixture.h"
+#include "tests/support/engine_fixture.h"
 
 namespace {
 
-class SafeAreaFit : public testsupport::GameFixture {};
+class SafeAreaFit : public testsupport::EngineFixture {};
 
 TEST_F(SafeAreaFit, AnchorsTheRectangleToTheSafeAreaAsFractionsOfTheScreen) {
     engine::Screen& screen = engine::Screen::Current();

@@ -16,7 +16,7 @@
 #include "kit/lm_pv_adjust_verification.h"
 #include "kit/lm_settings_store.h"
 #include "tests/kit/kit_http_server.h"
-#include "tests/support/game_fixture.h"
+#include "tests/support/engine_fixture.h"
 
 using namespace kit;
 using testing::HasSubstr;
@@ -90,7 +90,7 @@ public:
 
 constexpr const char* kSigningKey = "K3y-0f-16-chars!";
 
-class SignedReport : public testsupport::GameFixture {
+class SignedReport : public testsupport::EngineFixture {
 protected:
     SignedReport() {
         network_ = &Eng().AddSystem(std::make_unique<engine::NetworkSystem>());

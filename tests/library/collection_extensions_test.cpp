@@ -13,7 +13,7 @@
 #include "library/array_helper.h"
 #include "library/sequence_extensions.h"
 #include "library/shuffle_list_extensions.h"
-#include "tests/support/game_fixture.h"
+#include "tests/support/engine_fixture.h"
 
 using namespace studio;
 
@@ -24,7 +24,7 @@ namespace {
 
 class Marker : public engine::Component {};
 
-using CollectionExtensions = testsupport::GameFixture;
+using CollectionExtensions = testsupport::EngineFixture;
 
 std::vector<int> Sorted(std::vector<int> values) {
     std::sort(values.begin(), values.end());

@@ -10,7 +10,7 @@
 #include "library/scene_object_extensions.h"
 #include "library/transform_deep_child_extension.h"
 #include "library/transform_extensions.h"
-#include "tests/support/game_fixture.h"
+#include "tests/support/engine_fixture.h"
 
 using namespace studio;
 
@@ -21,7 +21,7 @@ namespace {
 
 class Host : public engine::Component {};
 
-using Extensions = testsupport::GameFixture;
+using Extensions = testsupport::EngineFixture;
 
 TEST_F(Extensions, InvokeRunsAtTheNextFrameAtTheEarliestAndDiesWithItsObject) {
     Host* host = nullptr;

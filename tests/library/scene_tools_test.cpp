@@ -18,7 +18,7 @@
 #include "library/gravity_modifier.h"
 #include "library/light_parameter.h"
 #include "library/magnet.h"
-#include "tests/support/game_fixture.h"
+#include "tests/support/engine_fixture.h"
 
 using namespace studio;
 
@@ -29,7 +29,7 @@ using engine::Vector3;
 
 namespace {
 
-class SceneTools : public testsupport::GameFixture {
+class SceneTools : public testsupport::EngineFixture {
 protected:
 };
 

@@ -7,7 +7,7 @@
 #include "library/singleton.h"
 #include "library/singleton_asset.h"
 #include "library/unique_instance.h"
-#include "tests/support/game_fixture.h"
+#include "tests/support/engine_fixture.h"
 
 using namespace studio;
 
@@ -46,7 +46,7 @@ struct Settings {
     int id = 0;
 };
 
-using Singletons = testsupport::GameFixture;
+using Singletons = testsupport::EngineFixture;
 
 TEST_F(Singletons, BehaviourSingletonLastToWakeWinsAndAbsentLookupsLogTheTypeName) {
     engine::LogCapture capture;

@@ -4,11 +4,11 @@
 
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
-#include "tests/support/game_fixture.h"
+#include "tests/support/engine_fixture.h"
 
 namespace testsupport {
 
-class TweenFixture : public GameFixture {
+class TweenFixture : public EngineFixture {
 protected:
     static constexpr double kFrame = 0.02;
 

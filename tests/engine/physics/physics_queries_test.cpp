@@ -172,7 +172,7 @@ TEST_F(PhysicsQueries, LayerWrittenOnTheObjectCountsFromTheNextStep) {
     EXPECT_EQ(FirstAlongX(1u << 0), "none");
 }
 
-class PhysicsWithoutSystem : public testsupport::GameFixture {};
+class PhysicsWithoutSystem : public testsupport::EngineFixture {};
 
 TEST_F(PhysicsWithoutSystem, QueriesReportTheMissingSystemAndFindNothing) {
     Build([] { SceneObject::Create("ball")->AddComponent<SphereCollider>(); });

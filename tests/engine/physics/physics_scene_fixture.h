@@ -9,7 +9,7 @@
 #include "engine/physics/physics_system.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
-#include "tests/support/game_fixture.h"
+#include "tests/support/engine_fixture.h"
 
 namespace physicstest {
 
@@ -34,7 +34,7 @@ private:
     }
 };
 
-class PhysicsScene : public testsupport::GameFixture {
+class PhysicsScene : public testsupport::EngineFixture {
 protected:
     static constexpr double kStep = 0.02;
 
