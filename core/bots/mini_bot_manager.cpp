@@ -5,6 +5,7 @@
 
 #include "core/bots/mini_bot_controller.h"
 #include "core/bots/mini_bot_properties.h"
+#include "core/design/upgrade_level_subscription.h"
 #include "core/flow/game_manager.h"
 #include "engine/core/engine.h"
 #include "engine/log/log.h"
@@ -47,6 +48,22 @@ int64_t MiniBotManager::Missing(MiniBotType type) const {
 engine::Vector3 MiniBotManager::SpawnPoint() const {
     const engine::SceneObject* zone = mainZone.Get();
     return (zone ? zone->GetTransform().Position() : GetTransform().Position()) + kSpawnOffset;
+}
+
+void MiniBotManager::OnAwakeEvent() {
+    upgradeLevels_ = SubscribeToUpgradeLevels(*this, &MiniBotManager::OnUpgradeLevelChanged);
+}
+
+void MiniBotManager::OnUpgradeLevelChanged(const UpgradeProperty& changed) {
+    GetData();
+    for (const auto& [type, data] : {std::pair{MiniBotType::Catcher, CatcherData.get()},
+                                     std::pair{MiniBotType::Deliver, DeliverData.get()}}) {
+        if (!data) continue;
+        const MiniBotUpgradeData& upgrades = data->mrUpgradeData;
+        if (SharesLevelWithAny(changed, {upgrades.Count.get(), upgrades.CatchingSpeed.get(), upgrades.MaxCargo.get(),
+                                         upgrades.MoveSpeed.get(), upgrades.ExtraSilk.get()}))
+            UpdateData(type);
+    }
 }
 
 void MiniBotManager::OnStart() {

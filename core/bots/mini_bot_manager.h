@@ -18,6 +18,7 @@
 #include "core/bots/minib_bot_property.h"
 #include "core/design/mini_bot_data.h"
 #include "core/design/mini_bot_type.h"
+#include "engine/core/event.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 #include "engine/core/scene_object.h"
@@ -26,6 +27,8 @@
 #include "core/shop/iap_manager.h"
 
 namespace gameplay {
+
+class UpgradeProperty;
 
 class MiniBotManager : public studio::HalvexSingleton::Singleton<MiniBotManager> {
 public:
@@ -68,9 +71,12 @@ public:
     engine::Vector3 SpawnPoint() const;
 
 protected:
+    void OnAwakeEvent() override;
     void OnStart() override;
 
 private:
+    // UpdateData for the kind whose upgrade changed level.
+    void OnUpgradeLevelChanged(const UpgradeProperty& changed);
     engine::Routine CloseEgg(size_t index);
     std::vector<engine::Ref<engine::SceneObject>>& ListOf(MiniBotType type) {
         return type == MiniBotType::Catcher ? catchers : Delivers;
@@ -78,6 +84,8 @@ private:
     const std::vector<engine::Ref<engine::SceneObject>>& ListOf(MiniBotType type) const {
         return type == MiniBotType::Catcher ? catchers : Delivers;
     }
+
+    engine::Subscription upgradeLevels_;
 };
 
 }  // namespace gameplay

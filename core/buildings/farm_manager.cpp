@@ -4,6 +4,7 @@
 
 #include "core/design/bm_data.h"
 #include "core/design/display_values.h"
+#include "core/design/upgrade_level_subscription.h"
 #include "core/economy/coins_reward_internet.h"
 #include "core/economy/resources_manager.h"
 #include "core/flow/game_manager.h"
@@ -20,6 +21,12 @@ std::string FarmManager::StoreKey(FarmType type) {
 
 void FarmManager::TakeAsset() {
     if (GameManager* game = GameManager::InstanceOrNull()) farmData = game->GetFarmData(farmType);
+}
+
+void FarmManager::Init() { farmLevels_ = SubscribeToFarmLevels(*this, &FarmManager::OnFarmLevelChanged); }
+
+void FarmManager::OnFarmLevelChanged(const FarmData& changed) {
+    if (&changed == farmData.get()) UpdateAndSave();
 }
 
 void FarmManager::OnStart() {

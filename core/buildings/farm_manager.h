@@ -65,6 +65,7 @@ public:
     void UpdateAndSave();
 
 protected:
+    void Init() override;
     void OnStart() override;
     void OnFrame() override;
     void OnApplicationPause(bool paused) override;
@@ -76,7 +77,11 @@ private:
     double StoredAmount() const;
     double Clamped(double store) const;
 
+    // UpdateAndSave when this farm's asset changes level.
+    void OnFarmLevelChanged(const FarmData& changed);
+
     engine::Subscription timeAway_;
+    engine::Subscription farmLevels_;
 };
 
 template <>

@@ -3,6 +3,7 @@
 #include "core/design/farm_data_serializable.h"
 #include "core/economy/level_arithmetic.h"
 #include "core/design/seeded_preference.h"
+#include "engine/core/engine.h"
 #include "engine/log/log.h"
 #include "engine/text/number_format.h"
 
@@ -50,9 +51,17 @@ void FarmLevelProperty::SetCurrentSubLevelRequiered(int32_t level) const {
     engine::Preferences::Current().SetInt(CurrentSubLevelRequieredKey(), level);
 }
 
+engine::Event<const FarmData&>& FarmData::OnLevelChanged() {
+    struct Events {
+        engine::Event<const FarmData&> levelChanged;
+    };
+    return engine::Engine::Current().Services().Get<Events>().levelChanged;
+}
+
 void FarmData::UpgradeProperty(FarmUpgradeProperty& property) {
     property.currentlvl = SaturatingAdd(property.currentlvl, 1);
     IncreaseSubLevel();
+    OnLevelChanged().Raise(*this);
 }
 
 void FarmData::IncreaseSubLevel() {
@@ -66,6 +75,7 @@ void FarmData::IncreaseFarmLevel() {
     farmUpgradeData.income.currentlvl = 0;
     farmUpgradeData.capacity.currentlvl = 0;
     farmLevelData.upgradeCost *= farmLevelData.costMultiplier;
+    OnLevelChanged().Raise(*this);
 }
 
 double FarmData::ValueAt(const FarmUpgradeProperty& property, int32_t upgradeLevel) const {

@@ -13,6 +13,7 @@
 
 #include "core/design/farm_property.h"
 #include "core/economy/resource_type.h"
+#include "engine/core/event.h"
 
 namespace gameplay {
 
@@ -117,6 +118,10 @@ public:
     FarmLevelProperty farmLevelData;
     // Upgrade prices by [farm level - 1][upgrade level], shared by both upgrades.
     std::vector<FarmUpgradePropertyCost> cost;
+
+    // Raised with the farm after UpgradeProperty or IncreaseFarmLevel: the farm re-reads its income and
+    // capacity. One event per engine.
+    static engine::Event<const FarmData&>& OnLevelChanged();
 
     // Upgrade level + 1 and farm sub-level + 1.
     void UpgradeProperty(FarmUpgradeProperty& property);

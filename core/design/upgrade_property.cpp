@@ -4,6 +4,7 @@
 
 #include "core/design/formula_calculator.h"
 #include "core/design/seeded_preference.h"
+#include "engine/core/engine.h"
 #include "engine/math/random.h"
 #include "engine/storage/preferences.h"
 
@@ -62,8 +63,17 @@ int32_t UpgradeProperty::CurrentLevel() const {
     return prefs.GetInt(key);
 }
 
+engine::Event<const UpgradeProperty&>& UpgradeProperty::OnLevelChanged() {
+    struct Events {
+        engine::Event<const UpgradeProperty&> levelChanged;
+    };
+    return engine::Engine::Current().Services().Get<Events>().levelChanged;
+}
+
 void UpgradeProperty::SetCurrentLevel(int32_t level) {
+    const int32_t before = CurrentLevel();
     engine::Preferences::Current().SetInt(CurrentLevelKey(), level);
+    if (level != before) OnLevelChanged().Raise(*this);
 }
 
 int32_t UpgradeProperty::MaxLevel() const {

@@ -6,11 +6,15 @@
 // older key "UpgradePropertyCurrentLevel" + title when that one exists) and then read back, so later changes
 // of the seeds no longer matter. Properties with the same market and title share one level and maximum.
 // Writes are not flushed here.
+//
+// A change of the live level raises OnLevelChanged with the property: the components that read an upgrade
+// subscribe when they wake and re-read their values, so a purchase never has to know who reads what.
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "core/design/formula_type.h"
+#include "engine/core/event.h"
 #include "core/design/market_type.h"
 #include "core/economy/resource_type.h"
 #include "core/design/level_requirement.h"
@@ -58,6 +62,13 @@ public:
 
     // Restarts the identifiers' stream: the properties built afterwards get the same identifiers again.
     static void SeedIdentifiers(uint32_t seed);
+
+    // Raised after SetCurrentLevel writes a level other than the live one; one event per engine.
+    static engine::Event<const UpgradeProperty&>& OnLevelChanged();
+    // Whether `other` is this property or one sharing its level and maximum (same market and title).
+    bool SharesLevelWith(const UpgradeProperty& other) const {
+        return &other == this || (other.MarketType == MarketType && other.Title == Title);
+    }
 
     std::string CurrentLevelKey() const;
     std::string MaxLevelKey() const;

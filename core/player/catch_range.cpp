@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/design/bm_data.h"
+#include "core/design/player_data.h"
+#include "core/design/upgrade_level_subscription.h"
 #include "core/flow/game_manager.h"
 #include "core/creatures/enemy_controller.h"
 #include "core/creatures/enemy_propertys_controller.h"
@@ -42,6 +45,19 @@ bool PlayerUpgradeValue(std::shared_ptr<UpgradeProperty> PlayerUpgradeData::*fie
 
 void CatchRange::OnWake() {
     studio::UniqueInstance<CatchRange>::Register(*this);
+    upgradeLevels_ = SubscribeToUpgradeLevels(*this, &CatchRange::OnUpgradeLevelChanged);
+}
+
+void CatchRange::OnUpgradeLevelChanged(const UpgradeProperty& changed) {
+    GameManager* game = GameManager::InstanceOrNull();
+    const auto playerData = game ? game->GetPlayerData() : nullptr;
+    if (!playerData) return;
+    const PlayerUpgradeData& player = playerData->playerData;
+    const auto bmData = game->GetBMData();
+    if (SharesLevelWithAny(changed, {player.catchingRadius.get(), bmData ? bmData->bmUpgradeData.farTentacles.get() : nullptr}))
+        ChangeRange();
+    if (SharesLevelWithAny(changed, {player.catchingTentacles.get()})) ChangeMaxTarget();
+    if (SharesLevelWithAny(changed, {player.groupAttack.get()})) ChangeSilkParts();
 }
 
 void CatchRange::OnStart() {

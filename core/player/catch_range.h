@@ -15,12 +15,15 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/event.h"
 #include "library/unique_instance.h"
 #include "engine/core/object.h"
 #include "engine/core/scene_object.h"
 #include "engine/physics/collider.h"
 
 namespace gameplay {
+
+class UpgradeProperty;
 
 class EnemyController;
 class EnemyPropertysController;
@@ -84,6 +87,8 @@ protected:
     void OnFixedStep() override;
 
 private:
+    // Re-reads the range, the target count or the thread parts when an upgrade they come from changes level.
+    void OnUpgradeLevelChanged(const UpgradeProperty& changed);
     bool CargoFull() const;
     // The creature's cargo weight: its record's, else its controller's.
     static float CargoWeightOf(const EnemyController& creature);
@@ -91,6 +96,8 @@ private:
 
     uint64_t ringSerial_ = 0;  // the latest ring tween; earlier completions are ignored
 
+
+    engine::Subscription upgradeLevels_;
 };
 
 }  // namespace gameplay

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "core/design/bm_data.h"
+#include "core/design/upgrade_level_subscription.h"
 #include "core/flow/game_manager.h"
 #include "core/design/player_data.h"
 #include "engine/animation/animator.h"
@@ -123,6 +124,17 @@ void NewSpiderController::Cast(SpiderRaycaster& caster, int k, const Vector3& or
 
 void NewSpiderController::OnWake() {
     studio::UniqueInstance<NewSpiderController>::Register(*this);
+    upgradeLevels_ = SubscribeToUpgradeLevels(*this, &NewSpiderController::OnUpgradeLevelChanged);
+}
+
+void NewSpiderController::OnUpgradeLevelChanged(const UpgradeProperty& changed) {
+    GameManager* game = GameManager::InstanceOrNull();
+    if (!game) return;
+    const auto playerData = game->GetPlayerData();
+    const auto bmData = game->GetBMData();
+    if (SharesLevelWithAny(changed, {playerData ? playerData->playerData.moveSpeed.get() : nullptr,
+                                     bmData ? bmData->bmUpgradeData.turboSpeed.get() : nullptr}))
+        LoadSpeedData();
 }
 
 void NewSpiderController::OnStart() {

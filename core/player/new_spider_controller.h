@@ -17,6 +17,7 @@
 #include "engine/animation/animation_event_receiver.h"
 #include "engine/animation/leg_animator.h"
 #include "engine/core/component.h"
+#include "engine/core/event.h"
 #include "library/unique_instance.h"
 #include "engine/core/object.h"
 #include "engine/math/quaternion.h"
@@ -32,6 +33,8 @@ class SceneObject;
 }  // namespace engine
 
 namespace gameplay {
+
+class UpgradeProperty;
 
 class NewSpiderController : public engine::Component, public engine::AnimationEventReceiver {
 public:
@@ -166,6 +169,10 @@ private:
     void CountNormal(const engine::Vector3& normal);
     engine::Vector3 SumNormals();
     engine::Vector3 GroundedOffsetTarget() const;
+    // Re-reads the speed when the move-speed or turbo-speed upgrade changes level.
+    void OnUpgradeLevelChanged(const UpgradeProperty& changed);
+
+    engine::Subscription upgradeLevels_;
 
 };
 

@@ -6,6 +6,7 @@
 
 #include "core/design/bm_data.h"
 #include "core/design/game_data.h"
+#include "core/design/upgrade_level_subscription.h"
 #include "core/flow/game_manager.h"
 #include "core/design/player_data.h"
 #include "core/flow/interface_feedback.h"
@@ -85,6 +86,22 @@ void PresentPack(IAPManager::IAP_Type pack) {
 
 void PlayerStates::OnWake() {
     studio::UniqueInstance<PlayerStates>::Register(*this);
+    upgradeLevels_ = SubscribeToUpgradeLevels(*this, &PlayerStates::OnUpgradeLevelChanged);
+}
+
+void PlayerStates::OnUpgradeLevelChanged(const UpgradeProperty& changed) {
+    GameManager* game = GameManager::InstanceOrNull();
+    if (!game) return;
+    const auto playerData = game->GetPlayerData();
+    const auto bmData = game->GetBMData();
+    if (!playerData || !bmData) return;
+    const PlayerUpgradeData& player = playerData->playerData;
+    const BMUpgradeData& market = bmData->bmUpgradeData;
+    if (SharesLevelWithAny(changed, {player.cargoCapacity.get(), player.maxHealth.get(), market.stomach.get(),
+                                     market.hullUp.get(), market.hullRegen.get()}))
+        LoadStatesData();
+    if (SharesLevelWithAny(changed, {market.hullArmor.get(), market.slowSilk.get(), market.xpBonus.get()}))
+        onEnemyChange.Raise();
 }
 
 void PlayerStates::OnStart() {

@@ -26,6 +26,8 @@ class SceneObject;
 
 namespace gameplay {
 
+class UpgradeProperty;
+
 class PlayerStates : public engine::Component {
 public:
     static constexpr std::string_view kTypeName = "PlayerStates";
@@ -110,6 +112,11 @@ private:
     // The joystick's movement threshold from before a death, given back at the respawn.
     float savedMoveThreshold_ = 0;
     bool thresholdSaved_ = false;
+
+    // Re-reads the health, cargo and healing values, or tells the creatures, when an upgrade they come from
+    // changes level.
+    void OnUpgradeLevelChanged(const UpgradeProperty& changed);
+    engine::Subscription upgradeLevels_;
 
 };
 

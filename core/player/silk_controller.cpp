@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/design/upgrade_level_subscription.h"
 #include "core/flow/game_manager.h"
 #include "core/player/catch_range.h"
 #include "core/creatures/enemy_controller.h"
@@ -30,6 +31,17 @@ engine::SceneObject* ObjectOf(Silk* silk) { return silk ? silk->Owner() : nullpt
 
 void SilkController::OnWake() {
     studio::UniqueInstance<SilkController>::Register(*this);
+    upgradeLevels_ = SubscribeToUpgradeLevels(*this, &SilkController::OnUpgradeLevelChanged);
+}
+
+void SilkController::OnUpgradeLevelChanged(const UpgradeProperty& changed) {
+    GameManager* game = GameManager::InstanceOrNull();
+    if (!game) return;
+    const auto playerData = game->GetPlayerData();
+    const auto bmData = game->GetBMData();
+    if (SharesLevelWithAny(changed, {playerData ? playerData->playerData.catchingSpeed.get() : nullptr,
+                                     bmData ? bmData->bmUpgradeData.strongThread.get() : nullptr}))
+        ChangeCatchingSpeed();
 }
 
 void SilkController::OnStart() { ChangeCatchingSpeed(); }

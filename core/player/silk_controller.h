@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "core/player/silk_weaver.h"
+#include "engine/core/event.h"
 #include "engine/core/object.h"
 #include "library/unique_instance.h"
 
@@ -24,6 +25,8 @@ class Animator;
 }  // namespace engine
 
 namespace gameplay {
+
+class UpgradeProperty;
 
 class BaseBodys;
 
@@ -78,6 +81,10 @@ protected:
 
 private:
     void SetShooting(bool shooting);
+    // Re-reads the catching speed when the catching-speed or strong-thread upgrade changes level.
+    void OnUpgradeLevelChanged(const UpgradeProperty& changed);
+
+    engine::Subscription upgradeLevels_;
 };
 
 }  // namespace gameplay

@@ -131,8 +131,6 @@ void MRUpgradePropertyPanel::RefreshMenu() {
     } else {
         SetData(_mrData);
     }
-    if (!_mrData) return;
-    if (MiniBotManager* bots = MiniBotManager::Instance()) bots->UpdateData(Kind());
 }
 
 std::string MRUpgradePropertyPanel::RowName() const {

@@ -4,10 +4,6 @@
 #include <cmath>
 
 #include "core/design/data_functions.h"
-#include "core/player/catch_range.h"
-#include "core/player/new_spider_controller.h"
-#include "core/player/player_states.h"
-#include "core/player/silk_controller.h"
 #include "engine/log/log.h"
 #include "engine/text/number_format.h"
 #include "menus/buildings/bm_upgrade_manager.h"
@@ -121,37 +117,9 @@ void BMUpgradePropertyPanel::Buy() {
     const std::shared_ptr<BMUpgradeProperty> property = SelectedProperty();
     if (!property) return;
     _bmData->UpgradeProperty(*property);
-    ReloadGameplayValue();
     QuestManager::Filters filters;
     filters.bmProperty = type;
     if (QuestManager* quests = QuestManager::Instance()) quests->UpdateQuest(QuestsTypes::UpgradeBlackMarket, 1, filters);
-}
-
-void BMUpgradePropertyPanel::ReloadGameplayValue() {
-    switch (type) {
-        case BMUpgradeType::turboSpeed:
-            if (NewSpiderController* spider = NewSpiderController::Instance()) spider->LoadSpeedData();
-            break;
-        case BMUpgradeType::stomach:
-        case BMUpgradeType::hullUp:
-        case BMUpgradeType::hullRegen:
-            if (PlayerStates* states = PlayerStates::Instance()) states->LoadStatesData();
-            break;
-        case BMUpgradeType::strongThread:
-            if (SilkController* silk = SilkController::Instance()) silk->ChangeCatchingSpeed();
-            break;
-        case BMUpgradeType::hullArmor:
-        case BMUpgradeType::slowSilk:
-        case BMUpgradeType::xpBonus:
-            if (PlayerStates* states = PlayerStates::Instance()) states->onEnemyChange.Raise();
-            break;
-        case BMUpgradeType::farTentacles:
-            if (CatchRange* range = CatchRange::Instance()) range->ChangeRange();
-            break;
-        case BMUpgradeType::fridge:
-        case BMUpgradeType::minePower:  // read by the farms' claim
-        case BMUpgradeType::level: break;
-    }
 }
 
 void BMUpgradePropertyPanel::RefreshMenu() {

@@ -48,7 +48,6 @@ protected:
 private:
     std::shared_ptr<BMUpgradeProperty> SelectedProperty() const;
     RowOffer OfferOf(const BMUpgradeProperty& property) const;
-    void ReloadGameplayValue();
 
     std::shared_ptr<BMData> _bmData;
 };

@@ -137,9 +137,6 @@ void FarmUpgradeManager::CloseMenu() {
     if (UIManager* ui = UIManager::InstanceOrNull()) ui->ActivateFarmMenu(false, farmManager.Get());
 }
 
-void FarmUpgradeManager::RowPressed() {
-    if (FarmManager* farm = farmManager.Get()) farm->UpdateAndSave();
-    UpdateData();
-}
+void FarmUpgradeManager::RowPressed() { UpdateData(); }
 
 }  // namespace gameplay

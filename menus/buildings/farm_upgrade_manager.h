@@ -2,8 +2,8 @@
 // The farm menu, one for all farms: the interface manager hands it the farm whose zone the spider stands in.
 // It shows the farm's store, claims it, sells the income and capacity rows and the farm's own level-up.
 //
-// The level-up is taken only while it is shown and its price is covered at the press. After a level-up the
-// building keeps producing at its old values until its next SetUpData (a claim, a row purchase, a restart).
+// The level-up is taken only while it is shown and its price is covered at the press. The building re-reads its
+// income and capacity itself whenever its asset changes level (a row purchase or a level-up).
 #include <memory>
 #include <string>
 #include <string_view>

@@ -7,10 +7,6 @@
 #include "core/design/game_data.h"
 #include "core/flow/game_manager.h"
 #include "core/economy/resources_manager.h"
-#include "core/player/catch_range.h"
-#include "core/player/new_spider_controller.h"
-#include "core/player/player_states.h"
-#include "core/player/silk_controller.h"
 #include "engine/core/scene_object.h"
 #include "engine/storage/preferences.h"
 #include "engine/text/number_format.h"
@@ -100,41 +96,20 @@ void PlayerUpgradePropertyPanel::Buy() {
     } else {
         property->SetCurrentLevel(property->CurrentLevel() + 1);
     }
-    ReloadGameplayValue();
+    // The gameplay components re-read their values on the level's change event; the menu only hides the
+    // upgrade tutorial's hint after the first catching-speed purchase.
+    if (type == UpgradeType::catchingSpeed) HideTutorialHint();
     QuestManager::Filters filters;
     filters.playerProperty = type;
     if (QuestManager* quests = QuestManager::Instance()) quests->UpdateQuest(QuestsTypes::UpgradePlayer, 1, filters);
 }
 
-void PlayerUpgradePropertyPanel::ReloadGameplayValue() {
-    switch (type) {
-        case UpgradeType::catchingSpeed: {
-            engine::Preferences& prefs = engine::Preferences::Current();
-            if (!prefs.HasKey(kTutorialKey)) {
-                prefs.SetInt(kTutorialKey, 1);
-                if (UIManager* ui = UIManager::InstanceOrNull())
-                    if (engine::SceneObject* hint = ui->TutoUpgradeButtonMenu.Get()) hint->SetActive(false);
-            }
-            if (SilkController* silk = SilkController::Instance()) silk->ChangeCatchingSpeed();
-            break;
-        }
-        case UpgradeType::cargoCapacity:
-        case UpgradeType::maxHealth:
-            if (PlayerStates* states = PlayerStates::Instance()) states->LoadStatesData();
-            break;
-        case UpgradeType::catchingTentacles:
-            if (CatchRange* range = CatchRange::Instance()) range->ChangeMaxTarget();
-            break;
-        case UpgradeType::groupAttack:
-            if (CatchRange* range = CatchRange::Instance()) range->ChangeSilkParts();
-            break;
-        case UpgradeType::moveSpeed:
-            if (NewSpiderController* spider = NewSpiderController::Instance()) spider->LoadSpeedData();
-            break;
-        case UpgradeType::catchingRadius:
-            if (CatchRange* range = CatchRange::Instance()) range->ChangeRange();
-            break;
-    }
+void PlayerUpgradePropertyPanel::HideTutorialHint() {
+    engine::Preferences& prefs = engine::Preferences::Current();
+    if (prefs.HasKey(kTutorialKey)) return;
+    prefs.SetInt(kTutorialKey, 1);
+    if (UIManager* ui = UIManager::InstanceOrNull())
+        if (engine::SceneObject* hint = ui->TutoUpgradeButtonMenu.Get()) hint->SetActive(false);
 }
 
 void PlayerUpgradePropertyPanel::RefreshMenu() {

@@ -40,7 +40,7 @@ protected:
 
 private:
     std::shared_ptr<UpgradeProperty> SelectedProperty() const;
-    void ReloadGameplayValue();
+    void HideTutorialHint();
     std::shared_ptr<PlayerData> _playerData;
 };
 

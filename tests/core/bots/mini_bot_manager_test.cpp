@@ -100,8 +100,7 @@ TEST_F(MiniBotManagerTest, StartCreatesTheUpgradeCountOfEachKindBesideTheBaseSha
 TEST_F(MiniBotManagerTest, RaisingTheCountHatchesOneEggHalfASecondLaterThatStaysOpenTenSeconds) {
     MiniBotManager* manager = StartManager(1, 0);
     ASSERT_EQ(manager->catchers.size(), 1u);
-    catcherData->UpgradeProperty(*catcherData->mrUpgradeData.Count);
-    manager->UpdateData(MiniBotType::Catcher);
+    catcherData->UpgradeProperty(*catcherData->mrUpgradeData.Count);  // the manager hears the level change
     Seconds(0.4);
     EXPECT_EQ(manager->catchers.size(), 1u) << "hatched before the half second";
     Seconds(0.2);
@@ -123,7 +122,6 @@ TEST_F(MiniBotManagerTest, RaisingTheCountHatchesOneEggHalfASecondLaterThatStays
 TEST_F(MiniBotManagerTest, RaisingTheCargoRefreshesEveryCatchersGaugeAtOnce) {
     MiniBotManager* manager = StartManager(2, 0);
     catcherData->UpgradeProperty(*catcherData->mrUpgradeData.MaxCargo);
-    manager->UpdateData(MiniBotType::Catcher);
     const std::string expected = MiniBotProperties::CargoText(0, catcherData->mrUpgradeData.MaxCargo->currentValue());
     for (const auto& bot : manager->catchers) EXPECT_EQ(Cargo(bot.Get())->currentCargoText->GetText(), expected);
     Seconds(1);
@@ -157,7 +155,6 @@ TEST_F(MiniBotManagerTest, WithoutEggsAHatchingLogsOneErrorAndTheBotStartsAtTheB
     MiniBotManager* manager = StartManager(0, 0, 0);
     engine::LogCapture capture;
     catcherData->UpgradeProperty(*catcherData->mrUpgradeData.Count);
-    manager->UpdateData(MiniBotType::Catcher);
     Seconds(1);
     ASSERT_EQ(manager->catchers.size(), 1u);
     EXPECT_EQ(capture->Messages(engine::LogLevel::Error),

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "core/design/bm_upgrade_property.h"
 #include "core/design/mini_bot_data.h"
@@ -60,6 +61,24 @@ TEST_F(UpgradeProperties, SameMarketAndTitleShareOneLevelAcrossAssets) {
     }
     catcher.UpgradeProperty(*catcher.mrUpgradeData.MaxCargo);
     EXPECT_EQ(deliver.mrUpgradeData.MaxCargo->CurrentLevel(), 2);
+}
+
+TEST_F(UpgradeProperties, ANewLevelIsAnnouncedOnceWithThePropertyThatSharesIt) {
+    UpgradeProperty property = BotCount();
+    UpgradeProperty sameLevel = BotCount();
+    UpgradeProperty other = BotCount();
+    other.Title = "MaxCargo";
+    std::vector<const UpgradeProperty*> heard;
+    const engine::Subscription listening =
+        UpgradeProperty::OnLevelChanged().Subscribe([&heard](const UpgradeProperty& changed) { heard.push_back(&changed); });
+
+    property.SetCurrentLevel(2);
+    property.SetCurrentLevel(2);  // no change, no announcement
+    property.SetMaxLevel(9);      // the maximum is not the live level
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0], &property);
+    EXPECT_TRUE(heard[0]->SharesLevelWith(sameLevel));
+    EXPECT_FALSE(heard[0]->SharesLevelWith(other));
 }
 
 TEST_F(UpgradeProperties, ValueAndPriceFollowTheLiveLevel) {

@@ -232,6 +232,36 @@ TEST_F(PlayerStatesTest, LoadingRoundsCapacitiesHalfToEvenAndHealsFully) {
     EXPECT_TRUE(capture->Contains("PlayerStates: the upgrade maxHealth is missing; keeping the previous values."));
 }
 
+TEST_F(PlayerStatesTest, ALevelChangeOfAnUpgradeItReadsReloadsTheValuesAndOthersLeaveThemAlone) {
+    BuildPlayer();
+    // Each upgrade its own level key, as in the shipped data.
+    int index = 0;
+    for (const auto& p : playerData->playerData.All()) p->Title = "player upgrade " + std::to_string(index++);
+    for (const auto& p : bmData->bmUpgradeData.All()) {
+        p->MarketType = MarketType::BlackMarket;
+        p->Title = "market upgrade " + std::to_string(index++);
+    }
+    int creatureReloads = 0;
+    const engine::Subscription creatures = states->onEnemyChange.Subscribe([&creatureReloads] { ++creatureReloads; });
+    playerData->playerData.cargoCapacity->initialValue = 4;
+    playerData->playerData.cargoCapacity->valueMultiplier = 2;
+    playerData->playerData.cargoCapacity->SetCurrentLevel(1);
+    const float cargoBefore = states->maxCargo;
+    states->TakeDamage(3);
+    const float damaged = states->currentHealth;
+
+    playerData->UpgradeProperty(*playerData->playerData.catchingSpeed);  // read elsewhere
+    bmData->UpgradeProperty(*bmData->bmUpgradeData.fridge);
+    EXPECT_EQ(states->currentHealth, damaged);
+    EXPECT_EQ(creatureReloads, 0);
+
+    playerData->UpgradeProperty(*playerData->playerData.cargoCapacity);
+    EXPECT_GT(states->maxCargo, cargoBefore);
+    EXPECT_EQ(states->currentHealth, states->maxHealth);
+    bmData->UpgradeProperty(*bmData->bmUpgradeData.slowSilk);  // a creature value
+    EXPECT_EQ(creatureReloads, 1);
+}
+
 TEST_F(PlayerStatesTest, DeathWaitsForTheSequenceThenRespawnsWithFullHealth) {
     BuildPlayer();
     stock->stockResources.push_back({ResourceType::Meat, 12});

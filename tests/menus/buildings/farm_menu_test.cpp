@@ -59,8 +59,8 @@ TEST_F(FarmMenu, TheClaimOpensWithTheFirstIncomeLevelAndStaysOpenAfterALevelUp) 
     EXPECT_EQ(data->farmUpgradeData.income.currentlvl, 0);
     EXPECT_EQ(LastReport().filters.farmProperty, FarmProperty::level);
     EXPECT_TRUE(Enabled(kClaim));
-    // The building keeps its old values until it is set up again.
-    EXPECT_EQ(farm->income, 6.0);
+    // The building re-reads its values at the level-up: the new level's first income entry.
+    EXPECT_EQ(farm->income, data->GetValue(data->farmUpgradeData.income));
 }
 
 TEST_F(FarmMenu, TheLevelUpIsEnabledOnlyByItsOwnCurrencyAndAStaleOneTakesNothing) {
