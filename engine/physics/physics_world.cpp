@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -38,6 +39,16 @@ std::string Number(float value) {
 
 void ReportUnknown(const char* operation, const std::string& what) {
     Log::Error(std::string("PhysicsWorld: ") + operation + " on unknown " + what);
+}
+
+// The matrix of `rotation`, worked out only when it differs (bit for bit) from the one last written.
+const btMatrix3x3& WrittenBasis(ColliderRecord& collider, const Quaternion& rotation) {
+    if (!collider.basisWritten || std::memcmp(&collider.writtenRotation, &rotation, sizeof rotation) != 0) {
+        collider.writtenRotation = rotation;
+        collider.writtenBasis.setRotation(ToBullet(rotation));
+        collider.basisWritten = true;
+    }
+    return collider.writtenBasis;
 }
 
 void ReportBadValue(const char* operation, const char* value) {
@@ -214,7 +225,7 @@ void PhysicsWorld::SetColliderPose(ColliderId id, const Vector3& position, const
     if (!IsFinite(position) || !IsFinite(rotation) || !IsFinite(scale)) {
         return ReportBadValue("SetColliderPose", "the pose must be finite");
     }
-    const btTransform pose(ToBullet(rotation), ToBullet(position));
+    const btTransform pose(WrittenBasis(*collider, rotation), ToBullet(position));
     const btVector3 newScale = ToBullet(scale);
     BodyRecord* body = world.BodyOf(*collider);
     const btTransform node = body ? RelativePose(body->rigidBody->getWorldTransform(), pose) : pose;
