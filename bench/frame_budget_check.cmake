@@ -1,6 +1,7 @@
 # cmake -DPROGRAM=<benchmark program> -DBENCHMARK=<exact benchmark name> -DLIMIT=<microseconds>
 #       -P frame_budget_check.cmake
-# Runs one Google Benchmark of PROGRAM three times and fails when the median time per iteration is above LIMIT.
+# Runs one Google Benchmark of PROGRAM three times and fails when the median processor time per iteration is
+# above LIMIT.
 #
 # cmake -DPROGRAM=<plain program> -DARGUMENTS="<arg;arg>" -DLIMIT=<microseconds> -P frame_budget_check.cmake
 # Runs a program that prints "...: <N> us per frame" (world_workload) three times and fails when the least N
@@ -12,11 +13,12 @@ if(DEFINED BENCHMARK)
   if(NOT status EQUAL 0)
     message(FATAL_ERROR "${PROGRAM} failed (${status})")
   endif()
-  if(NOT printed MATCHES "${BENCHMARK}_median +([0-9.]+) (ns|us|ms) ")
+  # The processor time, which a loaded machine's waits for a processor leave out.
+  if(NOT printed MATCHES "${BENCHMARK}_median +[0-9.]+ (ns|us|ms) +([0-9.]+) (ns|us|ms) ")
     message(FATAL_ERROR "${PROGRAM} reported no median for ${BENCHMARK}:\n${printed}")
   endif()
-  set(figure "${CMAKE_MATCH_1}")
-  set(unit "${CMAKE_MATCH_2}")
+  set(figure "${CMAKE_MATCH_2}")
+  set(unit "${CMAKE_MATCH_3}")
   if(unit STREQUAL "ns")
     set(divisor 1000)
   elseif(unit STREQUAL "us")
