@@ -12,13 +12,13 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "bench/workload_harness.h"
 #include "engine/math/random.h"
 
 namespace {
@@ -28,19 +28,13 @@ constexpr float kRadius = 0.5f;
 constexpr float kSpeed = 2.0f;
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr float kFixedStep = 0.02f;
-constexpr int kWarmUpFrames = 60;
 // Static objects never touch one another, so that no pair of them is worth the broadphase's pair cache: each
 // object is in a group that nothing but the queries (group 1) looks for.
 constexpr int kCreatureGroup = 1 << 8;
 constexpr int kSolidGroup = 1 << 1;
 constexpr int kQueryGroup = 1;
 
-struct Tally {
-    long long enters = 0;
-    long long exits = 0;
-    long long groundHits = 0;
-    long long creaturesNear = 0;
-};
+using workload::Tally;
 
 btVector3 RandomWaypoint(engine::Random& random) {
     const float reach = kHalfFloor - 2.0f;
@@ -190,31 +184,20 @@ private:
     float angle_ = 0.0f;
 };
 
-int Usage() {
-    std::fprintf(stderr, "usage: bare_bullet_workload CREATURES FRAMES\n");
-    return 2;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) return Usage();
-    const int creatures = std::atoi(argv[1]);
-    const int frames = std::atoi(argv[2]);
-    if (creatures < 0 || frames <= 0) return Usage();
+    const std::optional<workload::Arguments> arguments = workload::ParseArguments(argc, argv, "bare_bullet_workload");
+    if (!arguments) return 2;
 
     engine::Random random(12345);
     Tally tally;
     {
-        BareWorld world(creatures, random);
-        for (int i = 0; i < kWarmUpFrames; ++i) world.Frame(tally);
-        const auto start = std::chrono::steady_clock::now();
-        for (int i = 0; i < frames; ++i) world.Frame(tally);
-        const auto elapsed = std::chrono::steady_clock::now() - start;
-        const double micros = std::chrono::duration<double, std::micro>(elapsed).count();
-        std::printf("bare bullet: creatures %d, frames %d: %.1f us per frame\n", creatures, frames, micros / frames);
+        BareWorld world(arguments->creatures, random);
+        const double micros = workload::MicrosecondsPerFrame(arguments->frames, [&] { world.Frame(tally); });
+        std::printf("bare bullet: creatures %d, frames %d: %.1f us per frame\n", arguments->creatures,
+                    arguments->frames, micros);
     }
-    std::printf("zone enters %lld, exits %lld; ground hits %lld; creatures near the player %lld\n", tally.enters,
-                tally.exits, tally.groundHits, tally.creaturesNear);
+    workload::PrintTally(tally);
     return 0;
 }

@@ -6,13 +6,18 @@
 # cmake -DPROGRAM=<plain program> -DARGUMENTS="<arg;arg>" -DLIMIT=<microseconds> -P frame_budget_check.cmake
 # Runs a program that prints "...: <N> us per frame" (world_workload) three times and fails when the least N
 # is above LIMIT.
-if(DEFINED BENCHMARK)
-  execute_process(COMMAND ${PROGRAM} "--benchmark_filter=^${BENCHMARK}$" --benchmark_repetitions=3
-                          --benchmark_min_time=0.2 --benchmark_report_aggregates_only=true --benchmark_color=false
-                  OUTPUT_VARIABLE printed ERROR_QUIET RESULT_VARIABLE status)
+# Runs PROGRAM with the arguments after `output` and puts what it printed in `output`; fails when it fails.
+function(run_program output)
+  execute_process(COMMAND ${PROGRAM} ${ARGN} OUTPUT_VARIABLE printed ERROR_QUIET RESULT_VARIABLE status)
   if(NOT status EQUAL 0)
     message(FATAL_ERROR "${PROGRAM} failed (${status})")
   endif()
+  set(${output} "${printed}" PARENT_SCOPE)
+endfunction()
+
+if(DEFINED BENCHMARK)
+  run_program(printed "--benchmark_filter=^${BENCHMARK}$" --benchmark_repetitions=3 --benchmark_min_time=0.2
+              --benchmark_report_aggregates_only=true --benchmark_color=false)
   # The processor time, which a loaded machine's waits for a processor leave out.
   if(NOT printed MATCHES "${BENCHMARK}_median +[0-9.]+ (ns|us|ms) +([0-9.]+) (ns|us|ms) ")
     message(FATAL_ERROR "${PROGRAM} reported no median for ${BENCHMARK}:\n${printed}")
@@ -31,10 +36,7 @@ else()
   # The best of three runs: a run slowed by the other work of a loaded machine does not count.
   set(figure "")
   foreach(run RANGE 2)
-    execute_process(COMMAND ${PROGRAM} ${ARGUMENTS} OUTPUT_VARIABLE printed RESULT_VARIABLE status)
-    if(NOT status EQUAL 0)
-      message(FATAL_ERROR "${PROGRAM} failed (${status})")
-    endif()
+    run_program(printed ${ARGUMENTS})
     if(NOT printed MATCHES ": ([0-9.]+) us per frame")
       message(FATAL_ERROR "${PROGRAM} printed no time per frame:\n${printed}")
     endif()
