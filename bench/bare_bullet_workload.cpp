@@ -6,9 +6,10 @@
 // 2 units/s to random waypoints, a player circling the middle) in one Bullet world: the balls are static
 // collision objects moved by writing their origin and refreshing their box; in each fixed step of 0.02 s the
 // world steps, the player casts its 8 short rays to the floor and counts the balls within 6 units, and each
-// zone tests the balls its box meets in the broadphase against its box and counts enters and exits. Frames of
-// 1/60 s; prints the wall time per frame after one second of warm-up, and the tallies, which match
-// world_workload's.
+// zone tests the balls, floor and walls its box meets in the broadphase against its box and counts enters and
+// exits. Frames of 1/60 s; prints the wall time per frame after one second of warm-up, and the tallies, which
+// agree with world_workload's but for a ball now and then that grazes a zone or the player's reach (the
+// engine's touching tolerance).
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
@@ -42,18 +43,19 @@ btVector3 RandomWaypoint(engine::Random& random) {
     return {x, 0.5f, random.Range(-reach, reach)};
 }
 
-// The creatures whose boxes meet a box in the broadphase.
+// The objects of the `groups` whose boxes meet a box in the broadphase.
 class BoxCollector final : public btBroadphaseAabbCallback {
 public:
-    explicit BoxCollector(std::vector<btCollisionObject*>& out) : out_(&out) {}
+    BoxCollector(std::vector<btCollisionObject*>& out, int groups) : out_(&out), groups_(groups) {}
     bool process(const btBroadphaseProxy* proxy) override {
-        if (proxy->m_collisionFilterGroup & kCreatureGroup)
+        if (proxy->m_collisionFilterGroup & groups_)
             out_->push_back(static_cast<btCollisionObject*>(proxy->m_clientObject));
         return true;
     }
 
 private:
     std::vector<btCollisionObject*>* out_;
+    int groups_;
 };
 
 struct Zone {
@@ -138,7 +140,7 @@ private:
         }
         found_.clear();
         const btVector3 reach(6.0f + kRadius, 6.0f + kRadius, 6.0f + kRadius);
-        BoxCollector near(found_);
+        BoxCollector near(found_, kCreatureGroup);
         broadphase_.aabbTest(position - reach, position + reach, near);
         for (const btCollisionObject* creature : found_)
             if (creature->getWorldTransform().getOrigin().distance2(position) <= (6.0f + kRadius) * (6.0f + kRadius))
@@ -148,10 +150,18 @@ private:
 
     void UpdateZone(Zone& zone, Tally& tally) {
         found_.clear();
-        BoxCollector collector(found_);
+        // The creatures and the floor and walls the zone touches (the zones stand on the floor).
+        BoxCollector collector(found_, kCreatureGroup | kSolidGroup);
         broadphase_.aabbTest(zone.center - zone.halfExtents, zone.center + zone.halfExtents, collector);
-        std::erase_if(found_, [&](const btCollisionObject* creature) {
-            const btVector3 offset = creature->getWorldTransform().getOrigin() - zone.center;
+        std::erase_if(found_, [&](const btCollisionObject* object) {
+            const btVector3 offset = object->getWorldTransform().getOrigin() - zone.center;
+            const btCollisionShape* shape = object->getCollisionShape();
+            if (shape->getShapeType() == BOX_SHAPE_PROXYTYPE) {
+                const btVector3 reach =
+                    zone.halfExtents + static_cast<const btBoxShape*>(shape)->getHalfExtentsWithMargin();
+                return std::fabs(offset.x()) > reach.x() || std::fabs(offset.y()) > reach.y() ||
+                       std::fabs(offset.z()) > reach.z();
+            }
             const btVector3 outside(std::max(std::fabs(offset.x()) - zone.halfExtents.x(), 0.0f),
                                     std::max(std::fabs(offset.y()) - zone.halfExtents.y(), 0.0f),
                                     std::max(std::fabs(offset.z()) - zone.halfExtents.z(), 0.0f));
