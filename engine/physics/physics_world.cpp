@@ -219,9 +219,24 @@ bool PhysicsWorld::HasCollider(ColliderId id) const { return state_->colliders.c
 
 void PhysicsWorld::SetColliderPose(ColliderId id, const Vector3& position, const Quaternion& rotation,
                                    const Vector3& scale) {
+    if (ColliderRecord* collider = state_->FindCollider(id, "SetColliderPose"))
+        WriteColliderPose(*collider, position, rotation, scale);
+}
+
+ColliderHandle PhysicsWorld::HandleOf(ColliderId id) const {
+    const auto found = state_->colliders.find(id);
+    return found == state_->colliders.end() ? ColliderHandle() : ColliderHandle(found->second.get());
+}
+
+void PhysicsWorld::SetColliderPose(ColliderHandle collider, const Vector3& position, const Quaternion& rotation,
+                                   const Vector3& scale) {
+    if (collider.record_) WriteColliderPose(*collider.record_, position, rotation, scale);
+}
+
+void PhysicsWorld::WriteColliderPose(ColliderRecord& record, const Vector3& position, const Quaternion& rotation,
+                                     const Vector3& scale) {
     PhysicsWorldState& world = *state_;
-    ColliderRecord* collider = world.FindCollider(id, "SetColliderPose");
-    if (!collider) return;
+    ColliderRecord* collider = &record;
     if (!IsFinite(position) || !IsFinite(rotation) || !IsFinite(scale)) {
         return ReportBadValue("SetColliderPose", "the pose must be finite");
     }
