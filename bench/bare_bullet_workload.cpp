@@ -7,9 +7,9 @@
 // collision objects moved by writing their origin and refreshing their box; in each fixed step of 0.02 s the
 // world steps, the player casts its 8 short rays to the floor and counts the balls within 6 units, and each
 // zone tests the balls, floor and walls its box meets in the broadphase against its box and counts enters and
-// exits. Frames of 1/60 s; prints the wall time per frame after one second of warm-up, and the tallies, which
-// agree with world_workload's but for a ball now and then that grazes a zone or the player's reach (the
-// engine's touching tolerance).
+// exits. Frames of 1/60 s; prints the wall and processor time per frame after one second of warm-up, and the
+// tallies, which agree with world_workload's but for a ball now and then that grazes a zone or the player's
+// reach (the engine's touching tolerance).
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
@@ -204,9 +204,8 @@ int main(int argc, char** argv) {
     Tally tally;
     {
         BareWorld world(arguments->creatures, random);
-        const double micros = workload::MicrosecondsPerFrame(arguments->frames, [&] { world.Frame(tally); });
-        std::printf("bare bullet: creatures %d, frames %d: %.1f us per frame\n", arguments->creatures,
-                    arguments->frames, micros);
+        workload::PrintTimes("bare bullet: ", *arguments,
+                             workload::TimeFrames(arguments->frames, [&] { world.Frame(tally); }));
     }
     workload::PrintTally(tally);
     return 0;

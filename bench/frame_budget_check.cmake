@@ -4,8 +4,8 @@
 # above LIMIT.
 #
 # cmake -DPROGRAM=<plain program> -DARGUMENTS="<arg;arg>" -DLIMIT=<microseconds> -P frame_budget_check.cmake
-# Runs a program that prints "...: <N> us per frame" (world_workload) three times and fails when the least N
-# is above LIMIT.
+# Runs a program that prints "...: <W> us per frame (<N> us of processor time)" (world_workload) three times and
+# fails when the least N is above LIMIT.
 # Runs PROGRAM with the arguments after `output` and puts what it printed in `output`; fails when it fails.
 function(run_program output)
   execute_process(COMMAND ${PROGRAM} ${ARGN} OUTPUT_VARIABLE printed ERROR_QUIET RESULT_VARIABLE status)
@@ -33,11 +33,12 @@ if(DEFINED BENCHMARK)
   endif()
   set(what "${BENCHMARK}")
 else()
-  # The best of three runs: a run slowed by the other work of a loaded machine does not count.
+  # The processor time of the best of three runs: a run slowed by the other work of a loaded machine does not
+  # count.
   set(figure "")
   foreach(run RANGE 2)
     run_program(printed ${ARGUMENTS})
-    if(NOT printed MATCHES ": ([0-9.]+) us per frame")
+    if(NOT printed MATCHES "us per frame \\(([0-9.]+) us of processor time\\)")
       message(FATAL_ERROR "${PROGRAM} printed no time per frame:\n${printed}")
     endif()
     if(figure STREQUAL "" OR CMAKE_MATCH_1 LESS figure)

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <optional>
 
+#include <time.h>
+
 namespace workload {
 
 constexpr int kWarmUpFrames = 60;
@@ -32,14 +34,35 @@ inline std::optional<Arguments> ParseArguments(int argc, char** argv, const char
     return std::nullopt;
 }
 
-// Runs `frame` for the warm-up and then `frames` times; the wall time per timed frame in microseconds.
+// Microseconds per timed frame: of the wall clock, and of the processor (which leaves out the waits of a
+// loaded machine).
+struct FrameTimes {
+    double wall = 0;
+    double processor = 0;
+};
+
+inline double ProcessorMicroseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
+}
+
+// Runs `frame` for the warm-up and then `frames` times, timing the latter.
 template <typename Frame>
-double MicrosecondsPerFrame(int frames, Frame&& frame) {
+FrameTimes TimeFrames(int frames, Frame&& frame) {
     for (int i = 0; i < kWarmUpFrames; ++i) frame();
+    const double processorStart = ProcessorMicroseconds();
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < frames; ++i) frame();
     const auto elapsed = std::chrono::steady_clock::now() - start;
-    return std::chrono::duration<double, std::micro>(elapsed).count() / frames;
+    return {std::chrono::duration<double, std::micro>(elapsed).count() / frames,
+            (ProcessorMicroseconds() - processorStart) / frames};
+}
+
+// "<what>: creatures N, frames F: W us per frame (P us of processor time)".
+inline void PrintTimes(const char* what, const Arguments& arguments, const FrameTimes& times) {
+    std::printf("%screatures %d, frames %d: %.1f us per frame (%.1f us of processor time)\n", what,
+                arguments.creatures, arguments.frames, times.wall, times.processor);
 }
 
 inline void PrintTally(const Tally& tally) {

@@ -5,8 +5,8 @@
 // A 100 × 100 floor with four walls; CREATURES balls (radius 0.5) that walk at 2 units/s towards random waypoints
 // by writing their node in their frame handler; a player circling the middle (radius 30, 0.3 rad/s) whose
 // fixed-step handler casts 8 short lines to the floor around itself and looks for creatures within 6 units; 20
-// trigger zones on a grid counting enters and exits. Frames of 1/60 s, fixed step 0.02 s. Prints the wall time
-// per frame, measured after one second of warm-up.
+// trigger zones on a grid counting enters and exits. Frames of 1/60 s, fixed step 0.02 s. Prints the wall and
+// processor time per frame, measured after one second of warm-up.
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -159,8 +159,7 @@ int main(int argc, char** argv) {
         engine.Scenes().Register(0, "Workload", [&] { BuildWorld(arguments->creatures, random, tally); });
         engine.Scenes().LoadSceneNow(0);
         constexpr double kFrame = 1.0 / 60.0;
-        const double micros = workload::MicrosecondsPerFrame(arguments->frames, [&] { engine.RunFrame(kFrame); });
-        std::printf("creatures %d, frames %d: %.1f us per frame\n", arguments->creatures, arguments->frames, micros);
+        workload::PrintTimes("", *arguments, workload::TimeFrames(arguments->frames, [&] { engine.RunFrame(kFrame); }));
     }
     workload::PrintTally(tally);
     return 0;
