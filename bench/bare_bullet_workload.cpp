@@ -4,10 +4,10 @@
 //
 // The same world (a 100 × 100 floor, four walls, 20 trigger zones, CREATURES balls of radius 0.5 walking at
 // 2 units/s to random waypoints, a player circling the middle) in one Bullet world: the balls are static
-// collision objects moved by writing their origin and refreshing their box; in each fixed step of 0.02 s the
-// world steps, the player casts its 8 short rays to the floor and counts the balls within 6 units, and each
-// zone tests the balls, floor and walls its box meets in the broadphase against its box and counts enters and
-// exits. Frames of 1/60 s; prints the wall and processor time per frame after one second of warm-up, and the
+// collision objects moved in each frame by writing their origin; in each fixed step of 0.02 s their boxes are
+// refreshed, the world steps, the player casts its 8 short rays to the floor and counts the balls within 6
+// units, and each zone tests the balls, floor and walls its box meets in the broadphase against its box and
+// counts enters and exits. Frames of 1/60 s; prints the wall and processor time per frame after one second of warm-up, and the
 // tallies, which agree with world_workload's but for a ball now and then that grazes a zone or the player's
 // reach (the engine's touching tolerance).
 #include <btBulletDynamicsCommon.h>
@@ -110,8 +110,8 @@ public:
             } else {
                 creature.getWorldTransform().setOrigin(position + toWaypoint.normalized() * step);
             }
-            world_.updateSingleAabb(&creature);
         }
+        moved_ = true;
         for (accumulated_ += kFrame; accumulated_ >= kFixedStep; accumulated_ -= kFixedStep) FixedStep(tally);
     }
 
@@ -127,6 +127,10 @@ private:
     }
 
     void FixedStep(Tally& tally) {
+        // The boxes of the balls moved since the last step, all at once before the world needs them.
+        if (moved_)
+            for (auto& creature : creatures_) world_.updateSingleAabb(creature.get());
+        moved_ = false;
         world_.stepSimulation(kFixedStep, 0);
         angle_ += 0.3f * kFixedStep;
         const btVector3 position{30.0f * std::cos(angle_), 1.0f, 30.0f * std::sin(angle_)};
@@ -192,6 +196,7 @@ private:
     std::vector<btCollisionObject*> entered_;
     float accumulated_ = 0.0f;
     float angle_ = 0.0f;
+    bool moved_ = false;
 };
 
 }  // namespace
