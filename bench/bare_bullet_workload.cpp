@@ -7,9 +7,9 @@
 // collision objects moved in each frame by writing their origin; in each fixed step of 0.02 s their boxes are
 // refreshed, the world steps, the player casts its 8 short rays to the floor and counts the balls within 6
 // units, and each zone tests the balls, floor and walls its box meets in the broadphase against its box and
-// counts enters and exits. Frames of 1/60 s; prints the wall and processor time per frame after one second of warm-up, and the
-// tallies, which agree with world_workload's but for a ball now and then that grazes a zone or the player's
-// reach (the engine's touching tolerance).
+// counts enters and exits. Frames of 1/60 s; prints the wall and processor time per frame after one second of
+// warm-up, and the tallies, which agree with world_workload's but for a ball now and then that grazes a zone or
+// the player's reach (the engine's touching tolerance).
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
