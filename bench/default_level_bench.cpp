@@ -14,6 +14,8 @@
 //                            the frames per second a headless fast-forward reaches
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <random>
@@ -35,6 +37,7 @@
 #include "engine/core/template_registry.h"
 #include "engine/log/log.h"
 #include "engine/math/quaternion.h"
+#include "engine/navigation/navigation_system.h"
 #include "game/autopilot.h"
 #include "game/game_scenes.h"
 #include "game/menu_interface.h"
@@ -129,6 +132,30 @@ void PrepareCatch(engine::Engine& eng) {
     Toughen();
 }
 
+// What the navigation mesh was asked during the timed frames: nearest-point searches and the polygons they
+// measured, per frame.
+class NavigationTally {
+public:
+    NavigationTally() : queries_(Queries()), polygons_(Polygons()) {}
+
+    void Report(benchmark::State& state) const {
+        const double frames = static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+        state.counters["navQueries"] = static_cast<double>(Queries() - queries_) / frames;
+        state.counters["navPolygons"] = static_cast<double>(Polygons() - polygons_) / frames;
+    }
+
+private:
+    static const engine::NavMesh* Mesh() {
+        const engine::NavigationSystem* navigation = engine::NavigationSystem::Find();
+        return navigation ? &navigation->Mesh() : nullptr;
+    }
+    static std::uint64_t Queries() { return Mesh() ? Mesh()->NearestPointQueries() : 0; }
+    static std::uint64_t Polygons() { return Mesh() ? Mesh()->NearestPointPolygons() : 0; }
+
+    std::uint64_t queries_;
+    std::uint64_t polygons_;
+};
+
 // Starts the next sequence chain once the last one has finished, so that one is always playing.
 void KeepASequencePlaying(engine::Transform& focus) {
     SequenceManager* sequences = SequenceManager::InstanceOrNull();
@@ -155,10 +182,12 @@ void RunCatchFrames(benchmark::State& state, bool menuOpen, bool sequence = fals
         if (sequence) KeepASequencePlaying(focus->GetTransform());
         eng->RunFrame(kFrame);
     }
+    const NavigationTally navigation;
     for (auto _ : state) {
         if (sequence) KeepASequencePlaying(focus->GetTransform());
         eng->RunFrame(kFrame);
     }
+    navigation.Report(state);
 
     const CatchRange* range = CatchRange::Instance();
     state.counters["creatures"] = static_cast<double>(engine::FindObjectsOfType<EnemyController>().size());
@@ -187,7 +216,9 @@ void BM_DefaultLevelEverySpawnerFull(benchmark::State& state) {
     for (int i = 0; i < kGrowFrames; ++i) eng->RunFrame(kFrame);
     if (PlayerStates* states = PlayerStates::Instance()) states->GetTransform().SetPosition({-11, -0.77f, 30});
     for (int i = 0; i < kWarmUpFrames; ++i) eng->RunFrame(kFrame);
+    const NavigationTally navigation;
     for (auto _ : state) eng->RunFrame(kFrame);
+    navigation.Report(state);
     state.counters["creatures"] = static_cast<double>(engine::FindObjectsOfType<EnemyController>().size());
 }
 BENCHMARK(BM_DefaultLevelEverySpawnerFull)->Unit(benchmark::kMicrosecond);
@@ -216,7 +247,9 @@ void BM_DefaultLevelFrameWithBots(benchmark::State& state) {
         if (engine::SceneObject* bot = bots->catchers[i].Get())
             bot->GetTransform().SetPosition({-16.0f + static_cast<float>(i), -0.77f, 9.0f + static_cast<float>(i % 3) * 3});
     for (int i = 0; i < kWarmUpFrames; ++i) eng->RunFrame(kFrame);
+    const NavigationTally navigation;
     for (auto _ : state) eng->RunFrame(kFrame);
+    navigation.Report(state);
 
     const CatchRange* range = CatchRange::Instance();
     state.counters["targets"] = range ? static_cast<double>(range->targets.size()) : 0.0;
@@ -237,7 +270,9 @@ void BM_HeadlessFastForward(benchmark::State& state) {
     if (!runtime) return state.SkipWithError("the data folder cannot be created");
     engine::Engine* eng = &runtime->Engine();
     for (int i = 0; i < kWarmUpFrames; ++i) eng->RunFrame(kFrame);
+    const NavigationTally navigation;
     for (auto _ : state) eng->RunFrame(kFrame);
+    navigation.Report(state);
     state.SetItemsProcessed(state.iterations());
     if (const auto* pilot = runtime->Pilot())
         state.counters["deliveries"] = static_cast<double>(pilot->Deliveries());

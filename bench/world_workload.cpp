@@ -5,15 +5,15 @@
 // A 100 × 100 floor with four walls; CREATURES balls (radius 0.5) that walk at 2 units/s towards random waypoints
 // by writing their node in their frame handler; a player circling the middle (radius 30, 0.3 rad/s) whose
 // fixed-step handler casts 8 short lines to the floor around itself and looks for creatures within 6 units; 20
-// trigger zones on a grid counting enters and exits. Frames of 1/60 s, fixed step 0.02 s. Prints the wall time
-// per frame, measured after one second of warm-up.
-#include <chrono>
+// trigger zones on a grid counting enters and exits. Frames of 1/60 s, fixed step 0.02 s. Prints the wall and
+// processor time per frame, measured after one second of warm-up.
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "bench/workload_harness.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"
@@ -31,7 +31,6 @@ using namespace engine;
 
 constexpr float kHalfFloor = 50.0f;
 constexpr int kCreatureLayer = 8;
-constexpr int kWarmUpFrames = 60;
 
 Vector3 RandomWaypoint(Random& random) {
     const float reach = kHalfFloor - 2.0f;
@@ -66,12 +65,7 @@ private:
     Vector3 waypoint_{0, 0.5f, 0};
 };
 
-struct Tally {
-    long long enters = 0;
-    long long exits = 0;
-    long long groundHits = 0;
-    long long creaturesNear = 0;
-};
+using workload::Tally;
 
 class Player final : public Component {
 public:
@@ -151,35 +145,22 @@ void BuildWorld(int creatures, Random& random, Tally& tally) {
     SceneObject::Create("Player")->AddComponent<Player>(tally);
 }
 
-int Usage() {
-    std::fprintf(stderr, "usage: world_workload CREATURES FRAMES\n");
-    return 2;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) return Usage();
-    const int creatures = std::atoi(argv[1]);
-    const int frames = std::atoi(argv[2]);
-    if (creatures < 0 || frames <= 0) return Usage();
+    const std::optional<workload::Arguments> arguments = workload::ParseArguments(argc, argv, "world_workload");
+    if (!arguments) return 2;
 
     Random random(12345);
     Tally tally;
     {
         Engine engine;
         engine.AddSystem(std::make_unique<PhysicsSystem>());
-        engine.Scenes().Register(0, "Workload", [&] { BuildWorld(creatures, random, tally); });
+        engine.Scenes().Register(0, "Workload", [&] { BuildWorld(arguments->creatures, random, tally); });
         engine.Scenes().LoadSceneNow(0);
         constexpr double kFrame = 1.0 / 60.0;
-        for (int i = 0; i < kWarmUpFrames; ++i) engine.RunFrame(kFrame);
-        const auto start = std::chrono::steady_clock::now();
-        for (int i = 0; i < frames; ++i) engine.RunFrame(kFrame);
-        const auto elapsed = std::chrono::steady_clock::now() - start;
-        const double micros = std::chrono::duration<double, std::micro>(elapsed).count();
-        std::printf("creatures %d, frames %d: %.1f us per frame\n", creatures, frames, micros / frames);
+        workload::PrintTimes("", *arguments, workload::TimeFrames(arguments->frames, [&] { engine.RunFrame(kFrame); }));
     }
-    std::printf("zone enters %lld, exits %lld; ground hits %lld; creatures near the player %lld\n", tally.enters,
-                tally.exits, tally.groundHits, tally.creaturesNear);
+    workload::PrintTally(tally);
     return 0;
 }

@@ -509,7 +509,8 @@ void EnemyController::TakeWalkDestination() {
 void EnemyController::TakeEscapeDestination(const engine::SceneObject* attacker) {
     Spawner* owner = spawner.Get();
     if (!owner || !attacker) return;
-    if (auto destination = owner->GetEscapeDestination(GetTransform().Position(), attacker->GetTransform().Position()))
+    if (auto destination =
+            owner->GetEscapeDestination(GetTransform().Position(), attacker->GetTransform().Position(), &escapeMemo_))
         targetPosition = *destination;
 }
 

@@ -24,6 +24,7 @@
 #include <string_view>
 
 #include "core/creatures/e_ennemy.h"
+#include "core/creatures/escape_memo.h"
 #include "engine/animation/animation_event_receiver.h"
 #include "engine/core/component.h"
 #include "engine/core/event.h"
@@ -209,6 +210,7 @@ private:
     std::shared_ptr<eEnnemy::EnemyPropertys> property_;
     engine::Ref<engine::Collider> collider_;
     float catchedSpeed_ = 0;
+    EscapeMemo escapeMemo_;  // the last escape point the spawner gave
     bool regenerating_ = false;  // a regeneration is under way (its start time and health are recorded)
 };
 

@@ -355,17 +355,22 @@ std::optional<engine::Vector3> Spawner::GetWalkDestination() {
 }
 
 std::optional<engine::Vector3> Spawner::GetEscapeDestination(const engine::Vector3& enemyPos,
-                                                             const engine::Vector3& attackerPosition) {
+                                                             const engine::Vector3& attackerPosition,
+                                                             EscapeMemo* memo) {
     const engine::Vector3 towardAttacker = (attackerPosition - enemyPos).Normalized();
     const engine::Vector3 candidate = enemyPos - towardAttacker * kEscapeStep;
     std::optional<engine::Vector3> escape;
     if (const engine::NavMesh* mesh = LevelNavMesh()) {
-        // A partial path means the candidate is off the mesh or cut off from the creature: use the mesh point
-        // nearest to it instead, so that a fleeing creature never leaves the walkable floor.
-        if (mesh->CalculatePath(enemyPos, candidate).status == engine::NavPathStatus::Complete) {
-            escape = candidate;
-        } else if (auto nearest = FindNearestPointOnNavMesh(candidate)) {
-            escape = engine::Vector3(nearest->x, kGroundHeight, nearest->z);
+        if (memo) escape = memo->Recall(*mesh, enemyPos, attackerPosition);
+        if (!escape) {
+            // A partial path means the candidate is off the mesh or cut off from the creature: use the mesh
+            // point nearest to it instead, so that a fleeing creature never leaves the walkable floor.
+            if (mesh->CalculatePath(enemyPos, candidate).status == engine::NavPathStatus::Complete) {
+                escape = candidate;
+            } else if (auto nearest = FindNearestPointOnNavMesh(candidate)) {
+                escape = engine::Vector3(nearest->x, kGroundHeight, nearest->z);
+            }
+            if (memo && escape) memo->Remember(*mesh, enemyPos, attackerPosition, *escape);
         }
     }
     if (!escape) {

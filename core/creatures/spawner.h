@@ -20,6 +20,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/creatures/escape_memo.h"
 #include "core/creatures/spawner_data.h"
 #include "engine/core/component.h"
 #include "engine/core/event.h"
@@ -96,9 +97,12 @@ public:
     std::optional<engine::Vector3> GetWalkDestination();
     // The point kEscapeStep from the creature directly away from the attacker, when the mesh leads there;
     // otherwise the mesh point nearest to it within kNavMeshSearchRadius, at kGroundHeight. Nothing (an error,
-    // logged once until an escape point is found again) when the mesh has no point near enough.
+    // logged once until an escape point is found again) when the mesh has no point near enough. With a
+    // `memo`, a point found is remembered there and given again while the same inputs repeat on an unchanged
+    // mesh.
     std::optional<engine::Vector3> GetEscapeDestination(const engine::Vector3& enemyPos,
-                                                        const engine::Vector3& attackerPosition);
+                                                        const engine::Vector3& attackerPosition,
+                                                        EscapeMemo* memo = nullptr);
     // The mesh point nearest to `position` within kNavMeshSearchRadius, if any.
     std::optional<engine::Vector3> FindNearestPointOnNavMesh(const engine::Vector3& position) const;
     // Whether a mesh point lies within 0.1 of `position`.

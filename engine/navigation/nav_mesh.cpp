@@ -37,6 +37,11 @@ constexpr std::size_t kRequestsPerBatch = 8;
 constexpr float kMaxCoordinate = 1.0e6f;
 // Oriented boxes claim a square of 1.41 times their longer half-size around their centre.
 constexpr float kOrientedFootprint = 1.42f;
+// The nearest-polygon search starts with a box of this half-size and grows it by the factor while it may
+// miss a nearer polygon; the margin keeps rounding at the box's edge out of the proof.
+constexpr float kFirstSearchReach = 2.0f;
+constexpr float kSearchGrowth = 4.0f;
+constexpr float kSearchMargin = 0.99f;
 
 struct DetourDeleter {
     void operator()(dtNavMesh* mesh) const { dtFreeNavMesh(mesh); }
@@ -89,6 +94,7 @@ public:
     NearestPolygon(const dtNavMeshQuery& query, const float* point) : query_(query), point_(point) {}
 
     void process(const dtMeshTile*, dtPoly**, dtPolyRef* refs, int count) override {
+        measured_ += static_cast<std::uint64_t>(count);
         for (int i = 0; i < count; ++i) {
             float closest[3];
             if (dtStatusFailed(query_.closestPointOnPoly(refs[i], point_, closest, nullptr))) continue;
@@ -103,6 +109,7 @@ public:
 
     dtPolyRef Best() const { return best_; }
     const float* Nearest() const { return nearest_; }
+    std::uint64_t Measured() const { return measured_; }
 
 private:
     const dtNavMeshQuery& query_;
@@ -110,6 +117,7 @@ private:
     dtPolyRef best_ = 0;
     float bestDistanceSquared_ = std::numeric_limits<float>::max();
     float nearest_[3] = {0.0f, 0.0f, 0.0f};
+    std::uint64_t measured_ = 0;
 };
 
 enum class ObstacleShape { Cylinder, Box, OrientedBox };
@@ -198,6 +206,9 @@ NavPathStatus PathStatusFromDetour(dtStatus status) {
 struct NavMeshState {
     NavMeshBuildSettings settings;
     std::uint64_t buildCount = 0;
+    std::uint64_t changeCount = 0;              // builds, clears and applied obstacle changes
+    mutable std::uint64_t nearestQueries = 0;   // nearest-point searches asked of the mesh since it was made
+    mutable std::uint64_t nearestPolygons = 0;  // polygons those searches measured
 
     // The tile cache refers to the allocator, compressor and mesh process, and the query to the mesh:
     // the order of these members is the reverse of their teardown.
@@ -258,6 +269,7 @@ const NavMeshBuildSettings& Settings(const NavMeshState& state) { return state.s
 void ApplyObstacleChanges(NavMeshState& state) {
     if (!state.Built()) return;
     if (state.pendingRemovals.empty() && state.pendingAdds.empty()) return;
+    ++state.changeCount;
     // Removals first, so that their slots are free again for the additions.
     for (std::size_t begin = 0; begin < state.pendingRemovals.size(); begin += kRequestsPerBatch) {
         const std::size_t end = std::min(begin + kRequestsPerBatch, state.pendingRemovals.size());
@@ -296,15 +308,9 @@ void ApplyObstacleChanges(NavMeshState& state) {
     if (queued > 0) state.Settle();
 }
 
-// The polygon nearest to `point` within the box of `halfExtents` around it, and the nearest point on it.
-bool FindNearest(const NavMeshState& state, const float* point, const float* halfExtents, dtPolyRef* ref,
-                 float* nearest) {
-    *ref = 0;
-    if (!state.Built()) return false;
-    for (int axis = 0; axis < 3; ++axis) {
-        if (!std::isfinite(point[axis]) || std::isnan(halfExtents[axis])) return false;
-    }
-    // Clip the search box to the mesh so that huge radii stay cheap and in range.
+// The polygon nearest to `point` among those overlapping the box of `halfExtents` around it, clipped to the
+// mesh's bounds (so that huge radii stay in range); false when the box misses the mesh or finds nothing.
+bool SearchBox(const NavMeshState& state, const float* point, const float* halfExtents, NearestPolygon& search) {
     float center[3];
     float extents[3];
     for (int axis = 0; axis < 3; ++axis) {
@@ -314,12 +320,43 @@ bool FindNearest(const NavMeshState& state, const float* point, const float* hal
         center[axis] = static_cast<float>((low + high) * 0.5);
         extents[axis] = static_cast<float>((high - low) * 0.5);
     }
-    NearestPolygon search(*state.query, point);
     state.query->queryPolygons(center, extents, &state.filter, &search);
-    if (search.Best() == 0) return false;
-    *ref = search.Best();
-    dtVcopy(nearest, search.Nearest());
-    return true;
+    state.nearestPolygons += search.Measured();
+    return search.Best() != 0;
+}
+
+// The polygon nearest to `point` within the box of `halfExtents` around it, and the nearest point on it.
+//
+// A wide box visits every polygon it overlaps, so the search starts with a small box and widens it only
+// while what it found could be beaten outside it: a polygon nearer than the best found lies within that
+// distance on every axis, so once the best is nearer than the small box's narrowest clipped half-size, the
+// whole box holds the same answer. The small box visits a subset of the polygons in the same order, so
+// ties fall the same way too.
+bool FindNearest(const NavMeshState& state, const float* point, const float* halfExtents, dtPolyRef* ref,
+                 float* nearest) {
+    *ref = 0;
+    if (!state.Built()) return false;
+    for (int axis = 0; axis < 3; ++axis) {
+        if (!std::isfinite(point[axis]) || std::isnan(halfExtents[axis])) return false;
+    }
+    ++state.nearestQueries;
+    for (float reach = kFirstSearchReach;; reach *= kSearchGrowth) {
+        float box[3];
+        float proven = std::numeric_limits<float>::infinity();  // the distance within which the box is the whole box
+        for (int axis = 0; axis < 3; ++axis) {
+            box[axis] = std::min(halfExtents[axis], reach);
+            if (box[axis] < halfExtents[axis]) proven = std::min(proven, box[axis]);
+        }
+        NearestPolygon search(*state.query, point);
+        const bool found = SearchBox(state, point, box, search);
+        const float margin = proven * kSearchMargin;
+        if (std::isinf(proven) || (found && dtVdistSqr(point, search.Nearest()) < margin * margin)) {
+            if (!found) return false;
+            *ref = search.Best();
+            dtVcopy(nearest, search.Nearest());
+            return true;
+        }
+    }
 }
 
 // Whether a path that was asked to reach `requested` but ends at `reached` stops short of it sideways: the
@@ -339,6 +376,7 @@ bool NavMesh::Build(std::span<const Vector3> vertices, std::span<const std::uint
     NavMeshState& state = *state_;
     state.Clear();
     ++state.buildCount;
+    ++state.changeCount;
     state.settings = settings;
 
     if (std::string problem = SettingsProblem(settings); !problem.empty()) {
@@ -479,11 +517,18 @@ bool NavMesh::Build(std::span<const Vector3> vertices, std::span<const std::uint
 void NavMesh::Clear() {
     state_->Clear();
     ++state_->buildCount;
+    ++state_->changeCount;
 }
 
 bool NavMesh::IsBuilt() const { return state_->Built(); }
 
 const NavMeshBuildSettings& NavMesh::Settings() const { return state_->settings; }
+
+std::uint64_t NavMesh::ChangeCount() const { return state_->changeCount; }
+
+std::uint64_t NavMesh::NearestPointQueries() const { return state_->nearestQueries; }
+
+std::uint64_t NavMesh::NearestPointPolygons() const { return state_->nearestPolygons; }
 
 std::optional<Vector3> NavMesh::SamplePosition(const Vector3& point, float maxDistance) const {
     if (std::isnan(maxDistance) || maxDistance < 0.0f) return std::nullopt;

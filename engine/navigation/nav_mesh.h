@@ -70,6 +70,14 @@ public:
     bool RemoveObstacle(ObstacleId id);
     std::size_t ObstacleCount() const;
 
+    // Counts the changes of the mesh's polygons (builds, clears, applied obstacle changes): two queries with
+    // the same arguments and no change between them give the same answer.
+    std::uint64_t ChangeCount() const;
+    // Nearest-point searches asked of this mesh since it was made (sampling, path ends, agents), whoever asked.
+    std::uint64_t NearestPointQueries() const;
+    // Polygons those searches measured the distance to: a search with a box wider than it needs measures many.
+    std::uint64_t NearestPointPolygons() const;
+
     // Applies the obstacle changes made since the last call, rebuilding the tiles they touch.
     void Update();
 

@@ -229,7 +229,7 @@ void PhysicsSystem::SyncCollider(TrackedCollider& tracked, std::uint64_t since) 
         Rigidbody* nearest = NearestBody(object);
         if ((nearest ? nearest->id_ : BodyId::None) != tracked.body) Attach(tracked, nearest);
     }
-    if (change.moved) world_.SetColliderPose(tracked.id, node.Position(), node.Rotation(), node.LossyScale());
+    if (change.moved) world_.SetColliderPose(tracked.entry, node.Position(), node.Rotation(), node.LossyScale());
     if (object.Layer() != tracked.layer) {
         tracked.layer = object.Layer();
         world_.SetColliderLayer(tracked.id, tracked.layer);
@@ -319,8 +319,8 @@ void PhysicsSystem::Join(Collider& collider) {
     const ColliderId id = world_.AddCollider(settings);
     if (id == ColliderId::None) return;  // the world has logged why
     collider.id_ = id;
-    colliders_.push_back(
-        {id, collider.Handle(), settings.body, body ? body->Handle() : HandleId{}, settings.layer, &node});
+    colliders_.push_back({id, world_.HandleOf(id), collider.Handle(), settings.body,
+                          body ? body->Handle() : HandleId{}, settings.layer, &node});
     watched_.Watch(node, KeyOf(id));
 }
 

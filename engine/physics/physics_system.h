@@ -83,6 +83,7 @@ private:
 
     struct TrackedCollider {
         ColliderId id = ColliderId::None;
+        ColliderHandle entry;  // the world's, for pose writes
         HandleId collider;
         BodyId body = BodyId::None;
         HandleId rigidbody;  // of `body`

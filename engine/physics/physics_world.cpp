@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -38,6 +39,16 @@ std::string Number(float value) {
 
 void ReportUnknown(const char* operation, const std::string& what) {
     Log::Error(std::string("PhysicsWorld: ") + operation + " on unknown " + what);
+}
+
+// The matrix of `rotation`, worked out only when it differs (bit for bit) from the one last written.
+const btMatrix3x3& WrittenBasis(ColliderRecord& collider, const Quaternion& rotation) {
+    if (!collider.basisWritten || std::memcmp(&collider.writtenRotation, &rotation, sizeof rotation) != 0) {
+        collider.writtenRotation = rotation;
+        collider.writtenBasis.setRotation(ToBullet(rotation));
+        collider.basisWritten = true;
+    }
+    return collider.writtenBasis;
 }
 
 void ReportBadValue(const char* operation, const char* value) {
@@ -208,13 +219,28 @@ bool PhysicsWorld::HasCollider(ColliderId id) const { return state_->colliders.c
 
 void PhysicsWorld::SetColliderPose(ColliderId id, const Vector3& position, const Quaternion& rotation,
                                    const Vector3& scale) {
+    if (ColliderRecord* collider = state_->FindCollider(id, "SetColliderPose"))
+        WriteColliderPose(*collider, position, rotation, scale);
+}
+
+ColliderHandle PhysicsWorld::HandleOf(ColliderId id) const {
+    const auto found = state_->colliders.find(id);
+    return found == state_->colliders.end() ? ColliderHandle() : ColliderHandle(found->second.get());
+}
+
+void PhysicsWorld::SetColliderPose(ColliderHandle collider, const Vector3& position, const Quaternion& rotation,
+                                   const Vector3& scale) {
+    if (collider.record_) WriteColliderPose(*collider.record_, position, rotation, scale);
+}
+
+void PhysicsWorld::WriteColliderPose(ColliderRecord& record, const Vector3& position, const Quaternion& rotation,
+                                     const Vector3& scale) {
     PhysicsWorldState& world = *state_;
-    ColliderRecord* collider = world.FindCollider(id, "SetColliderPose");
-    if (!collider) return;
+    ColliderRecord* collider = &record;
     if (!IsFinite(position) || !IsFinite(rotation) || !IsFinite(scale)) {
         return ReportBadValue("SetColliderPose", "the pose must be finite");
     }
-    const btTransform pose(ToBullet(rotation), ToBullet(position));
+    const btTransform pose(WrittenBasis(*collider, rotation), ToBullet(position));
     const btVector3 newScale = ToBullet(scale);
     BodyRecord* body = world.BodyOf(*collider);
     const btTransform node = body ? RelativePose(body->rigidBody->getWorldTransform(), pose) : pose;

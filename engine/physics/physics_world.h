@@ -44,7 +44,21 @@ namespace engine {
 
 namespace physics_detail {
 class PhysicsWorldState;
-}
+struct ColliderRecord;
+}  // namespace physics_detail
+
+// The world's own entry for a collider, kept by the owner that added it, so that its pose writes skip the
+// look-up by id. It stays valid until that collider is removed; a default one (or one of an unknown id) is none.
+class ColliderHandle {
+public:
+    ColliderHandle() = default;
+    explicit operator bool() const { return record_ != nullptr; }
+
+private:
+    friend class PhysicsWorld;
+    explicit ColliderHandle(physics_detail::ColliderRecord* record) : record_(record) {}
+    physics_detail::ColliderRecord* record_ = nullptr;
+};
 
 struct BodyPose {
     Vector3 position{0, 0, 0};
@@ -76,6 +90,10 @@ public:
     bool HasCollider(ColliderId id) const;
 
     void SetColliderPose(ColliderId id, const Vector3& position, const Quaternion& rotation, const Vector3& scale);
+    // The entry of a collider, for pose writes without a look-up; none for an unknown id (not logged).
+    ColliderHandle HandleOf(ColliderId id) const;
+    void SetColliderPose(ColliderHandle collider, const Vector3& position, const Quaternion& rotation,
+                         const Vector3& scale);
     void SetColliderShape(ColliderId id, const ColliderShape& shape);
     void SetColliderCenter(ColliderId id, const Vector3& center);
     void SetColliderTrigger(ColliderId id, bool isTrigger);
@@ -153,6 +171,9 @@ public:
                                          QueryTriggers triggers = QueryTriggers::Collide) const;
 
 private:
+    void WriteColliderPose(physics_detail::ColliderRecord& collider, const Vector3& position,
+                           const Quaternion& rotation, const Vector3& scale);
+
     std::unique_ptr<physics_detail::PhysicsWorldState> state_;
 };
 

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/math/quaternion.h"
 #include "engine/physics/collider_shape.h"
 #include "engine/physics/detail/collider_geometry.h"
 #include "engine/physics/physics_ids.h"
@@ -31,11 +32,17 @@ struct ColliderRecord {
     btCollisionObject queryObject;
     std::unique_ptr<btCollisionObject> staticObject;
     bool inQueryWorld = false;
+    // The rotation last written to the collider and its matrix: a node that moves without turning (most of them)
+    // costs no new matrix.
+    Quaternion writtenRotation;
+    btMatrix3x3 writtenBasis = btMatrix3x3::getIdentity();
+    bool basisWritten = false;
     // The static object lags behind the query object until the next simulation step (PhysicsWorldState::movedStatics).
     bool staticMoved = false;
 
     // The shape's pose in the node's frame: the centre, stretched with the node.
     btTransform Offset() const { return btTransform(btQuaternion::getIdentity(), scale * center); }
+    bool HasOffset() const { return !center.isZero(); }
     bool TakesPartInDynamics() const { return enabled && !isTrigger; }
 };
 

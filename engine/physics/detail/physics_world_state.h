@@ -41,7 +41,9 @@ public:
     }
 
     btTransform NodeWorld(const ColliderRecord& collider) const;
-    btTransform ShapeWorld(const ColliderRecord& collider) const { return NodeWorld(collider) * collider.Offset(); }
+    btTransform ShapeWorld(const ColliderRecord& collider) const {
+        return collider.HasOffset() ? NodeWorld(collider) * collider.Offset() : NodeWorld(collider);
+    }
     void UpdateQueryPose(ColliderRecord& collider);
 
     // A collider is taken out of both worlds, changed, and put back; Bullet then never holds a shape or a

@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
 #include "engine/log/log.h"
+#include "engine/navigation/nav_mesh.h"
+#include "engine/navigation/navigation_system.h"
 #include "tests/support/creature_scene.h"
 
 using namespace gameplay;
@@ -44,6 +48,35 @@ TEST_F(SpawnerTest, EscapePointLiesAwayFromTheAttackerOnTheMesh) {
         EXPECT_FLOAT_EQ(escape->y, kGround);
         EXPECT_TRUE(spawner->IsPositionOnNavMesh(*escape));
     }
+}
+
+TEST_F(SpawnerTest, AMemoGivesTheSameEscapePointWithoutTheMeshUntilAnInputOrTheMeshChanges) {
+    BuildLevel();
+    engine::NavMesh& mesh = engine::NavigationSystem::Find()->Mesh();
+    EscapeMemo memo;
+    // The floor edge: the path to the candidate is partial, so the mesh is asked for a path and a nearest point.
+    const Vector3 enemy{9.2f, kGround, 0};
+    const Vector3 attacker{5, kGround, 0};
+    const auto ask = [&](const Vector3& from, const Vector3& by) {
+        const std::uint64_t before = mesh.NearestPointQueries();
+        const std::optional<Vector3> escape = spawner->GetEscapeDestination(from, by, &memo);
+        const std::uint64_t asked = mesh.NearestPointQueries() - before;
+        EXPECT_EQ(escape, spawner->GetEscapeDestination(from, by)) << "the point a call without a memo gives";
+        return std::pair{escape, asked};
+    };
+    const auto [first, firstQueries] = ask(enemy, attacker);
+    ASSERT_TRUE(first);
+    EXPECT_GT(firstQueries, 0u);
+    const auto [again, againQueries] = ask(enemy, attacker);
+    EXPECT_EQ(again, first);
+    EXPECT_EQ(againQueries, 0u) << "the same inputs on the same mesh";
+
+    EXPECT_GT(ask(enemy, {5, kGround, 1}).second, 0u) << "the attacker moved";
+    EXPECT_GT(ask({9.1f, kGround, 0}, {5, kGround, 1}).second, 0u) << "the creature moved";
+    EXPECT_EQ(ask({9.1f, kGround, 0}, {5, kGround, 1}).second, 0u);
+    ASSERT_TRUE(mesh.AddBoxObstacle({9, 0, 0}, {0.5f, 1, 0.5f}));
+    mesh.Update();
+    EXPECT_GT(ask({9.1f, kGround, 0}, {5, kGround, 1}).second, 0u) << "an obstacle changed the mesh";
 }
 
 TEST_F(SpawnerTest, WithoutAMeshThereIsNoEscapePointAndTheErrorIsLoggedOnce) {

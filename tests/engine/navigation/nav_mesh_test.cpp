@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <optional>
 #include <string>
@@ -111,6 +112,30 @@ TEST(NavMesh, SamplePositionFindsTheNearestPointWithinTheRadiusOnly) {
         EXPECT_LT(Horizontal(*found, *c.expected), 0.3f);
         EXPECT_NEAR(found->y, c.expected->y, 0.15f);
         EXPECT_LE(Vector3::Distance(*found, c.point), c.maxDistance);
+    }
+}
+
+TEST(NavMesh, ANearestPointSearchMeasuresOnlyThePolygonsNearThePointWhateverItsRadius) {
+    NavMesh mesh;
+    ASSERT_TRUE(Build(mesh, nav_test::TwoRooms()));
+    // A point far off the mesh has to look at every polygon.
+    std::uint64_t polygons = mesh.NearestPointPolygons();
+    ASSERT_TRUE(mesh.SamplePosition(Vector3(500.0f, 0.0f, 0.0f), kInfinity));
+    const std::uint64_t everyPolygon = mesh.NearestPointPolygons() - polygons;
+    ASSERT_GT(everyPolygon, 8u);
+
+    const Vector3 onFloor(2.0f, 0.3f, -5.0f);
+    const std::optional<Vector3> near = mesh.SamplePosition(onFloor, 1.0f);
+    ASSERT_TRUE(near);
+    for (const float radius : {100.0f, kInfinity}) {
+        SCOPED_TRACE(radius);
+        polygons = mesh.NearestPointPolygons();
+        const std::uint64_t queries = mesh.NearestPointQueries();
+        const std::optional<Vector3> wide = mesh.SamplePosition(onFloor, radius);
+        ASSERT_TRUE(wide);
+        EXPECT_EQ(*wide, *near) << "the same point as a search within one unit";
+        EXPECT_EQ(mesh.NearestPointQueries() - queries, 1u);
+        EXPECT_LT(4 * (mesh.NearestPointPolygons() - polygons), everyPolygon);
     }
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 #include <optional>
 #include <string>
@@ -223,6 +224,24 @@ TEST_F(PhysicsWorldQueries, PoseWritesAreSeenWithoutAStep) {
     // Scaling a mesh keeps its shape and stretches it.
     world.SetColliderPose(quad, {0, -2, 0}, Quaternion::Identity(), {2, 1, 2});
     EXPECT_EQ(HitOf(world.Raycast({8, 10, 8}, {0, -1, 0}, 100.0f)), quad);
+}
+
+TEST_F(PhysicsWorldQueries, PoseWritesThroughAHandleMoveAndTurnTheCollider) {
+    EXPECT_FALSE(world.HandleOf(ColliderId{9999}));
+    world.SetColliderPose(world.HandleOf(ColliderId{9999}), {0, 0, 0}, Quaternion::Identity(), {1, 1, 1});
+
+    const ColliderHandle handle = world.HandleOf(box);
+    ASSERT_TRUE(handle);
+    // The box (half-size 1) turned by 45 degrees about the vertical shows a corner to a ray along x; moved with
+    // the same turn it keeps it; turned back it shows a face again.
+    const Quaternion turned = Quaternion::AngleAxis(45.0f, {0, 1, 0});
+    const float corner = 10.0f - std::sqrt(2.0f);
+    world.SetColliderPose(handle, {0, 0, 0}, turned, {1, 1, 1});
+    EXPECT_NEAR(world.Raycast({-10, 0, 0}, {1, 0, 0}, 100.0f)->distance, corner, kTolerance);
+    world.SetColliderPose(handle, {0, 0, -1}, turned, {1, 1, 1});
+    EXPECT_NEAR(world.Raycast({-10, 0, -1}, {1, 0, 0}, 100.0f)->distance, corner, kTolerance);
+    world.SetColliderPose(handle, {0, 0, -1}, Quaternion::Identity(), {1, 1, 1});
+    EXPECT_NEAR(world.Raycast({-10, 0, -1}, {1, 0, 0}, 100.0f)->distance, 9.0f, kTolerance);
 }
 
 TEST(PhysicsWorldShapes, CapsuleLiesAlongItsAxis) {
