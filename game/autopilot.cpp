@@ -76,7 +76,6 @@ void Autopilot::OnSceneLoaded(engine::Scene& /*scene*/) {
     ResetProgress();
     detourLeft_ = 0;
     deliveryWait_ = 0;
-    deliveryStarted_ = false;
     deliveryWarned_ = false;
     carrying_ = false;
 }
@@ -164,13 +163,18 @@ gameplay::EnemyController* Autopilot::ChooseTarget(const engine::SceneObject& sp
     return bestOurs ? bestOurs : bestFree;
 }
 
-double Autopilot::Load(const gameplay::PlayerStates& states) {
+double Autopilot::Untaken(const gameplay::PlayerStates& states) {
     double load = std::max(0.0f, states.GetCargoCount());
-    if (const gameplay::StockManager* stock = gameplay::StockManager::InstanceOrNull()) {
+    if (const gameplay::StockManager* stock = gameplay::StockManager::InstanceOrNull())
         for (const gameplay::StockManager::StockResource& entry : stock->stockResources) load += std::max(0.0, entry.stockAmount);
+    return load;
+}
+
+double Autopilot::Load(const gameplay::PlayerStates& states) {
+    double load = Untaken(states);
+    if (const gameplay::StockManager* stock = gameplay::StockManager::InstanceOrNull())
         if (const gameplay::UICollectEffect* effect = stock->uiCollectEffect.Get())
             load += static_cast<double>(effect->FlightsInProgress());
-    }
     return load;
 }
 
@@ -349,16 +353,15 @@ Autopilot::Step Autopilot::Arrive(Frame& frame) {
     ResetProgress();
     if (!frame.loaded) return Settle(Phase::Idle);
     deliveryWait_ = 0;
-    loadAtArrival_ = frame.load;
-    deliveryStarted_ = false;
     return Settle(Phase::Delivering);
 }
 
 Autopilot::Step Autopilot::Deliver(Frame& frame) {
     deliveryWait_ += frame.dt;
-    if (frame.load != loadAtArrival_) deliveryStarted_ = true;
-    if (!deliveryStarted_ && deliveryWait_ >= settings.deliveryStartSeconds && InBaseZone(frame.at, frame.base)) {
-        // Already inside when the cargo was loaded: the base never saw an entry. Out, and in again.
+    if (Untaken(frame.states) > 0 && deliveryWait_ >= settings.deliveryStartSeconds &&
+        InBaseZone(frame.at, frame.base)) {
+        // The base takes the cargo and the stock on entry, all at once: what is still carried a moment later
+        // was caught inside the base (a catch that ended there), after the entry. Out, and in again.
         return HandOver(Phase::Leaving);
     }
     if (deliveryWait_ < settings.deliveryTimeout) {

@@ -245,6 +245,18 @@ const Transition kTransitions[] = {
      Phase::Delivering, [](AutopilotPhases& t) { t.states_->currentCargo = 0; }, Phase::Chores},
     {"DeliveringSeesNothingHappenInsideTheBase", [](AutopilotPhases& t) { t.Loaded({1, 0, 0}); }, Phase::Delivering,
      [](AutopilotPhases& t) { t.Frames(kDeliveryStartFrames); }, Phase::Leaving},
+    {"DeliveringSeesACatchEndInsideTheBase",
+     [](AutopilotPhases& t) {
+         t.states_->maxCargo = 6;
+         t.Loaded({1, 0, 0});
+         t.Frames(1);
+     },
+     Phase::Delivering,
+     [](AutopilotPhases& t) {
+         t.states_->currentCargo = 5;  // a creature caught after the entry: the base never takes it
+         t.Frames(kDeliveryStartFrames);
+     },
+     Phase::Leaving},
     {"LeavingIsOutOfTheBase",
      [](AutopilotPhases& t) {
          t.Loaded({1, 0, 0});
@@ -418,6 +430,7 @@ TEST_F(AutopilotTest, GivesUpATargetItGetsNoCloserToAndTakesAnother) {
 
 TEST_F(AutopilotTest, ADeliveryThatNeverEndsIsGivenUpWithAWarning) {
     pilot_->settings.deliveryTimeout = 1;
+    pilot_->settings.deliveryStartSeconds = 5;  // the give-up comes before the step out of the base
     AddCreature("Prey", {0, 0, 5}, 1);
     states_->currentCargo = 4;
     engine::LogCapture capture;
