@@ -137,6 +137,7 @@ bool Autopilot::Fits(const gameplay::EnemyController& creature, const engine::Sc
                      const gameplay::PlayerStates& states) const {
     // Another catcher (a mini-bot) holds it.
     if (creature.isCatched && creature.currentAttacker && creature.currentAttacker.Get() != &spider) return false;
+    if (!AutopilotRetreat::CanTakeOn(states.currentHealth, states.maxHealth, creature.attackDmg)) return false;
     return static_cast<float>(creature.cargoWeight) <= states.GetRemainingCargoCapacity() && !states.IsMaxCargo();
 }
 

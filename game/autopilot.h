@@ -8,8 +8,9 @@
 // one take its step at once. Without a spider, a joystick or while the spider is dead the stick is released
 // and the autopilot is idle.
 //   - idle, hunting: the stick points at the nearest active creature that fits the free cargo (its cargo
-//     weight against PlayerStates' remaining capacity), that no other catcher holds and whose area is not
-//     locked; one the spider is catching is catching. Nothing to hunt: returning (at the base: delivering
+//     weight against PlayerStates' remaining capacity), that no other catcher holds, whose area is not locked
+//     and, when it hits back, whose hits the health bar can take (AutopilotRetreat::CanTakeOn); one the
+//     spider is catching is catching. Nothing to hunt: returning (at the base: delivering
 //     with something to deliver, else idle);
 //   - catching: a creature the spider is catching stays the target; the stick eases off as the spider closes
 //     in on it and lets go once it is within `catchDistance` or being close-rolled, so that the catch and the

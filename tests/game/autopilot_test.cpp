@@ -330,6 +330,20 @@ TEST_F(AutopilotTest, SteersAtTheNearestCreatureThatFitsTheFreeCargo) {
     EXPECT_NEAR(Axes().y, 1, kTolerance);
 }
 
+TEST_F(AutopilotTest, PassesACreatureThatHitsHarderThanTheHealthBarCanTake) {
+    states_->maxHealth = 100;
+    EnemyController* fighter = AddCreature("Fighter", {0, 0, 3}, 1);
+    fighter->attackDmg = 15;
+    EnemyController* passive = AddCreature("Passive", {0, 0, -6}, 1);
+    Frames(1);
+    EXPECT_EQ(pilot_->Target(), fighter) << "at full health the nearer one is taken on";
+
+    states_->currentHealth = 70;  // three of its hits would bring the bar down to the retreat line
+    Frames(1);
+    EXPECT_EQ(pilot_->Target(), passive);
+    EXPECT_NEAR(Axes().y, -1, kTolerance);
+}
+
 TEST_F(AutopilotTest, SteersThroughTheMainCamerasHeading) {
     SceneObject* camera = SceneObject::Create("Camera");
     camera->SetTag(std::string(engine::Camera::kMainCameraTag));
