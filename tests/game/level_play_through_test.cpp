@@ -1,8 +1,9 @@
 // The shipped level played through against the design data's areas, in their order: each area is in the level,
 // stays closed (its gate up, the floor's path to it cut) below its required level, opens at that level (its
-// gate down, the path through) and its spawn zones fill with their creatures.
+// gate down, the path and the autopilot's route through) and its spawn zones fill with their creatures.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "core/creatures/enemy_controller.h"
@@ -15,6 +16,7 @@
 #include "engine/core/scene_query.h"
 #include "engine/navigation/nav_mesh.h"
 #include "engine/navigation/navigation_system.h"
+#include "game/autopilot_route.h"
 #include "tests/support/main_scene_play.h"
 
 using namespace gameplay;
@@ -35,6 +37,19 @@ protected:
         engine::Vector3 centre = area.GetTransform().Position();
         centre.y = kFloor;
         return navigation->Mesh().CalculatePath({0, kFloor, 0}, centre).status == engine::NavPathStatus::Complete;
+    }
+    // Whether the autopilot's route, followed half a metre at a time, leads from the base to the area's centre.
+    static bool RouteLeadsInto(const Area& area) {
+        engine::Vector3 centre = area.GetTransform().Position();
+        centre.y = kFloor;
+        engine::Vector3 at(0, kFloor, 0);
+        for (int step = 0; step < 2000; ++step) {
+            engine::Vector3 leg = AutopilotRoute::NextPoint(at, centre) - at;
+            leg.y = 0;
+            if ((centre - at).Magnitude() < 1.5f) return true;
+            at = at + leg.Normalized() * std::min(0.5f, leg.Magnitude());
+        }
+        return false;
     }
     static bool GatesDown(const Area& area) {
         for (const Area::Gate& gate : area.gates)
@@ -93,6 +108,7 @@ TEST_F(LevelPlayThrough, EveryAreaOfTheDesignDataOpensAtItsLevelInOrderAndItsZon
             ASSERT_TRUE(RunUntil([&] { return !areas->IsAreaLocked(record.areaType) && GatesDown(*area); }, 200))
                 << "the area did not open at level " << record.lvlRequired;
             EXPECT_TRUE(Reachable(*area)) << "the floor leads into the area once its gate is down";
+            EXPECT_TRUE(RouteLeadsInto(*area)) << "the autopilot's route does not lead into the area";
         }
 
         for (const Spawner* spawner : spawners) {
