@@ -359,11 +359,16 @@ Autopilot::Step Autopilot::Arrive(Frame& frame) {
 
 Autopilot::Step Autopilot::Deliver(Frame& frame) {
     deliveryWait_ += frame.dt;
-    if (Untaken(frame.states) > 0 && deliveryWait_ >= settings.deliveryStartSeconds &&
-        InBaseZone(frame.at, frame.base)) {
+    if (Untaken(frame.states) > 0) {
+        // Out of the base while still carrying (the silk of a catch dragged the spider out): back in, where the
+        // entry delivers.
+        if (!InBaseZone(frame.at, frame.base)) {
+            ResetProgress();
+            return HandOver(Phase::Returning);
+        }
         // The base takes the cargo and the stock on entry, all at once: what is still carried a moment later
         // was caught inside the base (a catch that ended there), after the entry. Out, and in again.
-        return HandOver(Phase::Leaving);
+        if (deliveryWait_ >= settings.deliveryStartSeconds) return HandOver(Phase::Leaving);
     }
     if (deliveryWait_ < settings.deliveryTimeout) {
         Release(&frame.stick);

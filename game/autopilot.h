@@ -21,7 +21,8 @@
 //     currency icon is still flying into the wallet (the delivery is over). The base takes the cargo and the
 //     carried amounts on entry, all at once, so a spider that still carries some `deliveryStartSeconds` after
 //     its arrival inside the base zone caught it there, after the entry (a catch that ended in the base): it
-//     is leaving, to come in again. Only the icons in flight are waited for. A delivery that never ends is given up after
+//     is leaving, to come in again; one dragged out of the zone while still carrying is returning at once.
+//     Only the icons in flight are waited for. A delivery that never ends is given up after
 //     `deliveryTimeout` seconds with a warning and the play goes on with what is carried;
 //   - leaving: the stick points away from the base until the spider is out of the base zone (the MainZone
 //     ZoneTrigger's own account; without one, `leaveDistance` from the base), then returning;

@@ -257,6 +257,13 @@ const Transition kTransitions[] = {
          t.Frames(kDeliveryStartFrames);
      },
      Phase::Leaving},
+    {"DeliveringIsDraggedOutOfTheBase",
+     [](AutopilotPhases& t) {
+         t.Loaded({1, 0, 0});
+         t.Frames(1);
+     },
+     Phase::Delivering, [](AutopilotPhases& t) { t.PlaceSpider({t.pilot_->settings.leaveDistance + 1, 0, 0}); },
+     Phase::Returning},
     {"LeavingIsOutOfTheBase",
      [](AutopilotPhases& t) {
          t.Loaded({1, 0, 0});
