@@ -76,7 +76,6 @@ void Autopilot::OnSceneLoaded(engine::Scene& /*scene*/) {
     ResetProgress();
     detourLeft_ = 0;
     deliveryWait_ = 0;
-    deliveryStarted_ = false;
     deliveryWarned_ = false;
     carrying_ = false;
 }
@@ -138,6 +137,7 @@ bool Autopilot::Fits(const gameplay::EnemyController& creature, const engine::Sc
                      const gameplay::PlayerStates& states) const {
     // Another catcher (a mini-bot) holds it.
     if (creature.isCatched && creature.currentAttacker && creature.currentAttacker.Get() != &spider) return false;
+    if (!AutopilotRetreat::CanTakeOn(states.currentHealth, states.maxHealth, creature.attackDmg)) return false;
     return static_cast<float>(creature.cargoWeight) <= states.GetRemainingCargoCapacity() && !states.IsMaxCargo();
 }
 
@@ -164,13 +164,18 @@ gameplay::EnemyController* Autopilot::ChooseTarget(const engine::SceneObject& sp
     return bestOurs ? bestOurs : bestFree;
 }
 
-double Autopilot::Load(const gameplay::PlayerStates& states) {
+double Autopilot::Untaken(const gameplay::PlayerStates& states) {
     double load = std::max(0.0f, states.GetCargoCount());
-    if (const gameplay::StockManager* stock = gameplay::StockManager::InstanceOrNull()) {
+    if (const gameplay::StockManager* stock = gameplay::StockManager::InstanceOrNull())
         for (const gameplay::StockManager::StockResource& entry : stock->stockResources) load += std::max(0.0, entry.stockAmount);
+    return load;
+}
+
+double Autopilot::Load(const gameplay::PlayerStates& states) {
+    double load = Untaken(states);
+    if (const gameplay::StockManager* stock = gameplay::StockManager::InstanceOrNull())
         if (const gameplay::UICollectEffect* effect = stock->uiCollectEffect.Get())
             load += static_cast<double>(effect->FlightsInProgress());
-    }
     return load;
 }
 
@@ -349,17 +354,21 @@ Autopilot::Step Autopilot::Arrive(Frame& frame) {
     ResetProgress();
     if (!frame.loaded) return Settle(Phase::Idle);
     deliveryWait_ = 0;
-    loadAtArrival_ = frame.load;
-    deliveryStarted_ = false;
     return Settle(Phase::Delivering);
 }
 
 Autopilot::Step Autopilot::Deliver(Frame& frame) {
     deliveryWait_ += frame.dt;
-    if (frame.load != loadAtArrival_) deliveryStarted_ = true;
-    if (!deliveryStarted_ && deliveryWait_ >= settings.deliveryStartSeconds && InBaseZone(frame.at, frame.base)) {
-        // Already inside when the cargo was loaded: the base never saw an entry. Out, and in again.
-        return HandOver(Phase::Leaving);
+    if (Untaken(frame.states) > 0) {
+        // Out of the base while still carrying (the silk of a catch dragged the spider out): back in, where the
+        // entry delivers.
+        if (!InBaseZone(frame.at, frame.base)) {
+            ResetProgress();
+            return HandOver(Phase::Returning);
+        }
+        // The base takes the cargo and the stock on entry, all at once: what is still carried a moment later
+        // was caught inside the base (a catch that ended there), after the entry. Out, and in again.
+        if (deliveryWait_ >= settings.deliveryStartSeconds) return HandOver(Phase::Leaving);
     }
     if (deliveryWait_ < settings.deliveryTimeout) {
         Release(&frame.stick);

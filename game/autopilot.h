@@ -8,8 +8,9 @@
 // one take its step at once. Without a spider, a joystick or while the spider is dead the stick is released
 // and the autopilot is idle.
 //   - idle, hunting: the stick points at the nearest active creature that fits the free cargo (its cargo
-//     weight against PlayerStates' remaining capacity), that no other catcher holds and whose area is not
-//     locked; one the spider is catching is catching. Nothing to hunt: returning (at the base: delivering
+//     weight against PlayerStates' remaining capacity), that no other catcher holds, whose area is not locked
+//     and, when it hits back, whose hits the health bar can take (AutopilotRetreat::CanTakeOn); one the
+//     spider is catching is catching. Nothing to hunt: returning (at the base: delivering
 //     with something to deliver, else idle);
 //   - catching: a creature the spider is catching stays the target; the stick eases off as the spider closes
 //     in on it and lets go once it is within `catchDistance` or being close-rolled, so that the catch and the
@@ -17,9 +18,11 @@
 //   - returning: the stick points at the base; with something carried the spider goes all the way, with
 //     nothing carried it takes a creature that fits on the way. Within `baseArrivalRadius`: delivering;
 //   - delivering: the stick is released until the cargo is empty, nothing is carried any more and no
-//     currency icon is still flying into the wallet (the delivery is over). The base delivers on entry, so a
-//     spider that filled its cargo while already inside the base zone finds nothing happening: after
-//     `deliveryStartSeconds` without a change it is leaving. A delivery that never ends is given up after
+//     currency icon is still flying into the wallet (the delivery is over). The base takes the cargo and the
+//     carried amounts on entry, all at once, so a spider that still carries some `deliveryStartSeconds` after
+//     its arrival inside the base zone caught it there, after the entry (a catch that ended in the base): it
+//     is leaving, to come in again; one dragged out of the zone while still carrying is returning at once.
+//     Only the icons in flight are waited for. A delivery that never ends is given up after
 //     `deliveryTimeout` seconds with a warning and the play goes on with what is carried;
 //   - leaving: the stick points away from the base until the spider is out of the base zone (the MainZone
 //     ZoneTrigger's own account; without one, `leaveDistance` from the base), then returning;
@@ -146,6 +149,8 @@ private:
     bool InBaseZone(const engine::Vector3& at, const engine::Vector3& base) const;
     // What is still to deliver: cargo plus carried amounts plus icons in flight.
     static double Load(const gameplay::PlayerStates& states);
+    // What the base takes on entry: cargo plus carried amounts.
+    static double Untaken(const gameplay::PlayerStates& states);
     // Stuck bookkeeping toward a goal at `distance`; true once no progress was made for stuckSeconds.
     bool NoProgress(float distance, float dt);
     void ResetProgress();
@@ -164,8 +169,6 @@ private:
     float detourLeft_ = 0;
     float detourSign_ = 1;
     float deliveryWait_ = 0;
-    double loadAtArrival_ = 0;
-    bool deliveryStarted_ = false;
     bool carrying_ = false;  // homeward with something to deliver
     bool deliveryWarned_ = false;
     uint64_t deliveries_ = 0;

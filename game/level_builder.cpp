@@ -167,8 +167,6 @@ void LevelBuilder::BuildAreas(const LevelData& level, SceneObject& root) {
                                                       spawner.enableTimedRespawn, spawner.showCounterText};
             component->spawnerData.enemyPrefab = spawner.creature;
             component->spawnerData.enemyProperties = CreatureRecord(spawner, area.areaType);
-            AddPoints("SpawnPoints", "SpawnPoint", spawner.spawnPoints, object);
-            AddPoints("EscapePoints", "EscapePoint", spawner.escapePoints, object);
         }
 
         SceneObject* gates = Group("Gates", areaObject);

@@ -11,7 +11,7 @@
 //     Areas/<area type>          Area (with its gates), at the centre of its bounds on the floor
 //       <spawner name>           first children, so that their sibling indexes are 0, 1, ...: Spawner with the
 //                                trigger box of its zone (zone layer), its settings, creature template and the
-//                                catalog's record for it, SpawnPoints/ and EscapePoints/
+//                                catalog's record for it
 //       Gates/<name>             at the gate's position, turned by its rotationY
 //         GateMesh               solid box resting on the floor (obstacle layer) carving the navigation mesh
 //         GateText               the text written on the gate, above it

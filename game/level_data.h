@@ -22,7 +22,7 @@
 
 namespace level {
 
-// Height of the floors' tops: creatures, their spawn points, waypoints and escape points stand on it.
+// Height of the floors' tops: the creatures stand on it.
 constexpr float kGroundHeight = -0.77f;
 
 inline constexpr float kUnset = std::numeric_limits<float>::quiet_NaN();
@@ -185,7 +185,8 @@ struct Rect {
 };
 
 // A creature spawn zone: the rectangle `zone` of the floor, with the creatures' template and the spawner's
-// settings. Spawn points and waypoints lie in the zone, escape points in the area; all at kGroundHeight.
+// settings. The spawner draws its creatures' spawn points and waypoints at random in the zone, and their
+// escape points from the navigation mesh.
 struct Spawner {
     std::string name;
     Rect zone;
@@ -195,9 +196,6 @@ struct Spawner {
     bool spawnOnStart = false;
     bool enableTimedRespawn = false;
     bool showCounterText = false;
-    std::vector<Point> spawnPoints;
-    std::vector<Point> waypoints;
-    std::vector<Point> escapePoints;
 
     template <typename Visitor, typename Self>
     static void VisitFields(Visitor& v, Self& self) {
@@ -209,9 +207,6 @@ struct Spawner {
         v("spawnOnStart", self.spawnOnStart);
         v("enableTimedRespawn", self.enableTimedRespawn);
         v("showCounterText", self.showCounterText);
-        v("spawnPoints", self.spawnPoints);
-        v("waypoints", self.waypoints);
-        v("escapePoints", self.escapePoints);
     }
 };
 

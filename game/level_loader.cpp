@@ -12,8 +12,6 @@ namespace {
 
 using engine::record_json::Problems;
 
-// Creature points are written with two or three decimals; this absorbs their float rounding.
-constexpr float kHeightTolerance = 1e-3f;
 constexpr std::string_view kFallbackNote = ". Using the built-in fallback level.";
 
 engine::RecordFile LevelFile(const std::filesystem::path& file, std::string_view name) {
@@ -76,19 +74,6 @@ void CheckPoints(const std::vector<Point>& points, std::size_t minimum, const st
     for (std::size_t i = 0; i < points.size(); ++i) CheckPosition(points[i], Index(path, i), problems);
 }
 
-// Creature points: on the ground, inside `rect` (when it is valid).
-void CheckCreaturePoints(const std::vector<Point>& points, const Rect* rect, std::string_view where,
-                         const std::string& path, Problems& problems) {
-    CheckPoints(points, 1, path, problems);
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        const Point& p = points[i];
-        if (!Finite(p)) continue;
-        if (std::fabs(p.y - kGroundHeight) > kHeightTolerance)
-            problems.Add(Index(path, i), "must lie at the ground height -0.77");
-        if (rect && !rect->Contains(p)) problems.Add(Index(path, i), "lies outside its " + std::string(where));
-    }
-}
-
 void CheckSpawner(const level::Spawner& spawner, const Rect* areaBounds, const std::string& path,
                   std::set<std::string>& names, Problems& problems) {
     CheckName(spawner.name, path, names, problems);
@@ -99,10 +84,6 @@ void CheckSpawner(const level::Spawner& spawner, const Rect* areaBounds, const s
     if (spawner.totalCount < 1) problems.Add(At(path, "totalCount"), "needs a count of at least 1");
     if (!std::isfinite(spawner.respawnTime) || spawner.respawnTime < 0)
         problems.Add(At(path, "respawnTime"), "needs a number of seconds, 0 or more");
-    const Rect* zone = zoneOk ? &spawner.zone : nullptr;
-    CheckCreaturePoints(spawner.spawnPoints, zone, "zone", At(path, "spawnPoints"), problems);
-    CheckCreaturePoints(spawner.waypoints, zone, "zone", At(path, "waypoints"), problems);
-    CheckCreaturePoints(spawner.escapePoints, areaBounds, "area", At(path, "escapePoints"), problems);
 }
 
 void CheckArea(const Area& area, const std::string& path, std::set<gameplay::AreasManager::AreaType>& types,

@@ -4,8 +4,7 @@
 // Reading goes through record_json: a member of the wrong type, an unknown member or an unknown kind is a
 // problem. The checks then require every member a record needs, positive sizes, names that are unique and
 // usable in object paths, at least one floor, a base with its zone, drop points and eggs, areas with valid
-// bounds and distinct types, and creature points at kGroundHeight inside their zone (spawn points and
-// waypoints) or their area (escape points).
+// bounds and distinct types, and spawn zones inside their area.
 //
 // A bad file never stops the game: one error line names the file and what is wrong, and LoadOrFallback
 // hands out the built-in fallback level, a bare floor with the base on it, so that the game still starts.

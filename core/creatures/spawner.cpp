@@ -191,9 +191,16 @@ engine::Vector3 Spawner::RandomZonePoint() const {
     return {x, kGroundHeight, z};
 }
 
+void Spawner::LayOutDestinations() {
+    if (!spawnerBoundries)
+        if (auto* box = GetComponent<engine::BoxCollider>()) spawnerBoundries = box;
+    std::erase_if(destinations, [](const engine::Ref<engine::SceneObject>& destination) { return !destination; });
+    while (destinations.size() < static_cast<std::size_t>(kDestinationCount)) AddDestination(RandomZonePoint());
+}
+
 void Spawner::InitSpawn() {
     if (hasSpawned) return;
-    for (int i = 0; i < kDestinationCount; ++i) AddDestination(RandomZonePoint());
+    LayOutDestinations();
     const int32_t count = spawnerData.spawnerProperty.totalCount - enemiesKilled;
     for (int32_t i = 0; i < count; ++i) Spawn();
 }
@@ -333,25 +340,14 @@ engine::SceneObject* Spawner::AddDestination(const engine::Vector3& position) {
 }
 
 std::optional<engine::Vector3> Spawner::GetWalkDestination() {
+    LayOutDestinations();
     if (!isInitialzed) {
         for (const auto& destination : destinations)
             if (engine::SceneObject* object = destination.Get()) object->GetTransform().SetPosition(RandomZonePoint());
         isInitialzed = true;
     }
-    std::vector<engine::SceneObject*> live;
-    for (const auto& destination : destinations)
-        if (engine::SceneObject* object = destination.Get()) live.push_back(object);
-    if (live.empty()) {
-        if (!reportedNoDestination_)
-            engine::Log::Error("Spawner " + Owner()->Path() +
-                               " has no waypoint to walk to; its creatures keep their current goal. Give the "
-                               "spawner its waypoints.");
-        reportedNoDestination_ = true;
-        return std::nullopt;
-    }
-    reportedNoDestination_ = false;
-    const int index = engine::Random::Default().Range(0, static_cast<int>(live.size()));
-    return live[static_cast<size_t>(index)]->GetTransform().Position();
+    const int index = engine::Random::Default().Range(0, static_cast<int>(destinations.size()));
+    return destinations[static_cast<size_t>(index)]->GetTransform().Position();
 }
 
 std::optional<engine::Vector3> Spawner::GetEscapeDestination(const engine::Vector3& enemyPos,

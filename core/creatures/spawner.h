@@ -92,8 +92,9 @@ public:
 
     // Creates a waypoint (kDestinationName) under the spawner at `position`.
     engine::SceneObject* AddDestination(const engine::Vector3& position);
-    // The position of a waypoint drawn at random. A spawner without a waypoint logs an error (once until it
-    // has one again) and has nothing to give, so the creature keeps its goal.
+    // The position of a waypoint drawn at random. A zone asked before it has spawned (a mini-bot choosing its
+    // hunting ground before the spawner's start, or a timed zone still waiting out its countdown after a
+    // restart) lays its waypoints out first, so there is always one to give.
     std::optional<engine::Vector3> GetWalkDestination();
     // The point kEscapeStep from the creature directly away from the attacker, when the mesh leads there;
     // otherwise the mesh point nearest to it within kNavMeshSearchRadius, at kGroundHeight. Nothing (an error,
@@ -132,6 +133,8 @@ protected:
 
 private:
     void LoadState();
+    // The zone's kDestinationCount waypoints at random zone points, added where some are missing.
+    void LayOutDestinations();
     void RestartCountdown();
     void FinishCountdown();
     void ResetCountdown();
@@ -143,7 +146,6 @@ private:
                                  std::function<void()> onComplete);
 
     engine::Subscription timeAway_;
-    bool reportedNoDestination_ = false;
     bool reportedNoEscape_ = false;
     bool reportedNoCreature_ = false;
 };

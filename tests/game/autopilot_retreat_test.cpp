@@ -22,4 +22,22 @@ TEST(AutopilotRetreat, BreaksOffAtALowBarAndHuntsAgainOnceHealed) {
     for (const Case& frame : frames) EXPECT_EQ(retreat.Retreating(frame.health, 100), frame.retreating) << frame.name;
 }
 
+TEST(AutopilotRetreat, TakesOnACreatureThatHitsBackOnlyWhileAFewHitsLeaveItAboveTheLine) {
+    struct Case {
+        const char* name;
+        float health;
+        float hitDamage;
+        bool takesItOn;
+    };
+    // A spider of 100 health breaks off at 35.
+    const Case cases[] = {
+        {"a creature that never hits", 10, 0, true},
+        {"full health against light hits", 100, 10, true},
+        {"three hits would reach the line", 65, 10, false},
+        {"just above after three hits", 66, 10, true},
+        {"a hard hitter at full health", 100, 22, false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(game::AutopilotRetreat::CanTakeOn(c.health, 100, c.hitDamage), c.takesItOn) << c.name;
+}
+
 }  // namespace

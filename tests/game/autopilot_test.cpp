@@ -245,6 +245,25 @@ const Transition kTransitions[] = {
      Phase::Delivering, [](AutopilotPhases& t) { t.states_->currentCargo = 0; }, Phase::Chores},
     {"DeliveringSeesNothingHappenInsideTheBase", [](AutopilotPhases& t) { t.Loaded({1, 0, 0}); }, Phase::Delivering,
      [](AutopilotPhases& t) { t.Frames(kDeliveryStartFrames); }, Phase::Leaving},
+    {"DeliveringSeesACatchEndInsideTheBase",
+     [](AutopilotPhases& t) {
+         t.states_->maxCargo = 6;
+         t.Loaded({1, 0, 0});
+         t.Frames(1);
+     },
+     Phase::Delivering,
+     [](AutopilotPhases& t) {
+         t.states_->currentCargo = 5;  // a creature caught after the entry: the base never takes it
+         t.Frames(kDeliveryStartFrames);
+     },
+     Phase::Leaving},
+    {"DeliveringIsDraggedOutOfTheBase",
+     [](AutopilotPhases& t) {
+         t.Loaded({1, 0, 0});
+         t.Frames(1);
+     },
+     Phase::Delivering, [](AutopilotPhases& t) { t.PlaceSpider({t.pilot_->settings.leaveDistance + 1, 0, 0}); },
+     Phase::Returning},
     {"LeavingIsOutOfTheBase",
      [](AutopilotPhases& t) {
          t.Loaded({1, 0, 0});
@@ -316,6 +335,20 @@ TEST_F(AutopilotTest, SteersAtTheNearestCreatureThatFitsTheFreeCargo) {
     EXPECT_EQ(pilot_->CurrentPhase(), Autopilot::Phase::Hunting);
     EXPECT_NEAR(Axes().x, 0, kTolerance);
     EXPECT_NEAR(Axes().y, 1, kTolerance);
+}
+
+TEST_F(AutopilotTest, PassesACreatureThatHitsHarderThanTheHealthBarCanTake) {
+    states_->maxHealth = 100;
+    EnemyController* fighter = AddCreature("Fighter", {0, 0, 3}, 1);
+    fighter->attackDmg = 15;
+    EnemyController* passive = AddCreature("Passive", {0, 0, -6}, 1);
+    Frames(1);
+    EXPECT_EQ(pilot_->Target(), fighter) << "at full health the nearer one is taken on";
+
+    states_->currentHealth = 70;  // three of its hits would bring the bar down to the retreat line
+    Frames(1);
+    EXPECT_EQ(pilot_->Target(), passive);
+    EXPECT_NEAR(Axes().y, -1, kTolerance);
 }
 
 TEST_F(AutopilotTest, SteersThroughTheMainCamerasHeading) {
@@ -418,6 +451,7 @@ TEST_F(AutopilotTest, GivesUpATargetItGetsNoCloserToAndTakesAnother) {
 
 TEST_F(AutopilotTest, ADeliveryThatNeverEndsIsGivenUpWithAWarning) {
     pilot_->settings.deliveryTimeout = 1;
+    pilot_->settings.deliveryStartSeconds = 5;  // the give-up comes before the step out of the base
     AddCreature("Prey", {0, 0, 5}, 1);
     states_->currentCargo = 4;
     engine::LogCapture capture;

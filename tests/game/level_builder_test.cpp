@@ -127,11 +127,17 @@ TEST_F(LevelScene, GatesCloseTheAreasToNavigationUntilTheirObstaclesAreSwitchedO
     ASSERT_TRUE(mesh.IsBuilt());
     const Vector3 base(0, kGroundHeight, 0);
 
-    // Every creature point stands on the mesh, as escape points are checked there.
+    // Every spawn zone lies on the mesh, corners and centre, as its creatures' escape points are found there.
     for (const Area& area : level.areas)
-        for (const Spawner& s : area.spawners)
-            for (const auto* points : {&s.spawnPoints, &s.waypoints, &s.escapePoints})
-                for (const Point& p : *points) EXPECT_TRUE(mesh.SamplePosition(p, 0.1f).has_value()) << s.name << " " << p;
+        for (const Spawner& s : area.spawners) {
+            const Rect& z = s.zone;
+            const float xs[] = {z.minX, (z.minX + z.maxX) * 0.5f, z.maxX};
+            const float zs[] = {z.minZ, (z.minZ + z.maxZ) * 0.5f, z.maxZ};
+            for (const float x : xs)
+                for (const float zz : zs)
+                    EXPECT_TRUE(mesh.SamplePosition(Vector3(x, kGroundHeight, zz), 0.1f).has_value())
+                        << s.name << " at " << x << ", " << zz;
+        }
 
     struct Target {
         const char* what;

@@ -51,7 +51,6 @@ TEST_F(LevelLoading, ShippedLevelLoadsCleanlyWithEveryPieceTheGameNeeds) {
     for (const Area& area : level.areas) {
         if (!area.gates.empty()) ++gatedAreas;
         spawners += static_cast<int>(area.spawners.size());
-        for (const Spawner& spawner : area.spawners) EXPECT_EQ(spawner.waypoints.size(), 5u) << spawner.name;
     }
     EXPECT_GE(gatedAreas, 3);
     EXPECT_GE(spawners, static_cast<int>(level.areas.size()));
@@ -81,10 +80,8 @@ const Damage kDamages[] = {
     {"name twice",
      [](engine::Json& l) { l["surfaces"][1]["name"] = l["surfaces"][0]["name"]; },
      "surfaces[1].name: \"FloorBase\" is used twice"},
-    {"creature off the ground", [](engine::Json& l) { FirstSpawner(l)["spawnPoints"][0]["y"] = 0; },
-     "areas[0].spawners[0].spawnPoints[0]: must lie at the ground height -0.77"},
-    {"waypoint outside its zone", [](engine::Json& l) { FirstSpawner(l)["waypoints"][0]["x"] = 19; },
-     "areas[0].spawners[0].waypoints[0]: lies outside its zone"},
+    {"spawn zone outside its area", [](engine::Json& l) { FirstSpawner(l)["zone"]["maxX"] = 25; },
+     "areas[0].spawners[0].zone: reaches outside the area's bounds"},
     {"area type twice", [](engine::Json& l) { l["areas"][1]["areaType"] = "areaFTUE"; },
      "areas[1].areaType: \"areaFTUE\" is used twice"},
     {"no creatures to spawn", [](engine::Json& l) { FirstSpawner(l)["totalCount"] = 0; },

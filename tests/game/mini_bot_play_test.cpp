@@ -13,6 +13,7 @@
 #include "core/player/player_states.h"
 #include "core/player/silk_controller.h"
 #include "core/player/stock_manager.h"
+#include "core/creatures/spawner.h"
 #include "core/world/area.h"
 #include "core/world/areas_manager.h"
 #include "engine/log/log.h"
@@ -93,7 +94,10 @@ TEST_F(MiniBotPlay, ADeliverBotFetchesTheSpidersCargoAndUnloadsItAtTheBase) {
 
 TEST_F(MiniBotPlay, AnUnlockedAreaWithoutSpawnersLogsOneErrorAndTheBotKeepsItsGoal) {
     AreasManager* areas = AreasManager::Instance();
-    engine::SceneObject::Create("Area4")->AddComponent<Area>()->areatype = AreasManager::AreaType::area4;
+    // The level's own area4 with its spawners taken out.
+    engine::SceneObject* area4 = engine::FindObject("Level/Areas/area4");
+    ASSERT_NE(area4, nullptr);
+    for (Spawner* spawner : area4->GetComponentsInChildren<Spawner>()) engine::SceneObject::DestroyImmediate(spawner->Owner());
     Frames(1);
     areas->GetAllAreas();
     areas->UnlockArea(AreasManager::AreaType::area4);

@@ -225,21 +225,22 @@ TEST_F(EnemyControllerTest, PassiveCreatureWalksFromWaypointToWaypointAtSpeedOne
     EXPECT_GE(visited.size(), 2u);
 }
 
-TEST_F(EnemyControllerTest, SpawnerWithoutWaypointsLeavesTheGoalAndSaysSoOnce) {
+// A spawner asked for a waypoint before it has laid any out (as a mini-bot does before the spawner's start, or
+// a creature of a timed zone still counting down after a restart) lays its five out then and gives one.
+TEST_F(EnemyControllerTest, SpawnerWithoutWaypointsLaysThemOutWhenFirstAsked) {
     engine::LogCapture capture;
     BuildLevel({.waypoints = false});
-    EnemyController* c = Spawn(EnemyBehavior::Passive, {0, kGround, 0});
-    EXPECT_EQ(c->targetPosition, Vector3(0, 0, 0));
-    c->targetPosition = {0.5f, kGround, 0};  // already within reach: the creature asks every frame
-    Frames(5);
+    EnemyController* c = Spawn(EnemyBehavior::Passive, {3, kGround, 0});
+    c->targetPosition = {3.5f, kGround, 0};  // already within reach: the creature asks for the next one
     c->StartDelayedChangeState(EnemyState::Walking, 0);
     Frames(2);
-    EXPECT_EQ(c->targetPosition, Vector3(0.5f, kGround, 0));
-    const std::string error =
-        "Spawner Spawner has no waypoint to walk to; its creatures keep their current goal. Give the spawner its "
-        "waypoints.";
-    const std::vector<std::string> messages = capture->Messages();
-    EXPECT_EQ(std::count(messages.begin(), messages.end(), error), 1);
+    // Without a zone box every waypoint is the spawner's own point.
+    EXPECT_EQ(c->targetPosition, Vector3(0, kGround, 0));
+    ASSERT_EQ(spawner->destinations.size(), static_cast<std::size_t>(gameplay::Spawner::kDestinationCount));
+    for (const auto& destination : spawner->destinations)
+        EXPECT_EQ(destination.Get()->Name(), gameplay::Spawner::kDestinationName);
+    for (const std::string& message : capture->Messages())
+        EXPECT_EQ(message.find("has no waypoint"), std::string::npos) << message;
 }
 
 TEST_F(EnemyControllerTest, EscapingCreatureFleesOverTheMeshThenWalksOnceFree) {
