@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/design/enum_names.h"
 #include "core/design/level_requirement.h"
 #include "core/design/upgrade_property.h"
 #include "core/economy/resource_type.h"
@@ -42,6 +43,8 @@ struct RowOffer {
     bool atMax = false;
     // At the maximum level: the "MAX" text still turns white when `price` is covered (a price that exists).
     bool maxFollowsPrice = false;
+    // False for a row that shows a price but sells nothing: its press only refreshes.
+    bool sells = true;
 
     // The offer of a property priced by its own cost formula.
     static RowOffer Of(const UpgradeProperty& property);
@@ -100,6 +103,12 @@ protected:
     virtual void RefreshMenu() = 0;
     // Names the row in the log and in errors.
     virtual std::string RowName() const = 0;
+    // The name of a row type, or its number when the type has none.
+    template <typename E>
+    static std::string TypeText(E type) {
+        const std::string_view name = EnumName(type);
+        return name.empty() ? std::to_string(static_cast<int32_t>(type)) : std::string(name);
+    }
     // The log line of a completed press; none when empty.
     virtual std::string PressLog() const { return "Upgrade Player" + RowName(); }
 
