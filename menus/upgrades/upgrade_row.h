@@ -25,6 +25,7 @@
 #include "engine/core/object.h"
 #include "engine/core/scene_object.h"
 #include "engine/math/color.h"
+#include "engine/math/vector3.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -73,6 +74,7 @@ public:
 
     bool videoWatched = false;
     bool isAds = false;
+    engine::Vector3 originalButtonSize;  // not read
 
     // A cost as the whole amount that is shown and charged (half to even).
     static double WholePrice(double cost);
