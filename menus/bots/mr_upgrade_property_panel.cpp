@@ -83,9 +83,7 @@ void MRUpgradePropertyPanel::SetData(std::shared_ptr<MiniBotData> mrData) {
     FillLabels(*property);
     const std::string description = Description(type, Kind(), *property);
     if (engine::Text* text = Desc.Get(); text && !description.empty()) text->SetText(description);
-    RowOffer offer = RowOffer::Of(*property);
-    offer.sells = Sells(type);
-    CheckCost(offer);
+    if (const std::optional<RowOffer> offer = CurrentOffer()) CheckCost(*offer);
     if (DataFunctions::IsPropertyMaxLevel(*property) && Covered(property->resourceTypeNeeded, property->upgradeCost()))
         if (engine::Text* cost = CostText.Get()) cost->SetColor(engine::Color::White());
 }
