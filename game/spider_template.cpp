@@ -26,8 +26,9 @@ engine::SceneObject* BuildSpider() {
     auto* legs = root->AddComponent<engine::LegAnimator>();
     auto* steps = root->AddComponent<engine::AudioSource>();
 
-    // The ball that zones and creature attacks see; the spider's own casts only look at the ground layer.
-    AddSphere(*root, 0.6f, {0, 0.5f, 0}, true);
+    // The body that zones and creature attacks see, fitted to the worn skin when the skins start; the spider's
+    // own casts only look at the ground layer.
+    AddBox(*root, kBodySize, kBodyCenter, true);
 
     auto* controller = root->AddComponent<gameplay::NewSpiderController>();
     controller->GroundMask = gameplay::Layers::Mask(gameplay::Layers::Ground);

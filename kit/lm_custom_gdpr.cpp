@@ -1,6 +1,7 @@
 #include "kit/lm_custom_gdpr.h"
 
 #include "engine/core/scene_object.h"
+#include "engine/log/log.h"
 #include "kit/lm_gdpr_manager.h"
 #include "kit/lm_localisation_utils.h"
 #include "kit/lm_remote_config_table.h"
@@ -62,6 +63,8 @@ void LMCustomGDPR::ShowPopup() {
         Finish(status, true);
     });
     popup_->Show();
+    if (engine::Transform* accept = popup_->Panel()->GetTransform().Find("AcceptButton"))
+        engine::Log::Info("waiting for the consent answer: " + accept->Owner().Path());
     Manager().ShowGDPR();
 }
 

@@ -8,9 +8,11 @@
 // kCatchDelay, silk attached) -> released (left the sphere, cargo full) or completed (its reward makes it a
 // cocoon of the bot).
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/animation/animator.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/core/scene_object.h"
@@ -28,13 +30,19 @@ public:
     static constexpr float kReactionSeconds = 1.5f;
 
     uint32_t targetLayer = ~0u;
+    engine::Ref<engine::SceneObject> silkEffect;  // not read
     // Creatures being caught by this bot.
     std::vector<engine::Ref<engine::SceneObject>> targets;
+    engine::Ref<engine::Animator> animator;  // not read
     // Colliders found by the latest scan.
     std::vector<engine::Ref<engine::Collider>> colliders;
     int maxTargets = 1;
+    int maxParts = 0;  // not read: bots deploy no extra silk parts
+    std::string rangeSprite;  // not read
     float catchRange = 4;
     float rangeCoef = 1;
+    bool isChanging = false;      // not read
+    bool isRangeVisible = false;  // not read
 
     float ScanRadius() const { return catchRange * rangeCoef; }
     // Whether the creature's cargo weight fits the bot's free cargo.

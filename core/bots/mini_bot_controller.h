@@ -35,6 +35,7 @@ public:
     static constexpr float kHandOverDistance = 6.0f;
 
     bool canMove = false;
+    float currentSpeed = 10;  // not read: the agent's speed is the bot's
     engine::Ref<engine::SceneObject> targetPosition;  // marks the goal
     MinibotState currentState = MinibotState::Following;
     MiniBotType type = MiniBotType::Catcher;
@@ -44,6 +45,7 @@ public:
     int currentSpawnerIndex = 0;
     int currentAreaIndex = 0;
     std::vector<AreasManager::AreaProperty> availableArea;
+    bool isMoving = false;  // not read
     engine::Ref<engine::NavMeshAgent> navAgent;
 
     // Once, after creation: the agent, the goal marker, a first hunting ground; then the bot moves.

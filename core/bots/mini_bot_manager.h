@@ -45,8 +45,12 @@ public:
     std::string catcherPrefab;  // template names
     std::string deliverPrefab;
     engine::Ref<engine::SceneObject> mainZone;
+    engine::Ref<engine::SceneObject> market;  // not read
     std::vector<engine::Ref<engine::SceneObject>> catchers;
     std::vector<engine::Ref<engine::SceneObject>> Delivers;
+    int Catcherscount = 0;   // not read
+    int Deliversscount = 0;  // not read
+    engine::Ref<engine::SceneObject> DebugDest;  // not read
     std::vector<MiniEgg> miniEgg;
 
     // How many bots a kind lacks: its whole wanted count plus the granted ones, less the living ones.

@@ -37,4 +37,10 @@ void MiniBotSilkController::DestroyAllCargo() {
     RecycleAllCovers();
 }
 
+void MiniBotSilkController::ThreadsMoved() {
+    deployedSilksCount = DeployedCount(false, false);
+    deployedExtraSilksCount = DeployedCount(true, false);
+    deployedCargoSilkscount = DeployedCount(false, true);
+}
+
 }  // namespace gameplay

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "core/player/silk_weaver.h"
+#include "engine/animation/animator.h"
+#include "engine/core/object.h"
 
 namespace gameplay {
 
@@ -19,6 +21,15 @@ public:
     static constexpr std::string_view kTypeName = "MiniBotSilkController";
 
     MiniBotSilkController() : SilkWeaver(kTypeName) {}
+
+    // Threads of each kind out of their pools (bookkeeping).
+    int deployedSilksCount = 0;
+    int deployedExtraSilksCount = 0;
+    int deployedCargoSilkscount = 0;
+    // Kept with the bot's set-up; the bot does not read them.
+    int maxExtraSilkPart = 0;
+    float newSilkCooldown = 0.3f;
+    engine::Ref<engine::Animator> animator;
 
     void DeploySilkToTarget(engine::Transform& target, engine::Transform& effectPos);
     // Withdraws the creature's threads; nothing for a creature without any.
@@ -34,6 +45,9 @@ public:
     void RemoveAllCargo(std::vector<engine::Transform*> target, BaseBodys* baseBody);
     // Every cocoon and cocoon thread pooled, the cargo dropped, without unloading.
     void DestroyAllCargo();
+
+protected:
+    void ThreadsMoved() override;
 };
 
 }  // namespace gameplay

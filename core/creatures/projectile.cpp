@@ -13,11 +13,8 @@ void Projectile::OnStart() {
 
 void Projectile::OnTriggerEnter(engine::Collider& other) {
     if (Owner()->IsDestroyed()) return;
-    engine::SceneObject* object = other.Owner();
-    if (object->CompareTag(Tags::Player)) {
+    if (other.Owner()->CompareTag(Tags::Player)) {
         if (PlayerStates* player = PlayerStates::Instance()) player->TakeDamage(damage);
-        engine::SceneObject::Destroy(Owner());
-    } else if (!other.IsTrigger()) {
         engine::SceneObject::Destroy(Owner());
     }
 }

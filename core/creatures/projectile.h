@@ -1,7 +1,7 @@
 #pragma once
 // The shot of a Ranged creature: a trigger volume carried by its rigid body. The spider it touches takes its
-// damage and the shot is gone; so is a shot that meets anything solid (a wall, the floor) or that has flown
-// for kLifetimeSeconds without hitting anything. Other triggers (zones, creatures) are flown through.
+// damage and the shot is gone; everything else (walls, the floor, zones, creatures) is flown through, and a
+// shot that has flown for kLifetimeSeconds without touching the spider is gone too.
 #include <string_view>
 
 #include "engine/core/component.h"

@@ -15,7 +15,7 @@ enum class PopUpIAPType : int32_t {
     clawsExchange = 1,
     skipIt = 2,
     crystals = 3,
-    fragments = 4,
+    gemsExchange = 4,
     purpleFragmentExchange = 5,
     greenFragmentExchange = 6,
     blueFragmentExchange = 7,
@@ -26,7 +26,7 @@ template <>
 struct EnumNames<PopUpIAPType> {
     static constexpr std::array<std::string_view, 9> names = {
         "meatExchange",           "clawsExchange",         "skipIt",
-        "crystals",               "fragments",             "purpleFragmentExchange",
+        "crystals",               "gemsExchange",          "purpleFragmentExchange",
         "greenFragmentExchange",  "blueFragmentExchange",  "redFragmentExchange"};
 };
 

@@ -293,6 +293,7 @@ void SilkWeaver::RecycleSilk(engine::SceneObject* silk, bool isExtraSilk, bool i
     if (!pool.Contains(silk) || pool.IsFree(silk)) return;  // not a thread of this kind, or already idle
     pool.BackToPool(silk);
     silk->SetActive(false);
+    ThreadsMoved();
 }
 
 void SilkWeaver::RecycleCargoCover(engine::SceneObject* cover) {
@@ -347,7 +348,13 @@ Silk* SilkWeaver::RequestSilk(engine::Transform& target, int resolution, float g
         }
     }
     object->GetTransform().SetParent(&spinneret, true);
+    ThreadsMoved();
     return silk;
+}
+
+int SilkWeaver::DeployedCount(bool isExtraSilk, bool isCargoSilk) {
+    const Pool& pool = PoolOf(isExtraSilk, isCargoSilk);
+    return static_cast<int>(pool.Objects().size() - pool.FreeCount());
 }
 
 }  // namespace gameplay

@@ -93,6 +93,11 @@ protected:
     // `name` opens the weaver's log lines.
     explicit SilkWeaver(std::string_view name) : name_(name) {}
 
+    // Called after a thread left its pool or came back to it.
+    virtual void ThreadsMoved() {}
+    // The threads of a kind out of their pool.
+    int DeployedCount(bool isExtraSilk, bool isCargoSilk);
+
     // Pools the target's main and extra threads and forgets them.
     void WithdrawThreads(const engine::SceneObject* target);
     // Pools every main and extra thread and forgets them all.

@@ -3,11 +3,12 @@
 // engine starts with none). Objects of a pool that the end of a scene destroyed are dropped from it when it is
 // next searched.
 #include <cstdint>
-#include <map>
 #include <string>
 #include <vector>
 
 #include "core/pooling/pool.h"
+#include "core/pooling/pool_dict.h"
+#include "core/pooling/pool_item.h"
 #include "engine/core/engine.h"
 #include "engine/log/log.h"
 
@@ -16,37 +17,37 @@ namespace gameplay::ManagerPooling {
 template <typename T>
 class AbstactPoolManager {
 public:
-    static std::map<int32_t, Pool>& AllPools() { return engine::Engine::Current().Services().Get<Registry>().pools; }
+    static PoolDict& AllPools() { return engine::Engine::Current().Services().Get<Registry>().pools; }
 
     // Registers a pool of the listed objects under `id`; an id already registered keeps its first pool.
     static void PoolInstaller(int32_t id, const std::vector<engine::SceneObject*>& objects) {
-        std::map<int32_t, Pool>& pools = AllPools();
-        if (pools.count(id)) {
+        PoolDict& pools = AllPools();
+        if (pools.count(ePoolItem{id})) {
             engine::Log::Error("AbstactPoolManager: a pool is already installed under id " + std::to_string(id) +
                                "; the first one is kept.");
             return;
         }
-        pools.emplace(id, Pool(objects));
+        pools.emplace(ePoolItem{id}, Pool(objects));
     }
 
     // The pool under `id` hands out an object; an unknown id first gets a pool with `factory` and one object.
     // The item is not used.
     static engine::SceneObject* GetFromPool(int32_t id, const T& /*item*/, Pool::Factory factory) {
-        std::map<int32_t, Pool>& pools = AllPools();
-        auto pool = pools.find(id);
-        if (pool == pools.end()) pool = pools.emplace(id, Pool(std::move(factory), 1)).first;
+        PoolDict& pools = AllPools();
+        auto pool = pools.find(ePoolItem{id});
+        if (pool == pools.end()) pool = pools.emplace(ePoolItem{id}, Pool(std::move(factory), 1)).first;
         return pool->second.GetFromPool();
     }
 
     static void BackToPool(int32_t id, const engine::SceneObject* object) {
-        std::map<int32_t, Pool>& pools = AllPools();
-        auto pool = pools.find(id);
+        PoolDict& pools = AllPools();
+        auto pool = pools.find(ePoolItem{id});
         if (pool != pools.end()) pool->second.BackToPool(object);
     }
 
 private:
     struct Registry {
-        std::map<int32_t, Pool> pools;
+        PoolDict pools;
     };
 };
 

@@ -5,6 +5,13 @@
 #include "engine/log/log.h"
 
 namespace gameplay {
+namespace {
+
+engine::Ref<engine::SceneObject> KeyOf(const engine::SceneObject* object) {
+    return engine::Ref<engine::SceneObject>(const_cast<engine::SceneObject*>(object));
+}
+
+}  // namespace
 
 Pool::Pool(Factory factory, int32_t size) : func(std::move(factory)) {
     for (int32_t i = 0; i < size; ++i) CreateNewObject();
@@ -12,7 +19,14 @@ Pool::Pool(Factory factory, int32_t size) : func(std::move(factory)) {
 
 Pool::Pool(const std::vector<engine::SceneObject*>& objects) {
     for (engine::SceneObject* object : objects)
-        if (object && !Contains(object)) ObjectsInPool.push_back({object, true});
+        if (object) Enter(object);
+}
+
+bool Pool::Enter(engine::SceneObject* object) {
+    engine::Ref<engine::SceneObject> key(object);
+    if (!ObjectsInPool.emplace(key, ItemPool{key, true}).second) return false;
+    order_.push_back(key);
+    return true;
 }
 
 engine::SceneObject* Pool::CreateNewObject(const Factory& factory) {
@@ -23,61 +37,62 @@ engine::SceneObject* Pool::CreateNewObject(const Factory& factory) {
     }
     engine::SceneObject* object = make();
     if (!object) return nullptr;  // the factory reports its own failure
-    ObjectsInPool.push_back({object, true});
+    Enter(object);
     return object;
 }
 
 engine::SceneObject* Pool::GetFromPool(const Factory& factory) {
     DropDestroyed();
-    for (ItemPool& item : ObjectsInPool) {
+    for (const engine::Ref<engine::SceneObject>& key : order_) {
+        ItemPool& item = ObjectsInPool.at(key);
         if (!item.Free) continue;
         item.Free = false;
-        return item.ItemObject.Get();
+        return key.Get();
     }
     engine::SceneObject* object = CreateNewObject(factory);
-    if (object) ObjectsInPool.back().Free = false;
+    if (object) ObjectsInPool.at(engine::Ref<engine::SceneObject>(object)).Free = false;
     return object;
 }
 
 void Pool::BackToPool(const engine::SceneObject* object) {
     if (!object) return;
-    for (ItemPool& item : ObjectsInPool)
-        if (item.ItemObject.Get() == object) item.Free = true;
+    auto entry = ObjectsInPool.find(KeyOf(object));
+    if (entry != ObjectsInPool.end()) entry->second.Free = true;
 }
 
 bool Pool::Contains(const engine::SceneObject* object) const {
-    return object && std::any_of(ObjectsInPool.begin(), ObjectsInPool.end(),
-                                 [object](const ItemPool& item) { return item.ItemObject.Get() == object; });
+    return object && ObjectsInPool.count(KeyOf(object));
 }
 
 bool Pool::IsFree(const engine::SceneObject* object) const {
-    return object && std::any_of(ObjectsInPool.begin(), ObjectsInPool.end(), [object](const ItemPool& item) {
-        return item.Free && item.ItemObject.Get() == object;
-    });
+    if (!object) return false;
+    auto entry = ObjectsInPool.find(KeyOf(object));
+    return entry != ObjectsInPool.end() && entry->second.Free;
 }
 
 std::vector<engine::SceneObject*> Pool::FreeObjects() const {
     std::vector<engine::SceneObject*> objects;
-    for (const ItemPool& item : ObjectsInPool)
-        if (engine::SceneObject* object = item.ItemObject.Get(); object && item.Free) objects.push_back(object);
+    for (const engine::Ref<engine::SceneObject>& key : order_)
+        if (engine::SceneObject* object = key.Get(); object && IsFree(object)) objects.push_back(object);
     return objects;
 }
 
-std::size_t Pool::FreeCount() const {
-    return static_cast<std::size_t>(std::count_if(ObjectsInPool.begin(), ObjectsInPool.end(), [](const ItemPool& item) {
-        return item.Free && item.ItemObject.Get();
-    }));
-}
+std::size_t Pool::FreeCount() const { return FreeObjects().size(); }
 
 std::vector<engine::SceneObject*> Pool::Objects() const {
     std::vector<engine::SceneObject*> objects;
-    for (const ItemPool& item : ObjectsInPool)
-        if (engine::SceneObject* object = item.ItemObject.Get()) objects.push_back(object);
+    for (const engine::Ref<engine::SceneObject>& key : order_)
+        if (engine::SceneObject* object = key.Get(); object && ObjectsInPool.count(key)) objects.push_back(object);
     return objects;
 }
 
 void Pool::DropDestroyed() {
-    std::erase_if(ObjectsInPool, [](const ItemPool& item) { return !item.ItemObject.Get(); });
+    // Entries removed from ObjectsInPool by other code leave the order too.
+    std::erase_if(order_, [this](const engine::Ref<engine::SceneObject>& key) {
+        if (key.Get() && ObjectsInPool.count(key)) return false;
+        ObjectsInPool.erase(key);
+        return true;
+    });
 }
 
 }  // namespace gameplay

@@ -1,7 +1,7 @@
 #pragma once
 // A set of recycled scene objects of one kind. Every object the pool made or was given stays an entry of it,
-// in insertion order, marked free or in use; GetFromPool hands out the first free one and makes a new one only
-// when none is free. The pool never activates, deactivates or destroys anything: its owners do.
+// marked free or in use; GetFromPool hands out the first free one in the order the entries were made and makes
+// a new one only when none is free. The pool never activates, deactivates or destroys anything: its owners do.
 //
 // An object destroyed by other code is dropped from the pool the next time the pool is searched, so it is
 // never handed out. Giving back an object that is already free, or one the pool does not hold, changes
@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "core/pooling/item_pool.h"
+#include "core/pooling/objects_dict.h"
+#include "engine/core/object.h"
 #include "engine/core/scene_object.h"
 
 namespace gameplay {
@@ -25,8 +27,7 @@ public:
     // Wraps each object of the list as a free entry; the pool has no factory.
     explicit Pool(const std::vector<engine::SceneObject*>& objects);
 
-    // Entries in insertion order.
-    std::vector<ItemPool> ObjectsInPool;
+    ObjectsDict ObjectsInPool;
     Factory func;
 
     // Makes one object with the pool's factory (or `factory` when the pool has none) and enters it as free.
@@ -48,7 +49,12 @@ public:
     std::vector<engine::SceneObject*> Objects() const;
 
 private:
+    // Adds a free entry; false when the object is already one.
+    bool Enter(engine::SceneObject* object);
     void DropDestroyed();
+
+    // The keys of ObjectsInPool in the order they were entered.
+    std::vector<engine::Ref<engine::SceneObject>> order_;
 };
 
 }  // namespace gameplay

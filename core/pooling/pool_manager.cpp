@@ -51,9 +51,8 @@ engine::SceneObject* PoolManager::InstantiateObject(const std::string& prefab, e
 }
 
 const PoolDefinition* PoolManager::DefinitionOf(ePoolItem id) const {
-    for (const auto& [key, definition] : PoolItems)
-        if (key == id) return &definition;
-    return nullptr;
+    auto definition = PoolItems.find(id);
+    return definition == PoolItems.end() ? nullptr : &definition->second;
 }
 
 engine::SceneObject* PoolManager::SpawnObject(ePoolItem id) {
@@ -80,11 +79,6 @@ engine::SceneObject* PoolManager::SpawnObject(ePoolItem id) {
 void PoolManager::BackToPool(engine::SceneObject* object, ePoolItem id) {
     auto pool = AllPools.find(id);
     if (pool == AllPools.end() || !object) return;
-    if (!pool->second.Contains(object)) {
-        engine::Log::Warning("PoolManager: " + object->Name() + " is not an object of the pool of item " + IdText(id) +
-                             "; it is left as it is.");
-        return;
-    }
     object->SetActive(false);
     pool->second.BackToPool(object);
 }

@@ -2,19 +2,19 @@
 // The scene's keyed pool registry. Prebake builds one pool per definition under a fresh "PoolHolder" child of
 // the manager, each pool's objects under a "<template> Pool" child of the holder, made inactive. SpawnObject
 // hands out an active object of a kind, installing a pool of one for a kind that has a definition but no pool
-// yet; BackToPool deactivates an object of the kind's pool and marks it free.
+// yet; BackToPool deactivates the object given back for a kind that has a pool and marks it free there (an
+// object the pool does not hold is deactivated all the same and the pool stays as it is).
 //
-// Misuse is refused with an error and changes nothing: a kind installed twice keeps its first pool, a kind
-// without a definition spawns nothing, and an object given back to a pool that does not hold it stays as it is.
+// Misuse is refused with an error and changes nothing: a kind installed twice keeps its first pool and a kind
+// without a definition spawns nothing.
 #include <cstdint>
-#include <map>
 #include <string>
 #include <string_view>
-#include <utility>
-#include <vector>
 
 #include "core/pooling/pool.h"
+#include "core/pooling/pool_dict.h"
 #include "core/pooling/pool_item.h"
+#include "core/pooling/pool_item_definitions.h"
 #include "engine/core/object.h"
 #include "engine/core/scene_object.h"
 #include "library/singleton.h"
@@ -30,9 +30,8 @@ public:
 
     enum class SceneType : int32_t { OnceLoad = 0, DontDestroy = 1 };
 
-    // Definitions in the order they were entered.
-    std::vector<std::pair<ePoolItem, PoolDefinition>> PoolItems;
-    std::map<ePoolItem, Pool> AllPools;
+    PoolItemDefinitions PoolItems;
+    PoolDict AllPools;
     engine::Ref<engine::SceneObject> m_Holder;
     SceneType TypeLoad = SceneType::OnceLoad;
 

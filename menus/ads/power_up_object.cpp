@@ -1,5 +1,6 @@
 #include "menus/ads/power_up_object.h"
 
+#include "core/props/one_shot_effect.h"
 #include "core/world/layers.h"
 #include "engine/physics/collider.h"
 #include "engine/core/enabled_registry.h"
@@ -64,9 +65,7 @@ void PowerUpObject::Expire() {
     if (gone_) return;
     gone_ = true;
     gauge_ = {};  // ending now: it is not stopped from inside its own completion
-    engine::TemplateRegistry& templates = engine::Engine::Current().Templates();
-    if (templates.Has(ExplodePrefab))
-        templates.Instantiate(ExplodePrefab, GetTransform().Position(), engine::Quaternion::Identity());
+    OneShotEffect::Spawn(ExplodePrefab, GetTransform().Position());  // removed once it has played
     engine::SceneObject::Destroy(Owner());
 }
 

@@ -83,15 +83,7 @@ void MRUpgradePropertyPanel::SetData(std::shared_ptr<MiniBotData> mrData) {
     FillLabels(*property);
     const std::string description = Description(type, Kind(), *property);
     if (engine::Text* text = Desc.Get(); text && !description.empty()) text->SetText(description);
-    if (!Sells(type)) {
-        // Shown, never sold: no price mode, no video.
-        isAds = false;
-        videoWatched = false;
-        if (engine::Button* button = buttonUpgrade.Get()) button->SetInteractable(false);
-        if (engine::Text* cost = CostText.Get()) cost->SetColor(lockColor);
-        return;
-    }
-    CheckCost(*property);
+    if (const std::optional<RowOffer> offer = CurrentOffer()) CheckCost(*offer);
     if (DataFunctions::IsPropertyMaxLevel(*property) && Covered(property->resourceTypeNeeded, property->upgradeCost()))
         if (engine::Text* cost = CostText.Get()) cost->SetColor(engine::Color::White());
 }
@@ -102,9 +94,11 @@ std::shared_ptr<UpgradeProperty> MRUpgradePropertyPanel::SelectedProperty() {
 }
 
 std::optional<RowOffer> MRUpgradePropertyPanel::CurrentOffer() {
-    const std::shared_ptr<UpgradeProperty> property = SelectedProperty();
+    const std::shared_ptr<UpgradeProperty> property = _mrData ? Shown(type, _mrData->mrUpgradeData) : nullptr;
     if (!property) return std::nullopt;
-    return RowOffer::Of(*property);
+    RowOffer offer = RowOffer::Of(*property);
+    offer.sells = Sells(type);
+    return offer;
 }
 
 bool MRUpgradePropertyPanel::VideoAllowed() const { return Sells(type) && type != UpgradeType::Count; }
@@ -134,8 +128,7 @@ void MRUpgradePropertyPanel::RefreshMenu() {
 }
 
 std::string MRUpgradePropertyPanel::RowName() const {
-    const std::string_view name = EnumName(type);
-    return name.empty() ? std::to_string(static_cast<int32_t>(type)) : std::string(name);
+    return TypeText(type);
 }
 
 }  // namespace gameplay

@@ -37,6 +37,7 @@ public:
     engine::Ref<engine::SceneObject> iconRightStart;
     engine::Ref<engine::Image> bmIconLeft;
     engine::Ref<engine::Image> bmIconRight;
+    std::string lockStar;  // not read
     std::string unlockStar = "StarUnlocked";
     engine::Ref<engine::Text> stockMeat;
     engine::Ref<engine::Text> stockCrystal;

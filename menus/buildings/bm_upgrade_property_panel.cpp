@@ -131,8 +131,7 @@ void BMUpgradePropertyPanel::RefreshMenu() {
 }
 
 std::string BMUpgradePropertyPanel::RowName() const {
-    const std::string_view name = IsSold(type) ? EnumName(type) : std::string_view();
-    return name.empty() ? std::to_string(static_cast<int32_t>(type)) : std::string(name);
+    return TypeText(type);
 }
 
 }  // namespace gameplay

@@ -100,8 +100,7 @@ void FarmUpgradePropertyPanel::RefreshMenu() {
 }
 
 std::string FarmUpgradePropertyPanel::RowName() const {
-    const std::string_view name = EnumName(type);
-    return name.empty() ? std::to_string(static_cast<int32_t>(type)) : std::string(name);
+    return TypeText(type);
 }
 
 }  // namespace gameplay

@@ -3,7 +3,7 @@
 #include "core/player/player_skin.h"
 #include "engine/audio/haptics.h"
 #include "engine/ui/canvas_group.h"
-#include "library/halvex_tools.h"
+#include "library/punch_scale.h"
 #include "library/routine_host.h"
 #include "menus/interface/haptic_manager.h"
 
@@ -47,10 +47,9 @@ void ProfileSelection::onClick() {
     if (punch_) studio::RoutineHost::StopOne(punch_);
     SetUnitScale(m_ProfileBg);
     if (engine::SceneObject* bg = m_ProfileBg.Get()) {
-        const float up = 1 + kPunch;
         engine::Ref<engine::SceneObject> target(bg);
-        punch_ = studio::HalvexTools::Bounce(bg->GetTransform(), {up, up, up}, {1, 1, 1}, kPunchSeconds / 2,
-                                             kPunchSeconds / 2, 0, {}, [target] { SetUnitScale(target); });
+        punch_ = studio::PunchScale::Start(bg->GetTransform(), {kPunch, kPunch, kPunch}, kPunchSeconds, kPunchVibrato,
+                                           kPunchElasticity, [target] { SetUnitScale(target); });
     }
     PlayerSkin* skins = PlayerSkin::Instance();
     if (!skins) return;

@@ -20,6 +20,8 @@ public:
     static constexpr std::string_view kTypeName = "ProfileSelection";
     static constexpr float kPunch = 0.1f;
     static constexpr float kPunchSeconds = 0.2f;
+    static constexpr int kPunchVibrato = 10;
+    static constexpr float kPunchElasticity = 1.0f;
 
     engine::Ref<engine::Image> m_ProfileIcon;
     engine::Ref<engine::SceneObject> m_ProfileBg;

@@ -121,8 +121,7 @@ void PlayerUpgradePropertyPanel::RefreshMenu() {
 }
 
 std::string PlayerUpgradePropertyPanel::RowName() const {
-    const std::string_view name = EnumName(type);
-    return name.empty() ? std::to_string(static_cast<int32_t>(type)) : std::string(name);
+    return TypeText(type);
 }
 
 }  // namespace gameplay

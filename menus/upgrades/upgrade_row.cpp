@@ -221,7 +221,7 @@ void UpgradeRow::CompletePress() {
         return;
     }
     // Coverage is tested again now: another row may have spent the funds during the bounce.
-    if (!offer->atMax && (paidByVideo || Affordable(*offer))) {
+    if (offer->sells && !offer->atMax && (paidByVideo || Affordable(*offer))) {
         Pay(*offer);
         Buy();
     }

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "core/design/display_values.h"
+#include "core/design/enum_names.h"
 #include "core/design/level_requirement.h"
 #include "core/design/upgrade_property.h"
 #include "core/economy/resource_type.h"
@@ -25,6 +26,7 @@
 #include "engine/core/object.h"
 #include "engine/core/scene_object.h"
 #include "engine/math/color.h"
+#include "engine/math/vector3.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -43,6 +45,8 @@ struct RowOffer {
     bool atMax = false;
     // At the maximum level: the "MAX" text still turns white when `price` is covered (a price that exists).
     bool maxFollowsPrice = false;
+    // False for a row that shows a price but sells nothing: its press only refreshes.
+    bool sells = true;
 
     // The offer of a property priced by its own cost formula.
     static RowOffer Of(const UpgradeProperty& property);
@@ -71,6 +75,7 @@ public:
 
     bool videoWatched = false;
     bool isAds = false;
+    engine::Vector3 originalButtonSize;  // not read
 
     // A cost as the whole amount that is shown and charged (half to even).
     static double WholePrice(double cost);
@@ -101,6 +106,12 @@ protected:
     virtual void RefreshMenu() = 0;
     // Names the row in the log and in errors.
     virtual std::string RowName() const = 0;
+    // The name of a row type, or its number when the type has none.
+    template <typename E>
+    static std::string TypeText(E type) {
+        const std::string_view name = EnumName(type);
+        return name.empty() ? std::to_string(static_cast<int32_t>(type)) : std::string(name);
+    }
     // The log line of a completed press; none when empty.
     virtual std::string PressLog() const { return "Upgrade Player" + RowName(); }
 

@@ -8,6 +8,7 @@
 #include "core/player/player_skin.h"
 #include "core/world/layers.h"
 #include "engine/core/scene_query.h"
+#include "engine/physics/box_collider.h"
 #include "engine/ui/button.h"
 #include "engine/ui/click_dispatcher.h"
 #include "engine/ui/text.h"
@@ -98,6 +99,11 @@ TEST_F(ShopPlay, PacksTakenInTheShopAndTheSkinPickedSurviveARestart) {
     ASSERT_NE(body("Royal"), nullptr);
     EXPECT_TRUE(body("Royal")->Owner().ActiveSelf());
     EXPECT_FALSE(body("Classic")->Owner().ActiveSelf());
+    // The spider's body is the box the level gives the worn skin.
+    auto* box = spider->GetComponent<engine::BoxCollider>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->Size(), (engine::Vector3{1.3f, 0.8f, 1.5f}));
+    EXPECT_EQ(box->Center(), (engine::Vector3{0, 0.4f, 0}));
     EXPECT_EQ(Gems() - gems, 700);
 }
 

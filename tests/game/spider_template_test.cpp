@@ -9,7 +9,7 @@
 #include "engine/animation/leg_animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
-#include "engine/physics/sphere_collider.h"
+#include "engine/physics/box_collider.h"
 #include "tests/support/spider_fixture.h"
 
 using namespace studio;
@@ -37,9 +37,10 @@ TEST_F(SpiderTemplateTest, InstantiatesAPlayerThatStandsOnTheGround) {
     EXPECT_EQ(controller->Mecanim.Get(), spider->GetComponent<engine::Animator>());
     EXPECT_EQ(controller->ToAssignHelperVars.Get(), spider->GetComponent<engine::LegAnimator>());
     ASSERT_NE(spider->GetComponent<PlayerStates>(), nullptr);
-    auto* body = spider->GetComponent<engine::SphereCollider>();
+    auto* body = spider->GetComponent<engine::BoxCollider>();
     ASSERT_NE(body, nullptr);
     EXPECT_TRUE(body->IsTrigger());
+    EXPECT_EQ(body->Size(), game::kBodySize);
 
     Steps(20);
     EXPECT_TRUE(controller->isGrounded);

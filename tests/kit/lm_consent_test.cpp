@@ -99,6 +99,8 @@ TEST_P(ConsentOrder, AsksInTheRemoteOrderStoresOnlyGivenAnswersAndCompletesOnce)
     BuildKit();
     kittest::FramesUntil(Eng(), [&] { return LMUserConsent::IsComplete() || kittest::Clickable(kittest::kGdprAccept); }, 5.0);
     EXPECT_EQ(kittest::Clickable(kittest::kGdprAccept), c.popupShown);
+    // A popup says once which button answers it.
+    EXPECT_EQ(capture->Contains("waiting for the consent answer: " + std::string(kittest::kGdprAccept)), c.popupShown);
     if (c.player != Player::None) {
         ASSERT_TRUE(engine::ClickDispatcher::Click(c.player == Player::Accepts ? kittest::kGdprAccept : kittest::kGdprRefuse));
         EXPECT_FALSE(kittest::Clickable(kittest::kGdprAccept));  // the popup hides itself

@@ -102,7 +102,7 @@ TEST_F(MiniBotSilkControllerTest, ABaseWithoutDropPointsPutsTheCocoonsAwayWithOn
     EXPECT_EQ(Controller(bot)->currentState, MinibotState::Following);
 }
 
-TEST_F(MiniBotSilkControllerTest, WithdrawingFromACreatureWithoutAThreadChangesNothing) {
+TEST_F(MiniBotSilkControllerTest, WithdrawingFromACreatureWithoutAThreadChangesNothingAndTheThreadsOutAreCounted) {
     EnemyController* caught = SpawnAt(kBotAt + Vector3(1.5f, 0, 0));
     EnemyController* other = SpawnAt(kBotAt + Vector3(-6, 0, -6));
     Steps(1);
@@ -110,12 +110,17 @@ TEST_F(MiniBotSilkControllerTest, WithdrawingFromACreatureWithoutAThreadChangesN
     botSilk->CancelDeploy(other->GetTransform());
     EXPECT_EQ(botSilk->silkDictionary.size(), 1u);
     EXPECT_NE(botSilk->MainSilkOf(caught->GetTransform()), nullptr);
+    EXPECT_EQ(botSilk->deployedSilksCount, 1);
+    botSilk->CancelDeploy(caught->GetTransform());
+    EXPECT_EQ(botSilk->deployedSilksCount, 0);
 }
 
 TEST_F(MiniBotSilkControllerTest, DestroyingTheCargoPoolsEveryCocoonAndEmptiesTheBot) {
     Cargo(bot)->AddCargo(3);
     for (int i = 0; i < 3; ++i) botSilk->CreatCover();
+    EXPECT_EQ(botSilk->deployedCargoSilkscount, 3);
     botSilk->DestroyAllCargo();
+    EXPECT_EQ(botSilk->deployedCargoSilkscount, 0);
     EXPECT_TRUE(botSilk->cargoCovers.empty());
     EXPECT_TRUE(botSilk->cargoSilkDictionary.empty());
     EXPECT_FLOAT_EQ(Cargo(bot)->currentCargo, 0);

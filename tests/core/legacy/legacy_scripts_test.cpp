@@ -199,6 +199,13 @@ TEST_F(LegacyScripts, TheQuietScriptsRunInASceneAndTheCrashReporterOutlivesIt) {
     Eng().Assets().Add<LevelSetter>("LevelSetter", setter);
     Eng().Assets().Add<GameConfig>("GameConfig", std::make_shared<GameConfig>());
     EXPECT_EQ(LevelSetter::Instance()->BlockReferences.at(eBlocks::Hill), "HillBlock");
+    // The block references are stored as two lists and rebuilt from them.
+    setter->BlockReferences.OnBeforeSerialize();
+    EXPECT_EQ(setter->BlockReferences.keyData, std::vector<eBlocks>{eBlocks::Hill});
+    EXPECT_EQ(setter->BlockReferences.valueData, std::vector<std::string>{"HillBlock"});
+    setter->BlockReferences.valueData = {"SteepHill"};
+    setter->BlockReferences.OnAfterDeserialize();
+    EXPECT_EQ(setter->BlockReferences.at(eBlocks::Hill), "SteepHill");
     EXPECT_NE(GameConfig::Instance(), nullptr);
 }
 

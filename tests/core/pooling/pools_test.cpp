@@ -79,7 +79,7 @@ TEST_F(Pools, APoolWithoutAFactoryUsesTheGivenOneOrHandsOutNothingWithAnError) {
 TEST_F(Pools, ThePoolManagerPrebakesSpawnsActiveObjectsAndTakesBackOnlyItsOwn) {
     PoolManager* manager = nullptr;
     Build([&] { manager = SceneObject::Create("Pools")->AddComponent<PoolManager>(); });
-    manager->PoolItems.push_back({ePoolItem::Item, {"Coin", 3}});
+    manager->PoolItems[ePoolItem::Item] = {"Coin", 3};
     manager->Prebake();
     engine::Ref<SceneObject> holder = manager->m_Holder;
     ASSERT_NE(holder.Get(), nullptr);
@@ -98,11 +98,11 @@ TEST_F(Pools, ThePoolManagerPrebakesSpawnsActiveObjectsAndTakesBackOnlyItsOwn) {
 
     engine::LogCapture log;
     SceneObject* stranger = SceneObject::Create("stranger");
-    manager->BackToPool(stranger, ePoolItem::Item);
-    EXPECT_TRUE(stranger->ActiveSelf());
+    manager->BackToPool(stranger, ePoolItem::Item);  // not the pool's: deactivated, the pool unchanged
+    EXPECT_FALSE(stranger->ActiveSelf());
+    EXPECT_FALSE(manager->AllPools.at(ePoolItem::Item).Contains(stranger));
     manager->PoolInstaller("Coin", 2, ePoolItem::Item);  // twice: the first pool stays
     EXPECT_EQ(manager->AllPools.at(ePoolItem::Item).ObjectsInPool.size(), 3u);
-    EXPECT_EQ(log->Messages(engine::LogLevel::Warning).size(), 1u);
     EXPECT_EQ(log->Messages(engine::LogLevel::Error).size(), 1u);
 
     // A second prebake replaces the holder at once.
@@ -115,7 +115,7 @@ TEST_F(Pools, ThePoolManagerPrebakesSpawnsActiveObjectsAndTakesBackOnlyItsOwn) {
 TEST_F(Pools, SpawningAKindWithADefinitionButNoPoolInstallsAPoolOfOne) {
     PoolManager* manager = nullptr;
     Build([&] { manager = SceneObject::Create("Pools")->AddComponent<PoolManager>(); });
-    manager->PoolItems.push_back({ePoolItem::Item, {"Coin", 5}});
+    manager->PoolItems[ePoolItem::Item] = {"Coin", 5};
     SceneObject* coin = manager->SpawnObject(ePoolItem::Item);
     ASSERT_NE(coin, nullptr);
     EXPECT_TRUE(coin->ActiveInHierarchy());
@@ -127,9 +127,48 @@ TEST_F(Pools, SpawningAKindWithADefinitionButNoPoolInstallsAPoolOfOne) {
     EXPECT_EQ(manager->SpawnObject(ePoolItem::Item), nullptr);
     EXPECT_EQ(log->Messages(engine::LogLevel::Error).size(), 1u);
 
-    manager->PoolItems.push_back({ePoolItem::Item, {"NoSuchTemplate", 1}});
+    manager->PoolItems[ePoolItem::Item] = {"NoSuchTemplate", 1};
     EXPECT_EQ(manager->SpawnObject(ePoolItem::Item), nullptr);
     EXPECT_TRUE(log->Contains(PoolManager::kSceneReferenceError));
+}
+
+TEST_F(Pools, ThePoolManagersDictionariesStoreAndLoadThroughTheirLists) {
+    PoolManager* manager = nullptr;
+    Build([&] { manager = SceneObject::Create("Pools")->AddComponent<PoolManager>(); });
+    manager->PoolItems[ePoolItem::Item] = {"Coin", 2};
+    manager->Prebake();
+
+    manager->PoolItems.OnBeforeSerialize();
+    manager->AllPools.OnBeforeSerialize();
+    ASSERT_EQ(manager->AllPools.valueData.size(), 1u);
+    Pool& stored = manager->AllPools.valueData.front();
+    stored.ObjectsInPool.OnBeforeSerialize();
+    EXPECT_EQ(stored.ObjectsInPool.keyData.size(), 2u);
+
+    PoolItemDefinitions definitions;
+    definitions.keyData = manager->PoolItems.keyData;
+    definitions.valueData = manager->PoolItems.valueData;
+    definitions.OnAfterDeserialize();
+    ASSERT_EQ(definitions.count(ePoolItem::Item), 1u);
+    EXPECT_EQ(definitions.at(ePoolItem::Item).Prefab, "Coin");
+    EXPECT_EQ(definitions.at(ePoolItem::Item).Quantity, 2);
+
+    ObjectsDict entries;
+    entries.keyData = stored.ObjectsInPool.keyData;
+    entries.valueData = stored.ObjectsInPool.valueData;
+    entries.OnAfterDeserialize();
+    ASSERT_EQ(entries.size(), 2u);
+    for (const auto& [object, item] : entries) {
+        EXPECT_EQ(item.ItemObject, object);
+        EXPECT_TRUE(item.Free);
+    }
+
+    PoolDict pools;
+    pools.keyData = manager->AllPools.keyData;
+    pools.valueData = manager->AllPools.valueData;
+    pools.OnAfterDeserialize();
+    ASSERT_EQ(pools.count(ePoolItem::Item), 1u);
+    EXPECT_EQ(pools.at(ePoolItem::Item).FreeCount(), 2u);
 }
 
 struct Bead {};
@@ -145,7 +184,7 @@ TEST_F(Pools, TheStaticRegistryKeepsOnePoolPerIdAndFreesOnlyKnownObjects) {
     Registry::BackToPool(7, first);
     Registry::BackToPool(7, first);
     Registry::BackToPool(8, first);
-    EXPECT_EQ(Registry::AllPools().at(7).FreeCount(), 1u);
+    EXPECT_EQ(Registry::AllPools().at(ePoolItem{7}).FreeCount(), 1u);
     EXPECT_EQ(Registry::GetFromPool(7, Bead{}, Counting()), first);
 
     SceneObject* listed = SceneObject::Create("listed");

@@ -113,7 +113,7 @@ TEST_F(SceneProps, ABoxBurstsOnceDropsOnePickupAndReturnsThirtySecondsLater) {
     EXPECT_TRUE(engine::FindObjectsOfType<ObjectDistraction>().empty());  // the broken box is gone after 30 s
 }
 
-TEST_F(SceneProps, AProjectileHurtsTheSpiderAndEndsOnSolidContactOrAfterItsLifetime) {
+TEST_F(SceneProps, AProjectileHurtsTheSpiderAndFliesThroughEverythingElseUntilItsLifetime) {
     struct Case {
         const char* name;
         bool wall, zone, spider;
@@ -122,7 +122,7 @@ TEST_F(SceneProps, AProjectileHurtsTheSpiderAndEndsOnSolidContactOrAfterItsLifet
     };
     const std::vector<Case> cases = {
         {"flies through a trigger zone", false, true, false, 90, true},
-        {"ends at a wall", true, false, false, 90, false},
+        {"flies through a wall", true, false, false, 90, true},
         {"hits the spider", false, false, true, 90, false},
         {"still flying before its lifetime", false, false, false, 230, true},
         {"gone after its lifetime", false, false, false, 250, false},

@@ -1,9 +1,10 @@
 // The power-up pick-up on the ground: touched by the spider it opens its offer and goes, leaving nothing;
-// expired it leaves its effect where it lay; either way only its own tweens stop.
+// expired it leaves its effect where it lay, for as long as the effect plays; either way only its own tweens stop.
 #include <gtest/gtest.h>
 
 #include <memory>
 
+#include "core/props/one_shot_effect.h"
 #include "core/world/layers.h"
 #include "engine/core/scene_query.h"
 #include "engine/physics/physics_system.h"
@@ -71,7 +72,7 @@ TEST_F(PickUp, TouchedInItsLastMomentItStillOpensItsOfferAndLeavesNoEffect) {
     EXPECT_GT(other, 7.5f) << "another tween stopped with the pick-up";
 }
 
-TEST_F(PickUp, ExpiredItLeavesItsEffectWhereItLay) {
+TEST_F(PickUp, ExpiredItLeavesItsEffectWhereItLayUntilTheEffectHasPlayed) {
     engine::Ref<PowerUpObject> pickUp = Drop({3, -0.22f, 4});
     Seconds(7.2f);
     EXPECT_FALSE(pickUp.Get());
@@ -79,6 +80,8 @@ TEST_F(PickUp, ExpiredItLeavesItsEffectWhereItLay) {
     ASSERT_NE(effect, nullptr);
     EXPECT_EQ(effect->GetTransform().Position(), (engine::Vector3{3, -0.22f, 4}));
     EXPECT_FALSE(PopupShown());
+    Seconds(OneShotEffect::kLifetimeSeconds + 0.2f);
+    EXPECT_FALSE(EffectLeft());
 }
 
 }  // namespace

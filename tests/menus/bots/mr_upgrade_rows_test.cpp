@@ -97,7 +97,7 @@ TEST_F(MRUpgradeRows, DescribeEachKindsUpgradeFromItsCurrentToItsNextValue) {
     EXPECT_EQ(Row(MiniBotType::Deliver, MRUpgradeType::Count)->CostText->GetText(), "MAX");
 }
 
-TEST_F(MRUpgradeRows, RowsThatSellNothingOfferNoVideoAndNoEnabledButtonAndTheCountRowNoVideo) {
+TEST_F(MRUpgradeRows, RowsThatSellNothingShowTheirMaximumOfferNoVideoAndTheCountRowNoVideo) {
     testsupport::AddRewardedKit(Eng(), DataPath(), {});
     ASSERT_TRUE(testsupport::UntilRewardedReady([this] { Frames(1); }));
     m.game->GetGameData()->SetCurrentXPAmount(60);
@@ -117,11 +117,14 @@ TEST_F(MRUpgradeRows, RowsThatSellNothingOfferNoVideoAndNoEnabledButtonAndTheCou
     for (MRUpgradeType type : {MRUpgradeType::firerate, MRUpgradeType::push}) {
         SCOPED_TRACE(std::string(EnumName(type)));
         EXPECT_FALSE(Row(MiniBotType::Catcher, type)->buttonUpgrade->Interactable());
+        EXPECT_EQ(Row(MiniBotType::Catcher, type)->CostText->GetText(), "MAX");  // level 1 of 1
     }
     EXPECT_TRUE(Row(MiniBotType::Catcher, MRUpgradeType::Count)->buttonUpgrade->Interactable());
     const double meat = m.resources->AvailableAmount(ResourceType::Meat);
+    engine::LogCapture log;
     Row(MiniBotType::Catcher, MRUpgradeType::push)->Upgrade();
     Settle();
+    EXPECT_TRUE(log->Messages(engine::LogLevel::Error).empty());
     EXPECT_DOUBLE_EQ(m.resources->AvailableAmount(ResourceType::Meat), meat);
     EXPECT_EQ(Data(MiniBotType::Catcher)->mrUpgradeData.ExtraSilk->CurrentLevel(), 1);
 }

@@ -159,6 +159,17 @@ TEST_F(BlackMarketMenu, ARowBelowItsMarketLevelIsLockedAndShowsTheLevelItNeeds) 
     EXPECT_FALSE(Shown(row + "/Lock"));
 }
 
+TEST_F(BlackMarketMenu, ARowOfATypeItDoesNotSellNamesTheTypeInItsError) {
+    auto* row = engine::FindObject(kRows + "turboSpeed")->GetComponent<BMUpgradePropertyPanel>();
+    ASSERT_NE(row, nullptr);
+    for (const auto& [type, text] : {std::pair{BMUpgradeType::level, "level"}, std::pair{BMUpgradeType{42}, "42"}}) {
+        engine::LogCapture log;
+        row->type = type;
+        row->SetData(market);
+        EXPECT_TRUE(log->Contains(std::string("Unknown upgrade type: ") + text)) << text;
+    }
+}
+
 TEST_F(BlackMarketMenu, ARowFirstSoldAtThisLevelDescribesTheLevelBelowUntilItsFirstPurchase) {
     BMUpgradeProperty property;
     property.Title = "Fridge";

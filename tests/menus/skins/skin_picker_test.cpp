@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/player/player_skin.h"
 #include "engine/core/scene_object.h"
 #include "engine/ui/canvas_group.h"
@@ -87,9 +89,21 @@ TEST_F(SkinPicker, TappingAnUnlockedSkinWearsItAndRedrawsThePanel) {
     EXPECT_FALSE(Ticked(0));
     EXPECT_TRUE(Ticked(2));
     EXPECT_EQ(panel->m_MainProfileIcon.Get()->Sprite(), "Skin2");
-    // The worn skin again: applied again, nothing else moves.
+    // The worn skin again: applied again, nothing else moves but the punch, which swings the button out and
+    // back past its size, smaller each time, and ends at its size.
     ASSERT_TRUE(Tap(2));
     EXPECT_TRUE(Ticked(2));
+    float highest = 1;
+    float lowest = 1;
+    for (int frame = 0; frame < 20; ++frame) {
+        Frames(1, 0.005);
+        const float scale = profiles[2]->m_ProfileBg.Get()->GetTransform().LocalScale().x;
+        highest = std::max(highest, scale);
+        lowest = std::min(lowest, scale);
+    }
+    EXPECT_GT(highest, 1.05f);
+    EXPECT_LE(highest, 1.1f);
+    EXPECT_LT(lowest, 0.93f);  // elasticity 1: as far back as out, less the decay
     Frames(20, 0.02);
     EXPECT_EQ(profiles[2]->m_ProfileBg.Get()->GetTransform().LocalScale(), (engine::Vector3{1, 1, 1}));
 }
