@@ -63,8 +63,9 @@ public:
     // a line break. A last line left unterminated (by a crash) is closed first, so records never merge.
     bool AppendLine(std::string_view name, std::string_view line) const;
 
-    // Test seam: while set, every atomic write fails at `step` as if that system call had failed.
-    static void FailWritesAtForTesting(std::optional<AtomicWriteStep> step);
+    // Test seam: while set, every atomic write (only those of the file `onlyName`, when given) fails at `step` as
+    // if that system call had failed.
+    static void FailWritesAtForTesting(std::optional<AtomicWriteStep> step, std::string_view onlyName = {});
 
 private:
     // Renames or copies `name` to the first free "<name>.corrupt-<stamp>[-n]".

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/economy/data_manager.h"
+#include "core/economy/quest_claim_marks.h"
 #include "core/economy/resources_manager.h"
 #include "core/world/areas_manager.h"
 #include "engine/core/scene_query.h"
@@ -141,6 +142,7 @@ void QuestManager::ClaimReward() {
         Quest& quest = data.Quests[i];
         quest.RewardClaimed = true;
         quest.IsActive = false;
+        QuestClaimMarks::Mark(quest);  // any flush that carries the rewards carries the claim too
         GrantRewards(quest);
     }
     if (!claimable.empty()) SaveGame();
@@ -162,7 +164,7 @@ void QuestManager::GrantRewards(const Quest& quest) {
 }
 
 void QuestManager::SaveGame() {
-    // The claim and the wallet reach the disk together.
+    // The wallet and the claim's mark reach the disk together, then the save file with the claim.
     if (DataManager* data = DataManager::InstanceOrNull()) data->SaveAllDataToJson();
 }
 
