@@ -32,6 +32,15 @@ expect "a second instance on one folder says so and stops" 1 \
   "$(flock "$work/d/.lock" "$bin" --headless --seconds 1 --data-dir "$work/d" 2>"$work/err" >/dev/null; echo $?)" \
   "the data folder .* is in use: another instance of the game is using it"
 
+mkdir -p "$work/held/.lock"  # not a file: the folder's own lock holds all the same
+"$bin" --headless --seconds 1000000 --data-dir "$work/held" >/dev/null 2>&1 &
+first=$!
+for _ in $(seq 50); do [ -e "$work/held/preferences.json" ] && break; sleep 0.1; done
+rm -rf "$work/held/.lock"
+expect "a second instance is stopped whatever became of the lock file" 1 \
+  "$(run --headless --seconds 1 --data-dir "$work/held")" "is in use: another instance of the game is using it"
+kill "$first" 2>/dev/null; wait "$first" 2>/dev/null
+
 mkdir -p "$work/blocked" && mkdir "$work/blocked/preferences.json" "$work/blocked/data.json"
 expect "progress that cannot be saved ends with a non-zero status" 1 \
   "$(run --headless --seconds 1 --data-dir "$work/blocked")" "progress could not be saved in"
