@@ -177,6 +177,19 @@ bool FileStore::WriteTextAtomic(std::string_view name, std::string_view text) co
     return true;
 }
 
+std::string FileStore::WriteProblem(std::string_view name) const {
+    std::optional<std::filesystem::path> path = folder_.Resolve(name);
+    if (!path) return "it is not a plain file name in a folder";
+    std::filesystem::path where = folder_.Path();
+    std::error_code error;
+    while (!std::filesystem::exists(where, error) && where.has_relative_path()) where = where.parent_path();
+    const std::filesystem::path probe = TemporaryName(where / path->filename(), 0);
+    FileDescriptor fd(::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644));
+    if (!fd.Valid()) return "no file can be created in " + where.string() + ": " + Reason(errno);
+    ::unlink(probe.c_str());
+    return {};
+}
+
 bool FileStore::Exists(std::string_view name) const {
     std::optional<std::filesystem::path> path = folder_.Resolve(name);
     if (!path) return false;

@@ -21,6 +21,60 @@ bool NestsAtMost(std::string_view text, int maxDepth) {
     return true;
 }
 
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+std::string_view Trimmed(std::string_view text) {
+    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+}  // namespace
+
+std::optional<std::vector<std::string_view>> ObjectMembers(std::string_view text) {
+    text = Trimmed(text);
+    if (text.empty() || text.front() != '{') return std::nullopt;
+    std::vector<std::string_view> members;
+    std::size_t start = 1;
+    int depth = 0;
+    bool inString = false;
+    for (std::size_t i = 1; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') ++i;
+            else if (c == '"') inString = false;
+            continue;
+        }
+        if (c == '"') {
+            inString = true;
+        } else if (c == '{' || c == '[') {
+            ++depth;
+        } else if (depth > 0 && (c == '}' || c == ']')) {
+            --depth;
+        } else if (c == ']') {
+            return std::nullopt;
+        } else if (depth == 0 && (c == ',' || c == '}')) {
+            const std::string_view member = Trimmed(text.substr(start, i - start));
+            if (member.empty() && (c == ',' || !members.empty())) return std::nullopt;  // "{," or ",}"
+            if (!member.empty()) members.push_back(member);
+            if (c == '}') return i + 1 == text.size() ? std::optional(std::move(members)) : std::nullopt;
+            start = i + 1;
+        }
+    }
+    return std::nullopt;
+}
+
+std::string_view RawMemberKey(std::string_view member) {
+    if (member.empty() || member.front() != '"') return {};
+    for (std::size_t i = 1; i < member.size(); ++i) {
+        if (member[i] == '\\') ++i;
+        else if (member[i] == '"') return member.substr(1, i - 1);
+    }
+    return {};
+}
+
 std::optional<Json> ParseJson(std::string_view text) {
     if (!NestsAtMost(text, kMaxJsonDepth)) return std::nullopt;
     try {
