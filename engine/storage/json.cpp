@@ -2,26 +2,26 @@
 
 namespace engine {
 
-bool NestsAtMost(std::string_view text, int maxDepth) {
-    int depth = 0;
-    bool inString = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (inString) {
-            if (c == '\\') ++i;
-            else if (c == '"') inString = false;
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '[' || c == '{') {
-            if (++depth > maxDepth) return false;
-        } else if (c == ']' || c == '}') {
-            --depth;
-        }
-    }
-    return true;
-}
-
 namespace {
+
+// Walks a JSON text byte by byte and tells the bytes outside its strings from those inside (quotes included).
+class StringSkipper {
+public:
+    // Whether text[i] lies outside every string; steps `i` over an escaped byte inside one.
+    bool Outside(std::string_view text, std::size_t& i) {
+        const char c = text[i];
+        if (inString_) {
+            if (c == '\\') ++i;
+            else if (c == '"') inString_ = false;
+            return false;
+        }
+        inString_ = c == '"';
+        return !inString_;
+    }
+
+private:
+    bool inString_ = false;
+};
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
@@ -33,23 +33,32 @@ std::string_view Trimmed(std::string_view text) {
 
 }  // namespace
 
+bool NestsAtMost(std::string_view text, int maxDepth) {
+    int depth = 0;
+    StringSkipper strings;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (!strings.Outside(text, i)) continue;
+        const char c = text[i];
+        if (c == '[' || c == '{') {
+            if (++depth > maxDepth) return false;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return true;
+}
+
 std::optional<std::vector<std::string_view>> ObjectMembers(std::string_view text) {
     text = Trimmed(text);
     if (text.empty() || text.front() != '{') return std::nullopt;
     std::vector<std::string_view> members;
     std::size_t start = 1;
     int depth = 0;
-    bool inString = false;
+    StringSkipper strings;
     for (std::size_t i = 1; i < text.size(); ++i) {
+        if (!strings.Outside(text, i)) continue;
         const char c = text[i];
-        if (inString) {
-            if (c == '\\') ++i;
-            else if (c == '"') inString = false;
-            continue;
-        }
-        if (c == '"') {
-            inString = true;
-        } else if (c == '{' || c == '[') {
+        if (c == '{' || c == '[') {
             ++depth;
         } else if (depth > 0 && (c == '}' || c == ']')) {
             --depth;
