@@ -1,6 +1,10 @@
 // The quest chain on the shipped default level and its real interface: the quest menu, the window's complete
 // button, the reward popups, the toast and the mini panel, across restarts of the main scene from its save.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 
 #include <filesystem>
 #include <fstream>
@@ -179,6 +183,32 @@ TEST_F(QuestChain, AClaimWhoseSaveFileWasNotWrittenIsNotPaidAgainAtTheNextStart)
     EXPECT_TRUE(List()[0].RewardClaimed);
     const std::string prefs = engine::FileStore(engine::DataFolder(DataPath())).ReadText("preferences.json").value_or("");
     EXPECT_EQ(prefs.find(QuestClaimMarks::kKeyPrefix), std::string::npos);
+}
+
+// The same with a real kill: a child process claims, its save file write fails after the preferences were
+// renamed into place, and it is killed before it can save again.
+TEST_F(QuestChain, AGameKilledBetweenTheClaimsTwoWritesDoesNotPayTheQuestAgain) {
+    OpenMenu();
+    Deliver(ResourceType::Meat, 10);
+    DataManager::Instance()->SaveAllDataToJson();
+    const double meat = Wallet(ResourceType::Meat);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        engine::FileStore::FailWritesAtForTesting(engine::AtomicWriteStep::Rename, DataManager::saveFileName);
+        engine::ClickDispatcher::Click(QuestInterface::kCompletePath);
+        ::raise(SIGKILL);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+
+    ReopenPreferences();
+    Eng().Scenes().LoadSceneNow(kMainSceneIndex);
+    Frames(1);
+    EXPECT_DOUBLE_EQ(Wallet(ResourceType::Meat), meat + 50);
+    EXPECT_TRUE(List()[0].RewardClaimed);
+    Quests().ClaimReward();
+    EXPECT_DOUBLE_EQ(Wallet(ResourceType::Meat), meat + 50);
 }
 
 TEST_F(QuestChain, TheCompletionToastShowsOncePerKindAndOnlyWhereItCanBeSeen) {
