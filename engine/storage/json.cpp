@@ -4,24 +4,24 @@ namespace engine {
 
 namespace {
 
-// Walks a JSON text byte by byte and tells the bytes outside its strings from those inside (quotes included).
-class StringSkipper {
-public:
-    // Whether text[i] lies outside every string; steps `i` over an escaped byte inside one.
-    bool Outside(std::string_view text, std::size_t& i) {
+// Calls visit(i) for each byte text[i], from `from` on, that lies outside the text's strings (their quotes count
+// as inside), until visit returns false; returns whether it never did.
+template <typename Visit>
+bool EachByteOutsideStrings(std::string_view text, std::size_t from, Visit visit) {
+    bool inString = false;
+    for (std::size_t i = from; i < text.size(); ++i) {
         const char c = text[i];
-        if (inString_) {
+        if (inString) {
             if (c == '\\') ++i;
-            else if (c == '"') inString_ = false;
+            else if (c == '"') inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (!visit(i)) {
             return false;
         }
-        inString_ = c == '"';
-        return !inString_;
     }
-
-private:
-    bool inString_ = false;
-};
+    return true;
+}
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
@@ -35,44 +35,42 @@ std::string_view Trimmed(std::string_view text) {
 
 bool NestsAtMost(std::string_view text, int maxDepth) {
     int depth = 0;
-    StringSkipper strings;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (!strings.Outside(text, i)) continue;
+    return EachByteOutsideStrings(text, 0, [&](std::size_t i) {
         const char c = text[i];
-        if (c == '[' || c == '{') {
-            if (++depth > maxDepth) return false;
-        } else if (c == ']' || c == '}') {
-            --depth;
-        }
-    }
-    return true;
+        if (c == '[' || c == '{') return ++depth <= maxDepth;
+        if (c == ']' || c == '}') --depth;
+        return true;
+    });
 }
 
 std::optional<std::vector<std::string_view>> ObjectMembers(std::string_view text) {
     text = Trimmed(text);
     if (text.empty() || text.front() != '{') return std::nullopt;
     std::vector<std::string_view> members;
+    std::optional<std::vector<std::string_view>> whole;  // set at the closing brace of a well-formed object
     std::size_t start = 1;
     int depth = 0;
-    StringSkipper strings;
-    for (std::size_t i = 1; i < text.size(); ++i) {
-        if (!strings.Outside(text, i)) continue;
+    EachByteOutsideStrings(text, 1, [&](std::size_t i) {
         const char c = text[i];
         if (c == '{' || c == '[') {
             ++depth;
         } else if (depth > 0 && (c == '}' || c == ']')) {
             --depth;
         } else if (c == ']') {
-            return std::nullopt;
+            return false;
         } else if (depth == 0 && (c == ',' || c == '}')) {
             const std::string_view member = Trimmed(text.substr(start, i - start));
-            if (member.empty() && (c == ',' || !members.empty())) return std::nullopt;  // "{," or ",}"
+            if (member.empty() && (c == ',' || !members.empty())) return false;  // "{," or ",}"
             if (!member.empty()) members.push_back(member);
-            if (c == '}') return i + 1 == text.size() ? std::optional(std::move(members)) : std::nullopt;
+            if (c == '}') {
+                if (i + 1 == text.size()) whole = std::move(members);
+                return false;
+            }
             start = i + 1;
         }
-    }
-    return std::nullopt;
+        return true;
+    });
+    return whole;
 }
 
 std::string_view RawMemberKey(std::string_view member) {
