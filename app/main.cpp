@@ -111,6 +111,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "silkhunt: the data folder %s is in use: %s\n", dataDir.c_str(), lock.Problem().c_str());
         return 1;
     }
+    if (lock.GetState() == engine::DataFolderLock::State::Unavailable && engine::IsWritableFolder(folder)) {
+        std::fprintf(stderr, "silkhunt: the data folder %s cannot be locked for this game: %s\n", dataDir.c_str(),
+                     lock.Problem().c_str());
+        return 1;
+    }
     if (lock.GetState() == engine::DataFolderLock::State::Held) engine::FileStore(folder).RemoveStaleTemporaries();
     if (!engine::IsWritableFolder(folder))
         std::fprintf(stderr, "silkhunt: warning: the data folder %s is not writable; progress will not be saved\n",

@@ -1,6 +1,6 @@
 #pragma once
-// Shared by the fuzz targets: a scratch folder per fuzzing process (removed at exit), the input written as a
-// file in it, and a silent log (every input is damaged in some way; the lines would only slow the run).
+// Shared by the fuzz targets: a scratch folder per fuzzing process (removed at exit, in memory where the system
+// offers it), the input written as a file in it, and a silent log (every input is damaged in some way; the lines would only slow the run).
 #include <unistd.h>
 
 #include <cstdint>
@@ -19,10 +19,18 @@ public:
     void Write(engine::LogLevel, std::string_view) override {}
 };
 
+// A memory-backed folder where there is one: the readers under test flush every write to the disk, and there a
+// flush costs nothing, so each input stays cheap.
+inline std::filesystem::path Base() {
+    std::error_code error;
+    if (std::filesystem::is_directory("/dev/shm", error) && ::access("/dev/shm", W_OK | X_OK) == 0) return "/dev/shm";
+    return std::filesystem::temp_directory_path();
+}
+
 inline const std::filesystem::path& Scratch() {
     static const struct Folder {
         std::filesystem::path path;
-        Folder() : path(std::filesystem::temp_directory_path() / ("silk-fuzz-" + std::to_string(::getpid()))) {
+        Folder() : path(Base() / ("silk-fuzz-" + std::to_string(::getpid()))) {
             std::filesystem::create_directories(path);
             engine::Log::SetSink(std::make_shared<SilentSink>());
         }

@@ -105,7 +105,7 @@ std::string SceneSnapshot::TargetProblem(const std::filesystem::path& file, cons
     const std::filesystem::path relative = where.lexically_relative(data);
     if (!data.empty() && !relative.empty() && *relative.begin() != "..")
         return "it lies in the data folder, whose files it would replace";
-    return {};
+    return engine::FileStore{engine::DataFolder(folder)}.WriteProblem(file.filename().string());
 }
 
 bool SceneSnapshot::WriteTo(const std::filesystem::path& file) {

@@ -32,8 +32,8 @@ public:
     static bool WriteTo(const std::filesystem::path& file);
 
     // Why `file` must not receive a snapshot: it names no file, names something other than a regular file
-    // (a device, a folder, a link to one), or lies inside the data folder, whose files a snapshot would
-    // replace. Empty when the target is fine. Checked before a run, so that a bad target costs no play.
+    // (a device, a folder, a link to one), lies inside the data folder, whose files a snapshot would
+    // replace, or lies where no file can be created (tried with a temporary file). Empty when the target is fine. Checked before a run, so that a bad target costs no play.
     static std::string TargetProblem(const std::filesystem::path& file, const std::filesystem::path& dataFolder);
 };
 

@@ -27,17 +27,19 @@ int64_t MiniBotManager::MissingBots(float count, int64_t granted, size_t living)
     return missing > 0 ? static_cast<int64_t>(missing) : 0;
 }
 
-int32_t MiniBotManager::PackBots(IAPManager::IAP_Type type) {
-    switch (type) {
-        case IAPManager::IAP_Type::premiumOffer: return 10;
-        case IAPManager::IAP_Type::starterPack: return 3;
-        case IAPManager::IAP_Type::limitedPack: return 5;
-        default: return 0;
-    }
+int64_t MiniBotManager::GrantedCatchers() const {
+    return std::clamp<int64_t>(engine::Preferences::Current().GetInt(kGrantedCatchersKey, 0), 0, kMaxGrantedCatchers);
 }
 
-int64_t MiniBotManager::GrantedCatchers() const {
-    return std::max<int32_t>(engine::Preferences::Current().GetInt(kGrantedCatchersKey, 0), 0);
+void MiniBotManager::BoundGrantedCatchers() const {
+    engine::Preferences& prefs = engine::Preferences::Current();
+    const int32_t stored = prefs.GetInt(kGrantedCatchersKey, 0);
+    if (stored <= kMaxGrantedCatchers) return;
+    prefs.SetInt(kGrantedCatchersKey, static_cast<int32_t>(kMaxGrantedCatchers));
+    const std::string most = std::to_string(kMaxGrantedCatchers);
+    engine::Log::Info("MiniBotManager: the save holds " + std::to_string(stored) +
+                      " catcher bots granted by shop packs, more than the " + most + " they grant at most; " + most +
+                      " are kept.");
 }
 
 int64_t MiniBotManager::Missing(MiniBotType type) const {
@@ -67,6 +69,7 @@ void MiniBotManager::OnUpgradeLevelChanged(const UpgradeProperty& changed) {
 }
 
 void MiniBotManager::OnStart() {
+    BoundGrantedCatchers();
     GetData();
     Instantiate(SpawnPoint());
 }
@@ -124,8 +127,15 @@ engine::SceneObject* MiniBotManager::InstantiateBot(MiniBotType type, const engi
 void MiniBotManager::InstanciatePack(IAPManager::IAP_Type type) {
     const int32_t bots = PackBots(type);
     if (bots == 0) return;
+    const int64_t granted = std::min<int64_t>(bots, kMaxGrantedCatchers - GrantedCatchers());
+    if (granted < bots)
+        engine::Log::Info("MiniBotManager: the pack's " + std::to_string(bots) + " catcher bots would pass the " +
+                          std::to_string(kMaxGrantedCatchers) + " bots shop packs grant at most; " +
+                          (granted <= 0   ? std::string("none is granted.")
+                           : std::to_string(granted) + (granted == 1 ? " is granted." : " are granted.")));
+    if (granted <= 0) return;
     engine::Preferences& prefs = engine::Preferences::Current();
-    prefs.SetInt(kGrantedCatchersKey, static_cast<int32_t>(std::min<int64_t>(GrantedCatchers() + bots, INT32_MAX)));
+    prefs.SetInt(kGrantedCatchersKey, static_cast<int32_t>(GrantedCatchers() + granted));
     prefs.Save();  // a paid bot survives a crash right after the purchase
     GetData();
     const engine::Vector3 at = SpawnPoint();

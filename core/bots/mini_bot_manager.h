@@ -8,6 +8,10 @@
 // catchers, the bots granted by shop packs; a bot is created only while the kind's list is shorter than that.
 // Granted bots are kept in a preference key, flushed at once, and created again at every start. Bots are never
 // destroyed; a lowered count removes none.
+//
+// Packs can be taken again and again, but the game holds at most each pack's bots once (kMaxGrantedCatchers):
+// a pack that would pass that grants what is left (with an info line), and a save that holds more is brought
+// back to it at start (one info line).
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -29,6 +33,14 @@
 namespace gameplay {
 
 class UpgradeProperty;
+constexpr int32_t PackCatcherBots(IAPManager::IAP_Type type) {
+    switch (type) {
+        case IAPManager::IAP_Type::premiumOffer: return 10;
+        case IAPManager::IAP_Type::starterPack: return 3;
+        case IAPManager::IAP_Type::limitedPack: return 5;
+        default: return 0;
+    }
+}
 
 class MiniBotManager : public studio::HalvexSingleton::Singleton<MiniBotManager> {
 public:
@@ -56,7 +68,11 @@ public:
     // How many bots a kind lacks: its whole wanted count plus the granted ones, less the living ones.
     static int64_t MissingBots(float count, int64_t granted, size_t living);
     // Bots granted by packs for the pack kind: premiumOffer 10, starterPack 3, limitedPack 5, else 0.
-    static int32_t PackBots(IAPManager::IAP_Type type);
+    static constexpr int32_t PackBots(IAPManager::IAP_Type type) { return PackCatcherBots(type); }
+    // The most catcher bots shop packs grant: each pack's once.
+    static constexpr int64_t kMaxGrantedCatchers = PackCatcherBots(IAPManager::IAP_Type::premiumOffer) +
+                                                   PackCatcherBots(IAPManager::IAP_Type::starterPack) +
+                                                   PackCatcherBots(IAPManager::IAP_Type::limitedPack);
 
     // Reads the upgrade values into the two shared records.
     void GetData();
@@ -81,6 +97,8 @@ protected:
 private:
     // UpdateData for the kind whose upgrade changed level.
     void OnUpgradeLevelChanged(const UpgradeProperty& changed);
+    // Brings a granted count above kMaxGrantedCatchers back to it.
+    void BoundGrantedCatchers() const;
     engine::Routine CloseEgg(size_t index);
     std::vector<engine::Ref<engine::SceneObject>>& ListOf(MiniBotType type) {
         return type == MiniBotType::Catcher ? catchers : Delivers;

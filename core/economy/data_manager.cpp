@@ -4,6 +4,7 @@
 
 #include "core/design/design_assets.h"
 #include "core/design/record_kinds.h"
+#include "core/economy/quest_claim_marks.h"
 #include "engine/core/scene_query.h"
 #include "engine/log/log.h"
 #include "engine/storage/data_folder.h"
@@ -81,6 +82,11 @@ std::string DataManager::GetSaveFilePath() const {
 }
 
 void DataManager::LoadData() {
+    ReadSaveFile();
+    if (CurrentQuestData) QuestClaimMarks::ApplyTo(*CurrentQuestData);
+}
+
+void DataManager::ReadSaveFile() {
     ResolveAssets();
     const engine::FileStore store = SaveFolder();
     const std::string file(saveFileName);
@@ -162,7 +168,8 @@ std::string DataManager::SaveFileText() {
 }
 
 bool DataManager::SaveAllDataToJson() {
-    const bool flushed = engine::Preferences::Current().Save();
+    engine::Preferences& prefs = engine::Preferences::Current();
+    bool flushed = prefs.Save();
     const std::string text = SaveFileText();
     if (!SaveFolder().WriteTextAtomic(saveFileName, text)) {
         engine::Log::Error("Data not saved: " + std::string(saveFileName) +
@@ -170,6 +177,8 @@ bool DataManager::SaveAllDataToJson() {
         lastSaveFailed_ = true;
         return false;
     }
+    // The file now holds the claims: their marks in the preferences have done their work.
+    if (CurrentQuestData && QuestClaimMarks::DropSaved(*CurrentQuestData)) flushed = prefs.Save() && flushed;
     lastSaveFailed_ = !flushed;
     if (!flushed) return false;
     engine::Log::Info("Data Saved:" + GetSaveFilePath());

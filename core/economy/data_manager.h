@@ -8,7 +8,8 @@
 // restored fields. The file is rewritten whole, pretty-printed, by SaveAllDataToJson: on every pause or resume
 // notification and on quit and whenever the player enters a base or building zone, each time after flushing the
 // preference store, so that the live levels and amounts in the store agree with the file and a kill loses
-// nothing saved before it.
+// nothing saved before it. A quest claim paid by the first write and missed by a kill before the second is marked
+// in the store (QuestClaimMarks); the marks are dropped, with one more flush, once the file holds the claims.
 //
 // A write goes to a temporary file that is flushed and then renamed over the old one, so a failed write keeps
 // the previous file. A file that is not JSON is reported, kept aside under another name and the game starts
@@ -62,6 +63,7 @@ public:
     // The records last loaded or saved.
     DataContainer allData;
 
+    // Reads the save file, then the quest claims marked in the preference store (core/economy/quest_claim_marks.h).
     void LoadData();
     void LoadDefaultData();
     // Flushes the preference store (the live levels and amounts) and writes the file from the current assets;
@@ -82,6 +84,7 @@ protected:
     void OnApplicationQuit() override;
 
 private:
+    void ReadSaveFile();
     bool AssetsResolved() const;
     // Fills the unset asset fields (see above).
     void ResolveAssets();

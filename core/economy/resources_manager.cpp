@@ -32,15 +32,31 @@ void ResourcesManager::OnStart() {
         if (engine::Text* text = resources.front().associatedText.Get()) initTransform = text->Owner();
 }
 
-void ResourcesManager::LogSavedWallet() {
+namespace {
+
+// "NAME=AMOUNT" of a currency entry, the amount as its preference key holds it; empty without the key.
+std::string EntryText(const ResourcesTypes& entry) {
     const engine::Preferences& prefs = engine::Preferences::Current();
+    const std::string key = std::string(ResourcesTypes::kAmountKeyPrefix) + entry.name;
+    return prefs.HasKey(key) ? entry.name + "=" + prefs.GetString(key) : std::string{};
+}
+
+}  // namespace
+
+void ResourcesManager::LogSavedWallet() {
     std::string wallet;
     for (const auto& entry : Data().Ressources) {
-        if (!entry) continue;
-        const std::string key = std::string(ResourcesTypes::kAmountKeyPrefix) + entry->name;
-        if (prefs.HasKey(key)) wallet += (wallet.empty() ? "" : " ") + entry->name + "=" + prefs.GetString(key);
+        const std::string text = entry ? EntryText(*entry) : std::string{};
+        if (!text.empty()) wallet += (wallet.empty() ? "" : " ") + text;
     }
     engine::Log::Info("Wallet saved: " + wallet);
+}
+
+std::string ResourcesManager::WalletEntry(ResourceType type) {
+    const std::string_view name = EnumName(type);
+    for (const auto& entry : Data().Ressources)
+        if (entry && entry->name == name) return EntryText(*entry);
+    return {};
 }
 
 void ResourcesManager::AddResources(ResourceType type, double amount) {

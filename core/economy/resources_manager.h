@@ -56,6 +56,9 @@ public:
     bool AreRessourcesAvailable(ResourceType type, double amount);
     bool CheckMultipleRessourcesAvailable(const std::map<ResourceType, double>& amounts);
     double AvailableAmount(ResourceType type);
+    // "NAME=AMOUNT" of the currency as its preference key holds it (the form of the "Wallet saved: " line);
+    // empty when the key is missing.
+    std::string WalletEntry(ResourceType type);
     double MissingRessources(ResourceType type, double amount);
     std::string GetIcon(ResourceType type);
     void SetAmount(ResourceType type, double amount);

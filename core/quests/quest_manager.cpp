@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/economy/data_manager.h"
+#include "core/economy/quest_claim_marks.h"
 #include "core/economy/resources_manager.h"
 #include "core/flow/interface_feedback.h"
 #include "core/world/areas_manager.h"
@@ -116,6 +117,7 @@ void QuestManager::ClaimReward() {
         Quest& quest = data.Quests[i];
         quest.RewardClaimed = true;
         quest.IsActive = false;
+        QuestClaimMarks::Mark(quest);  // any flush that carries the rewards carries the claim too
         GrantRewards(quest);
     }
     if (!claimable.empty()) SaveGame();
@@ -137,7 +139,7 @@ void QuestManager::GrantRewards(const Quest& quest) {
 }
 
 void QuestManager::SaveGame() {
-    // The claim and the wallet reach the disk together.
+    // The wallet and the claim's mark reach the disk together, then the save file with the claim.
     if (DataManager* data = DataManager::InstanceOrNull()) data->SaveAllDataToJson();
 }
 

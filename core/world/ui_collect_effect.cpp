@@ -33,12 +33,19 @@ void UICollectEffect::GainAllStockAnimated(std::vector<StockManager::StockResour
         int64_t n = std::min(m, kMaxIcons);
         if (n < 2) n = 1;
 
+        Pay(entry.type, m, stockOwner);
         QuestManager::Instance()->UpdateQuest(QuestsTypes::CollectResources, m, {.resourceType = entry.type});
-
-        const int64_t q = m / n;
-        const int64_t r = m % n;
-        for (int64_t i = 0; i < n; ++i) LaunchIcon(entry, i == n - 1 ? q + r : q);
+        for (int64_t i = 0; i < n; ++i) LaunchIcon(entry);
     }
+}
+
+void UICollectEffect::Pay(ResourceType type, int64_t amount, StockREsourceSOwner owner) {
+    ResourcesManager* resources = ResourcesManager::InstanceOrNull();
+    if (!resources) return;
+    resources->AddResources(type, static_cast<double>(amount));
+    const std::string by = owner == StockREsourceSOwner::IsBot ? " by " + Owner()->Name() : std::string{};
+    engine::Log::Info("Delivery paid" + by + ": " + std::string(EnumName(type)) + " +" + std::to_string(amount) +
+                      " (" + resources->WalletEntry(type) + ")");
 }
 
 int64_t UICollectEffect::TakeFromStock(ResourceType type, int64_t amount, StockREsourceSOwner owner) {
@@ -63,17 +70,13 @@ int64_t UICollectEffect::TakeFromStock(ResourceType type, int64_t amount, StockR
     return std::max<int64_t>(taken, 0);
 }
 
-void UICollectEffect::LaunchIcon(const StockManager::StockResource& entry, int64_t share) {
+void UICollectEffect::LaunchIcon(const StockManager::StockResource& entry) {
     engine::RectTransform* area = container.Get();
     engine::SceneObject* icon =
         engine::Engine::Current().Templates().Instantiate(imagePrefab, area ? &area->GetTransform() : nullptr);
     engine::Random& random = engine::Random::Default();
-    Flight flight{nextFlightId_++, entry.type, share, {}, {}};
-    if (!icon) {
-        // Without an icon there is nothing to fly: the share goes straight into the wallet.
-        Credit(flight);
-        return;
-    }
+    Flight flight{nextFlightId_++, {}, {}};
+    if (!icon) return;  // nothing to fly
     flight.icon = icon;
     if (area) icon->GetTransform().SetParent(&area->GetTransform(), false);
     if (engine::Image* image = icon->GetComponent<engine::Image>()) {
@@ -104,7 +107,7 @@ void UICollectEffect::LaunchIcon(const StockManager::StockResource& entry, int64
 
     const uint64_t id = flight.id;
     flights_.push_back(flight);
-    // A hidden counter (a sequence hides it) runs no routine: the share is paid at once instead of never.
+    // A hidden counter (a sequence hides it) runs no routine: the icon lands at once.
     if (!Owner()->ActiveInHierarchy()) {
         Arrive(id);
         return;
@@ -140,22 +143,20 @@ void UICollectEffect::Arrive(uint64_t id) {
     if (it == flights_.end()) return;
     const Flight flight = *it;
     flights_.erase(it);
-    Credit(flight);
+    Land(flight);
 }
 
-void UICollectEffect::Credit(const Flight& flight) {
+void UICollectEffect::Land(const Flight& flight) {
     if (engine::SceneObject* icon = flight.icon.Get()) engine::SceneObject::Destroy(icon);
     if (engine::SceneObject* target = flight.burstTarget.Get()) engine::SceneObject::Destroy(target);
-    if (ResourcesManager* resources = ResourcesManager::InstanceOrNull())
-        resources->AddResources(flight.type, static_cast<double>(flight.share));
 }
 
 void UICollectEffect::OnDisable() {
-    // Routines end with the object; the shares they carried must not be lost with them.
+    // Routines end with the object: the icons they flew would stay where they are.
     if (Owner()->ActiveInHierarchy() && !Owner()->IsDestroyed()) return;
     std::vector<Flight> pending;
     pending.swap(flights_);
-    for (const Flight& flight : pending) Credit(flight);
+    for (const Flight& flight : pending) Land(flight);
 }
 
 }  // namespace gameplay

@@ -1,11 +1,13 @@
 #pragma once
 // The delivery of carried stock into the wallet: every carried currency bursts out of the HUD's stock area as a
-// few icons that fly into that currency's counter, each carrying a share of the amount.
+// few icons that fly into that currency's counter.
 //
-// The whole amount of a currency leaves the carried stock when its delivery starts, and each icon credits its
-// share to the wallet when it arrives, so that a second delivery started while icons fly finds nothing left to
-// deliver. Should the effect's object be switched off or destroyed while icons fly, the shares still in flight
-// are credited at once.
+// The whole amount of a currency leaves the carried stock and enters the wallet when its delivery starts (the
+// cargo is handed over), so that the save that follows the hand-over holds it and a second delivery started
+// while icons fly finds nothing left to deliver. The icons only animate; one info line per currency names what
+// was paid ("Delivery paid: Meat +4 (Meat=12)"; a mini-bot's names the bot after "paid by") and the wallet's
+// amount after it. Should the effect's object be switched off or destroyed while
+// icons fly, the icons go with it.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -61,17 +63,16 @@ protected:
 private:
     struct Flight {
         uint64_t id = 0;
-        ResourceType type = ResourceType::Gems;
-        int64_t share = 0;
         engine::Ref<engine::SceneObject> icon;
         engine::Ref<engine::SceneObject> burstTarget;
     };
 
     // Takes up to `amount` of the type out of the owner's carried stock; returns what was taken.
     int64_t TakeFromStock(ResourceType type, int64_t amount, StockREsourceSOwner owner);
-    void LaunchIcon(const StockManager::StockResource& entry, int64_t share);
+    void Pay(ResourceType type, int64_t amount, StockREsourceSOwner owner);
+    void LaunchIcon(const StockManager::StockResource& entry);
     void Arrive(uint64_t id);
-    void Credit(const Flight& flight);
+    static void Land(const Flight& flight);
 
     std::vector<Flight> flights_;
     uint64_t nextFlightId_ = 1;

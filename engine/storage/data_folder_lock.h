@@ -1,6 +1,10 @@
 #pragma once
 // Exclusive use of a data folder by one process: two games writing one folder would undo each other's saves.
-// The lock is an advisory lock on "<folder>/.lock", released by the system when the process ends in any way.
+// The lock is an advisory lock on the folder itself, released by the system when the process ends in any way.
+// Unlike a file in the folder, the folder cannot be replaced, removed or turned into a link by a cleaner while
+// the game runs without taking the game's files with it. The lock file "<folder>/.lock" of earlier versions is
+// locked as well where it can be, so that an earlier version running on the folder is seen too; what that file
+// is (a folder, a link, unreadable, gone) does not weaken the lock.
 #include <string>
 
 #include "engine/storage/data_folder.h"
@@ -24,7 +28,10 @@ public:
     const std::string& Problem() const { return problem_; }
 
 private:
-    int fd_ = -1;
+    void Release();
+
+    int folderFd_ = -1;
+    int fileFd_ = -1;
     State state_ = State::Unavailable;
     std::string problem_;
 };

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <mutex>
 #include <system_error>
 
 #include "engine/log/log.h"
@@ -18,10 +19,16 @@ namespace engine {
 namespace {
 
 std::atomic<int> injectedFailure{-1};
+std::mutex injectedNameLock;
+std::string injectedName;  // empty: every file
 
-// True (with errno set) when a test asked this step to fail.
-bool Injected(AtomicWriteStep step) {
+// True (with errno set) when a test asked this step of writing `name` to fail.
+bool Injected(AtomicWriteStep step, std::string_view name) {
     if (injectedFailure.load() != static_cast<int>(step)) return false;
+    {
+        const std::lock_guard<std::mutex> lock(injectedNameLock);
+        if (!injectedName.empty() && injectedName != name) return false;
+    }
     errno = EIO;
     return true;
 }
@@ -83,7 +90,11 @@ void SyncFolder(const std::filesystem::path& folder) {
 
 }  // namespace
 
-void FileStore::FailWritesAtForTesting(std::optional<AtomicWriteStep> step) {
+void FileStore::FailWritesAtForTesting(std::optional<AtomicWriteStep> step, std::string_view onlyName) {
+    {
+        const std::lock_guard<std::mutex> lock(injectedNameLock);
+        injectedName = onlyName;
+    }
     injectedFailure.store(step ? static_cast<int>(*step) : -1);
 }
 
@@ -144,7 +155,7 @@ bool FileStore::WriteTextAtomic(std::string_view name, std::string_view text) co
 
     // O_EXCL: the temporary file is always a new one of this write, never a stray entry or a link.
     int opened = -1;
-    for (int attempt = 0; attempt < 100 && opened < 0 && !Injected(AtomicWriteStep::Open); ++attempt) {
+    for (int attempt = 0; attempt < 100 && opened < 0 && !Injected(AtomicWriteStep::Open, name); ++attempt) {
         temp = TemporaryName(*path, attempt);
         opened = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
         if (opened < 0 && errno != EEXIST) break;
@@ -158,12 +169,25 @@ bool FileStore::WriteTextAtomic(std::string_view name, std::string_view text) co
         ::unlink(temp.c_str());
         return fail(step, error);
     };
-    if (Injected(AtomicWriteStep::Write) || !WriteAll(fd.Get(), text)) return failAndClean("write");
-    if (Injected(AtomicWriteStep::Sync) || ::fsync(fd.Get()) != 0 || !fd.Close()) return failAndClean("sync");
-    if (Injected(AtomicWriteStep::Rename) || ::rename(temp.c_str(), path->c_str()) != 0)
+    if (Injected(AtomicWriteStep::Write, name) || !WriteAll(fd.Get(), text)) return failAndClean("write");
+    if (Injected(AtomicWriteStep::Sync, name) || ::fsync(fd.Get()) != 0 || !fd.Close()) return failAndClean("sync");
+    if (Injected(AtomicWriteStep::Rename, name) || ::rename(temp.c_str(), path->c_str()) != 0)
         return failAndClean("rename");
     SyncFolder(folder_.Path());
     return true;
+}
+
+std::string FileStore::WriteProblem(std::string_view name) const {
+    std::optional<std::filesystem::path> path = folder_.Resolve(name);
+    if (!path) return "it is not a plain file name in a folder";
+    std::filesystem::path where = folder_.Path();
+    std::error_code error;
+    while (!std::filesystem::exists(where, error) && where.has_relative_path()) where = where.parent_path();
+    const std::filesystem::path probe = TemporaryName(where / path->filename(), 0);
+    FileDescriptor fd(::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644));
+    if (!fd.Valid()) return "no file can be created in " + where.string() + ": " + Reason(errno);
+    ::unlink(probe.c_str());
+    return {};
 }
 
 bool FileStore::Exists(std::string_view name) const {

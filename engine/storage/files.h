@@ -39,6 +39,11 @@ public:
     // Replaces the file atomically; creates the data folder if needed. On false the old file is intact.
     bool WriteTextAtomic(std::string_view name, std::string_view text) const;
 
+    // Why a file of that name could not be written now (the system's reason), or empty when it could: a
+    // temporary file is created and removed again in the folder, or in its nearest existing parent when the
+    // folder is still to be created.
+    std::string WriteProblem(std::string_view name) const;
+
     bool Exists(std::string_view name) const;
 
     // True when no file of that name remains (including when there was none).
@@ -63,8 +68,9 @@ public:
     // a line break. A last line left unterminated (by a crash) is closed first, so records never merge.
     bool AppendLine(std::string_view name, std::string_view line) const;
 
-    // Test seam: while set, every atomic write fails at `step` as if that system call had failed.
-    static void FailWritesAtForTesting(std::optional<AtomicWriteStep> step);
+    // Test seam: while set, every atomic write (only those of the file `onlyName`, when given) fails at `step` as
+    // if that system call had failed.
+    static void FailWritesAtForTesting(std::optional<AtomicWriteStep> step, std::string_view onlyName = {});
 
 private:
     // Renames or copies `name` to the first free "<name>.corrupt-<stamp>[-n]".

@@ -4,6 +4,9 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/log/log.h"
 #include "engine/storage/json.h"
@@ -68,14 +71,25 @@ void Preferences::Load() {
     if (read.status == FileStore::ReadResult::Status::Missing || read.status == FileStore::ReadResult::Status::Unreadable)
         return;
 
+    // The entries as JSON values; an entry the JSON reader refuses on its own (a number out of range, a key that
+    // is not UTF-8) is kept as nothing, so that it costs only itself.
+    std::vector<std::pair<std::string, std::optional<Json>>> entries;
     std::string problem;
-    std::optional<Json> json;
-    if (read.status == FileStore::ReadResult::Status::TooLarge)
+    if (read.status == FileStore::ReadResult::Status::TooLarge) {
         problem = "larger than " + std::to_string(kMaxFileBytes) + " bytes";
-    else if (!(json = ParseJson(read.text)))
+    } else if (std::optional<Json> json = ParseJson(read.text)) {
+        if (!json->is_object()) problem = "expected an object of entries";
+        else
+            for (auto& [key, entry] : json->items()) entries.emplace_back(key, std::move(entry));
+    } else if (std::optional<std::vector<std::string_view>> members = ObjectMembers(read.text)) {
+        for (std::string_view member : *members) {
+            std::optional<Json> one = ParseJson("{" + std::string(member) + "}");
+            if (one && one->size() == 1) entries.emplace_back(one->begin().key(), std::move(one->begin().value()));
+            else entries.emplace_back(std::string(RawMemberKey(member)), std::nullopt);
+        }
+    } else {
         problem = "it is not valid JSON";
-    else if (!json->is_object())
-        problem = "expected an object of entries";
+    }
     if (!problem.empty()) {
         const std::string intro = "Preferences: \"" + std::string(kFileName) + "\" is damaged (" + problem + ")";
         if (std::optional<std::string> setAside = files_.SetAside(kFileName))
@@ -87,7 +101,9 @@ void Preferences::Load() {
 
     // One bad entry costs only itself: the others are kept, and the original file is copied aside.
     std::size_t bad = 0;
-    for (const auto& [key, entry] : json->items()) {
+    for (const auto& [key, parsed] : entries) {
+        const Json empty;
+        const Json& entry = parsed ? *parsed : empty;
         const Json* type = entry.is_object() && entry.contains("t") ? &entry["t"] : nullptr;
         const Json* value = entry.is_object() && entry.contains("v") ? &entry["v"] : nullptr;
         std::optional<Value> decoded;

@@ -20,7 +20,14 @@ expect "an empty --data-dir is refused" 2 "$(run --headless --data-dir "")" "--d
 
 expect "a device as --dump target is refused before the run" 2 \
   "$(run --headless --seconds 1 --data-dir "$work/d" --dump /dev/null)" "is not a regular file"
-[ -e "$work/d" ] && { echo "FAILED: the refused run played (the data folder exists)"; failures=$((failures + 1)); }
+for target in /proc/silkhunt-dump.json /proc/self/status /proc/none/dump.json; do
+  expect "a --dump target $target where no file can be created is refused before the run" 2 \
+    "$(run --headless --seconds 1 --data-dir "$work/d" --dump "$target")" "no file can be created in /proc"
+done
+[ -e "$work/d" ] && { echo "FAILED: a refused run played (the data folder exists)"; failures=$((failures + 1)); }
+mkdir -p "$work/later" && "$bin" --headless --seconds 0 --data-dir "$work/d2" --dump "$work/later/new/d.json" \
+  >/dev/null 2>&1 && [ -s "$work/later/new/d.json" ] && [ -z "$(ls -A "$work/later/new" | grep -v '^d.json$')" ] ||
+  { echo "FAILED: a --dump target in a folder still to be created was not written alone"; failures=$((failures + 1)); }
 "$bin" --headless --seconds 1 --data-dir "$work/d" >/dev/null 2>&1
 cp "$work/d/preferences.json" "$work/prefs.before"
 expect "a --dump target in the data folder is refused" 2 \
@@ -31,6 +38,15 @@ cmp -s "$work/prefs.before" "$work/d/preferences.json" ||
 expect "a second instance on one folder says so and stops" 1 \
   "$(flock "$work/d/.lock" "$bin" --headless --seconds 1 --data-dir "$work/d" 2>"$work/err" >/dev/null; echo $?)" \
   "the data folder .* is in use: another instance of the game is using it"
+
+mkdir -p "$work/held/.lock"  # not a file: the folder's own lock holds all the same
+"$bin" --headless --seconds 1000000 --data-dir "$work/held" >/dev/null 2>&1 &
+first=$!
+for _ in $(seq 50); do [ -e "$work/held/preferences.json" ] && break; sleep 0.1; done
+rm -rf "$work/held/.lock"
+expect "a second instance is stopped whatever became of the lock file" 1 \
+  "$(run --headless --seconds 1 --data-dir "$work/held")" "is in use: another instance of the game is using it"
+kill "$first" 2>/dev/null; wait "$first" 2>/dev/null
 
 mkdir -p "$work/blocked" && mkdir "$work/blocked/preferences.json" "$work/blocked/data.json"
 expect "progress that cannot be saved ends with a non-zero status" 1 \

@@ -21,6 +21,7 @@
 #include "core/world/zone_trigger.h"
 #include "engine/core/scene_query.h"
 #include "engine/storage/json.h"
+#include "engine/storage/preferences.h"
 #include "game/autopilot.h"
 #include "game/runtime.h"
 #include "tests/support/main_scene_play.h"
@@ -89,6 +90,14 @@ TEST_F(DefaultLevelPlay, ACreatureIsCaughtWrappedCarriedHomeAndPaidIntoTheWallet
         engine::ParseJson(std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()));
     ASSERT_TRUE(saved.has_value());
     EXPECT_TRUE(saved->contains("ResourcesDataSerializable"));
+
+    // The hand-over pays the wallet and saves it: a kill a frame later finds the delivery on disk.
+    Frames(1);
+    const engine::Preferences onDisk{engine::DataFolder(DataPath())};
+    for (const auto& [type, amount] : drops) {
+        const std::string key = "resourceAmount" + std::string(EnumName(type));
+        EXPECT_DOUBLE_EQ(std::stod(onDisk.GetString(key, "0")), before.at(type) + amount) << key;
+    }
 
     // The delivery: the cocoon leaves, the stock flies into the wallet, exactly the creature's drops.
     ASSERT_TRUE(RunUntil([&] { return pilot_->Deliveries() >= 1; }, 30)) << "the delivery never ended";

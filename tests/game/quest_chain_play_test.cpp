@@ -1,6 +1,10 @@
 // The quest chain on the shipped default level and its real interface: the quest menu, the window's complete
 // button, the reward popups, the toast and the mini panel, across restarts of the main scene from its save.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 
 #include <filesystem>
 #include <fstream>
@@ -8,11 +12,13 @@
 #include <string>
 
 #include "core/economy/data_manager.h"
+#include "core/economy/quest_claim_marks.h"
 #include "core/economy/resources_manager.h"
 #include "core/world/areas_manager.h"
 #include "engine/ui/button.h"
 #include "engine/core/scene_query.h"
 #include "engine/log/log.h"
+#include "engine/storage/files.h"
 #include "engine/storage/json.h"
 #include "engine/ui/click_dispatcher.h"
 #include "engine/ui/rect_transform.h"
@@ -147,6 +153,62 @@ TEST_F(QuestChain, RewardsClaimedBeforeAQuitWithThePopupsStillUpAreKept) {
     OpenMenu();
     EXPECT_TRUE(List()[1].IsActive);
     EXPECT_EQ(Text(Menu("Title")), "Quick Legs");
+}
+
+// A kill between the claim's two writes (the wallet reached the disk, the save file did not) must not let the
+// next start pay the same quest again.
+TEST_F(QuestChain, AClaimWhoseSaveFileWasNotWrittenIsNotPaidAgainAtTheNextStart) {
+    OpenMenu();
+    Deliver(ResourceType::Meat, 10);
+    DataManager::Instance()->SaveAllDataToJson();  // the save file holds the quest complete, not claimed
+    const double meat = Wallet(ResourceType::Meat);
+    engine::FileStore::FailWritesAtForTesting(engine::AtomicWriteStep::Rename, DataManager::saveFileName);
+    ASSERT_TRUE(engine::ClickDispatcher::Click(QuestInterface::kCompletePath));
+    engine::FileStore::FailWritesAtForTesting(std::nullopt);
+
+    // The kill: the next start reads the files as they are.
+    ReopenPreferences();
+    Eng().Scenes().LoadSceneNow(kMainSceneIndex);
+    Frames(1);
+    EXPECT_DOUBLE_EQ(Wallet(ResourceType::Meat), meat + 50);
+    EXPECT_TRUE(List()[0].RewardClaimed);
+    EXPECT_FALSE(List()[0].IsActive);
+    Quests().ClaimReward();
+    EXPECT_DOUBLE_EQ(Wallet(ResourceType::Meat), meat + 50);
+    OpenMenu();
+    EXPECT_EQ(Text(Menu("Title")), "Quick Legs");
+
+    // Once a save file holds the claim, the preferences on disk keep nothing of it.
+    Restart();
+    EXPECT_TRUE(List()[0].RewardClaimed);
+    const std::string prefs = engine::FileStore(engine::DataFolder(DataPath())).ReadText("preferences.json").value_or("");
+    EXPECT_EQ(prefs.find(QuestClaimMarks::kKeyPrefix), std::string::npos);
+}
+
+// The same with a real kill: a child process claims, its save file write fails after the preferences were
+// renamed into place, and it is killed before it can save again.
+TEST_F(QuestChain, AGameKilledBetweenTheClaimsTwoWritesDoesNotPayTheQuestAgain) {
+    OpenMenu();
+    Deliver(ResourceType::Meat, 10);
+    DataManager::Instance()->SaveAllDataToJson();
+    const double meat = Wallet(ResourceType::Meat);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        engine::FileStore::FailWritesAtForTesting(engine::AtomicWriteStep::Rename, DataManager::saveFileName);
+        engine::ClickDispatcher::Click(QuestInterface::kCompletePath);
+        ::raise(SIGKILL);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+
+    ReopenPreferences();
+    Eng().Scenes().LoadSceneNow(kMainSceneIndex);
+    Frames(1);
+    EXPECT_DOUBLE_EQ(Wallet(ResourceType::Meat), meat + 50);
+    EXPECT_TRUE(List()[0].RewardClaimed);
+    Quests().ClaimReward();
+    EXPECT_DOUBLE_EQ(Wallet(ResourceType::Meat), meat + 50);
 }
 
 TEST_F(QuestChain, TheCompletionToastShowsOncePerKindAndOnlyWhereItCanBeSeen) {

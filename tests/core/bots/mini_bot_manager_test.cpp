@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -149,6 +150,34 @@ TEST_F(MiniBotManagerTest, GrantedBotsComeOnTopAreNotHatchedAgainByUpgradesAndCo
     BuildCatchLevel();
     MiniBotManager* restarted = StartManager(2, 0);
     EXPECT_EQ(restarted->catchers.size(), 7u) << "the paid bots were lost at the restart";
+}
+
+// Packs can be taken again and again; the game holds each pack's bots once at most, and a save that holds more
+// (from before the limit) is brought back to it.
+TEST_F(MiniBotManagerTest, PacksGrantBotsUpToTheLimitAndASaveHoldingMoreIsBroughtBackToIt) {
+    MiniBotManager* manager = StartManager(1, 0);
+    engine::LogCapture capture;
+    for (int i = 0; i < 3; ++i) manager->InstanciatePack(IAPManager::IAP_Type::premiumOffer);
+    EXPECT_EQ(manager->GrantedCatchers(), MiniBotManager::kMaxGrantedCatchers);
+    EXPECT_EQ(manager->catchers.size(), 1u + MiniBotManager::kMaxGrantedCatchers);
+    EXPECT_TRUE(capture->Contains("MiniBotManager: the pack's 10 catcher bots would pass the 18 bots shop packs "
+                                  "grant at most; 8 are granted."));
+    EXPECT_TRUE(capture->Contains("MiniBotManager: the pack's 10 catcher bots would pass the 18 bots shop packs "
+                                  "grant at most; none is granted."));
+
+    Prefs().SetInt(MiniBotManager::kGrantedCatchersKey, 1400);
+    Prefs().Save();
+    ReopenPreferences();
+    BuildCatchLevel();
+    engine::LogCapture restart;
+    MiniBotManager* restarted = StartManager(1, 0);
+    EXPECT_EQ(restarted->catchers.size(), 1u + MiniBotManager::kMaxGrantedCatchers);
+    EXPECT_EQ(Prefs().GetInt(MiniBotManager::kGrantedCatchersKey), MiniBotManager::kMaxGrantedCatchers);
+    const std::vector<std::string> lines = restart->Messages(engine::LogLevel::Info);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(),
+                         "MiniBotManager: the save holds 1400 catcher bots granted by shop packs, more than the 18 "
+                         "they grant at most; 18 are kept."),
+              1);
 }
 
 TEST_F(MiniBotManagerTest, WithoutEggsAHatchingLogsOneErrorAndTheBotStartsAtTheBase) {

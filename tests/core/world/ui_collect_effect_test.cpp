@@ -6,6 +6,7 @@
 
 #include "core/bots/mini_bot_properties.h"
 #include "engine/core/scene_query.h"
+#include "engine/log/log.h"
 #include "tests/support/delivery_scene.h"
 
 using namespace studio;
@@ -19,24 +20,29 @@ protected:
     void SetUp() override { BuildDelivery(); }
 };
 
-TEST_F(Delivery, EachIconCreditsItsShareAndTheLastOneTheRemainder) {
+TEST_F(Delivery, TheWholeAmountIsPaidAtTheHandOverAndTheIconsOnlyFly) {
     struct Case {
         ResourceType type;
         int64_t carried;
-        std::vector<double> shares;
+        size_t icons;
     };
     const std::vector<Case> cases = {
-        {ResourceType::Meat, 14, {2, 2, 2, 2, 2, 4}},
-        {ResourceType::Gems, 1, {1}},
-        {ResourceType::Teeth, 7, {1, 1, 1, 1, 1, 2}},
-        {ResourceType::whiteFragment, 2, {1, 1}},  // no counter: flies to the fragment button
+        {ResourceType::Meat, 14, 6},
+        {ResourceType::Gems, 1, 1},
+        {ResourceType::Teeth, 7, 6},
+        {ResourceType::whiteFragment, 2, 2},  // no counter: flies to the fragment button
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(std::string(EnumName(test.type)));
+        const double before = Wallet(test.type);
+        engine::LogCapture capture;
         stock->AddToStock(test.type, test.carried);
         stock->GainAllStock();
-        EXPECT_EQ(effect->FlightsInProgress(), test.shares.size());
-        EXPECT_EQ(Arrivals(test.type, 0.05 * 6 + 0.3 + 0.1), test.shares);
+        EXPECT_EQ(Wallet(test.type) - before, test.carried);
+        EXPECT_TRUE(capture->ContainsPrefix("Delivery paid: " + std::string(EnumName(test.type)) + " +" +
+                                            std::to_string(test.carried) + " ("));
+        EXPECT_EQ(effect->FlightsInProgress(), test.icons);
+        EXPECT_TRUE(Arrivals(test.type, 0.05 * 6 + 0.3 + 0.1).empty()) << "the landing icons pay nothing more";
         EXPECT_EQ(effect->FlightsInProgress(), 0u);
         EXPECT_EQ(engine::FindObject(kIconTemplate), nullptr);
         EXPECT_EQ(engine::FindObject(std::string(UICollectEffect::kBurstTargetName)), nullptr);
@@ -74,7 +80,7 @@ TEST_F(Delivery, AStockIsPaidOnceWhateverNumberOfDeliveriesStart) {
     EXPECT_EQ(CollectReports(), 3);
 }
 
-TEST_F(Delivery, SharesInFlightAreCreditedWhenTheEffectGoesAway) {
+TEST_F(Delivery, IconsInFlightGoWithTheEffect) {
     const double before = Wallet(ResourceType::Meat);
     stock->AddToStock(ResourceType::Meat, 14);
     stock->GainAllStock();
@@ -82,6 +88,7 @@ TEST_F(Delivery, SharesInFlightAreCreditedWhenTheEffectGoesAway) {
     effect->Owner()->SetActive(false);
     EXPECT_EQ(Wallet(ResourceType::Meat) - before, 14);
     EXPECT_EQ(effect->FlightsInProgress(), 0u);
+    EXPECT_EQ(engine::FindObject(kIconTemplate), nullptr);
 }
 
 // A sequence hides the stock counter; a delivery that starts meanwhile flies no icon and still pays it all.

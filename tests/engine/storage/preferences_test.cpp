@@ -122,8 +122,8 @@ TEST_F(PreferencesTest, DamagedFileIsSetAsideAndTheStoreStartsEmpty) {
         "",
         "{\"level\": {\"t\": \"i\", \"v\": 3}",
         "[1, 2]",
-        // Nested past any file of ours, then a key: must not exhaust the stack.
-        "{\"deep\": " + deep + ", \"level\": {\"t\": \"i\", \"v\": 3}}",
+        // Nested past any file of ours: must not exhaust the stack.
+        "[" + deep + ", {\"level\": {\"t\": \"i\", \"v\": 3}}]",
         // Larger than the store accepts.
         "{\"level\": {\"t\": \"s\", \"v\": \"" + std::string(Preferences::kMaxFileBytes, 'x') + "\"}}",
     };
@@ -148,29 +148,41 @@ TEST_F(PreferencesTest, DamagedFileIsSetAsideAndTheStoreStartsEmpty) {
 }
 
 TEST_F(PreferencesTest, BadEntryIsDroppedAndTheOthersAreKeptWithACopyOfTheFileAside) {
-    const char* badEntries[] = {
-        R"("level": 3)",
-        R"("level": {"t": "i"})",
-        R"("level": {"t": "x", "v": 3})",
-        R"("level": {"t": "i", "v": 1.5})",
-        R"("level": {"t": "i", "v": 3000000000})",
-        R"("level": {"t": "i", "v": "3"})",
-        R"("level": {"t": "f", "v": 1e300})",
-        R"("level": {"t": "f", "v": "loud"})",
-        R"("level": {"t": "s", "v": 7})",
+    struct Bad {
+        std::string entry;
+        std::string key = "level";
     };
-    for (const char* entry : badEntries) {
+    const Bad badEntries[] = {
+        {R"("level": 3)"},
+        {R"("level": {"t": "i"})"},
+        {R"("level": {"t": "x", "v": 3})"},
+        {R"("level": {"t": "i", "v": 1.5})"},
+        {R"("level": {"t": "i", "v": 3000000000})"},
+        {R"("level": {"t": "i", "v": "3"})"},
+        {R"("level": {"t": "f", "v": 1e300})"},
+        {R"("level": {"t": "f", "v": "loud"})"},
+        {R"("level": {"t": "s", "v": 7})"},
+        // Refused by the JSON reader itself, yet only the entry is lost.
+        {R"("level": {"t": "f", "v": 1e400})"},
+        {R"("level": {"t": "i", "v": -1e400})"},
+        {"\"level\": {\"t\": \"s\", \"v\": \"caf\xc3\"}"},
+        {"\"lev\xff" "el\": {\"t\": \"i\", \"v\": 3}", "lev\xff" "el"},
+        // Nested past any file of ours: must not exhaust the stack.
+        {"\"deep\": " + std::string(100000, '[') + std::string(100000, ']'), "deep"},
+    };
+    for (const Bad& bad : badEntries) {
+        const std::string entry = bad.entry.substr(0, 60);
         TempFolder temp;
-        const std::string text = std::string("{\"coins\": {\"t\": \"i\", \"v\": 120}, ") + entry +
+        const std::string text = std::string("{\"coins\": {\"t\": \"i\", \"v\": 120}, ") + bad.entry +
                                  ", \"name\": {\"t\": \"s\", \"v\": \"web\"}}";
         temp.Write("preferences.json", text);
         LogCapture capture;
         Preferences preferences(DataFolder(temp.Path()));
 
-        EXPECT_FALSE(preferences.HasKey("level")) << entry;
+        EXPECT_FALSE(preferences.HasKey(bad.key)) << entry;
         EXPECT_EQ(preferences.GetInt("coins"), 120) << entry;
         EXPECT_EQ(preferences.GetString("name"), "web") << entry;
-        EXPECT_TRUE(capture->Contains("Preferences: entry \"level\" is not {\"t\": \"i\", \"f\" or \"s\", \"v\": a "
+        EXPECT_TRUE(capture->Contains("Preferences: entry \"" + bad.key + "\" is not {\"t\": \"i\", \"f\" or \"s\", \"v\": a "
                                       "value of that type}; it was dropped"))
             << entry;
         // The file stays in place until the next save; its copy is kept aside.
@@ -187,7 +199,7 @@ TEST_F(PreferencesTest, BadEntryIsDroppedAndTheOthersAreKeptWithACopyOfTheFileAs
         EXPECT_EQ(temp.Read(names[1]), text);  // the copy outlives the replaced file
         Preferences reopened(DataFolder(temp.Path()));
         EXPECT_EQ(reopened.GetInt("coins"), 120) << entry;
-        EXPECT_FALSE(reopened.HasKey("level")) << entry;
+        EXPECT_FALSE(reopened.HasKey(bad.key)) << entry;
     }
 }
 
