@@ -76,6 +76,7 @@ void LocalisationUtils::GetLocalisationCode(std::function<void(const Location&)>
     request.url = base + (base.find('?') == std::string::npos ? "?" : "&") + Encoded(parameter) + "=" + Encoded(key);
     const double timeout = settings->Number("TimeoutSeconds", 5.0);
     request.timeoutSeconds = request.connectTimeoutSeconds = timeout > 0 ? timeout : 5.0;
+    request.redirectRule = engine::kSecureOrLoopback;
     const std::string shown = LMEndpointPolicy::Redacted(request.url);
     network->Http().Send(std::move(request), [callback, shown](const engine::HttpResponse& response) {
         if (!response.Succeeded()) {

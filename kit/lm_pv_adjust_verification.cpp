@@ -122,6 +122,7 @@ void LMPVAdjustVerification::Send(const std::string& eventToken, std::function<v
     engine::HttpRequest request;
     request.method = engine::HttpMethod::Post;
     request.url = url;
+    request.redirectRule = engine::kSecureOrLoopback;
     request.headers = headers_;
     request.body = std::move(body);
     network->Http().Send(std::move(request), [callback = std::move(requestCallback)](const engine::HttpResponse& r) {
