@@ -8,6 +8,7 @@
 
 #include "engine/log/log.h"
 #include "engine/net/network_system.h"
+#include "engine/text/escape.h"
 #include "engine/storage/json.h"
 #include "kit/lm_endpoint_policy.h"
 #include "kit/lm_settings_store.h"
@@ -40,7 +41,7 @@ std::string Encoded(std::string_view text) {
 }
 
 void Fail(const std::function<void(const Location&)>& callback, const std::string& what) {
-    engine::Log::Error("An error happened when trying to get country code : " + what);
+    engine::Log::Error("An error happened when trying to get country code : " + engine::EscapeControls(what));
     if (callback) callback(Location{});
 }
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/core/time.h"
 #include "engine/log/log.h"
 #include "engine/net/network_system.h"
+#include "engine/text/escape.h"
 #include "engine/services/attribution_service.h"
 #include "engine/storage/json.h"
 #include "kit/lm_analytics.h"
@@ -137,10 +138,10 @@ void LMPVAdjustVerification::Send(const std::string& eventToken, std::function<v
         if (r.status == engine::HttpStatus::HttpError && !r.body.empty()) {
             const std::string answer = EventIdPart(r.body);
             LMAnalytics::NewDesignEvent(LMAnalytics::CreateEventId({kEvent, "failure", message, answer}), 0);
-            engine::Log::Error("POST Request failed : " + r.error + ":" + answer);
+            engine::Log::Error("POST Request failed : " + engine::EscapeControls(r.error) + ":" + answer);
         } else {
             LMAnalytics::NewDesignEvent(LMAnalytics::CreateEventId({kEvent, "failure", message}), 0);
-            engine::Log::Error("POST Request failed : " + r.error);
+            engine::Log::Error("POST Request failed : " + engine::EscapeControls(r.error));
         }
     });
 }
