@@ -75,7 +75,14 @@ void LMAdjust::InitializeModule() {
             [this, alive = alive_](const engine::AttributionData& d) {
                 if (!*alive) return;
                 Log({"Attribution changed"});
-                const LMAttributionInfo info{d.network, d.adgroup, d.campaign, d.creative, d.trackerName, d.trackerToken};
+                const LMAttributionInfo info = LMAttributionInfo::Builder()
+                                                   .SetNetwork(d.network)
+                                                   .SetAdGroup(d.adgroup)
+                                                   .SetCampaign(d.campaign)
+                                                   .SetCreative(d.creative)
+                                                   .SetTrackerName(d.trackerName)
+                                                   .SetTrackerToken(d.trackerToken)
+                                                   .Build();
                 LMAnalytics::NewDesignEvent("NetworkAttribution:" + info.network, 0);
                 LMSingleton<LMMMPManager>::Instance()->Events().OnAttributionChanged.Raise(info);
             },

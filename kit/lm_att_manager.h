@@ -7,19 +7,31 @@
 
 namespace kit {
 
+// The tracking step's callback set adds Show: a request to show the platform's tracking prompt again.
+class LMATTCallbacks : public LMModuleCallbacks {
+public:
+    engine::Event<> Show;
+    void Clear() override {
+        LMModuleCallbacks::Clear();
+        Show.Clear();
+    }
+};
+
 class LMATTManager : public LMModule {
 public:
     static constexpr std::string_view kTypeName = "LMATTManager";
+
+    LMATTManager() : LMModule(std::make_unique<LMATTCallbacks>()) {}
 
     std::string EventName() const override { return "ATT"; }
     std::string RemoteConfigKey() const override { return "LMATT"; }
     std::string SettingsClassName() const override { return "LMATTManagerSettings"; }
     LMModule* Parent() const override;
+    LMATTCallbacks& Events() { return static_cast<LMATTCallbacks&>(Callbacks()); }
 
     // Whether tracking was authorised (set by the platform prompt module).
     bool isATTCompliant = true;
-    engine::Event<> Show;
-    // Raises Show; a failure is logged as critical.
+    // Raises the callbacks' Show; a failure is logged as critical.
     void ShowATT();
 
 protected:

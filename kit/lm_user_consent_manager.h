@@ -10,6 +10,8 @@ namespace kit {
 class LMUserConsentManager : public LMModule {
 public:
     static constexpr std::string_view kTypeName = "LMUserConsentManager";
+    static constexpr const char* RC_GDPR_BEFORE_ATT = "GdprBeforeAtt";
+    static constexpr const char* RC_GDPR_IF_ATT_REFUSED = "GdprIfAttRefused";
 
     std::string EventName() const override { return "UserConsent"; }
     std::string RemoteConfigKey() const override { return "LMUserConsent"; }
