@@ -172,6 +172,12 @@ TEST_F(Facades, AnMrecShowsFromTheShippedUnitReportsItsDisplayAndHides) {
     EXPECT_TRUE(Logged(R"("call":"show","format":"mrec","unit":"mrec-main","placement":"Menu")"));
     Frames(240);
     EXPECT_EQ(displayed, std::vector<bool>{true});
+    // Its impression is counted and reported as an MREC, never as an interstitial.
+    EXPECT_EQ(Prefs().GetInt("count_MREC"), 1);
+    EXPECT_FALSE(Prefs().HasKey("count_INT"));
+    EXPECT_EQ(Prefs().GetInt("nbInterstitial"), 0);
+    EXPECT_TRUE(Logged(R"("ad_format":"MREC")"));
+    EXPECT_FALSE(Logged(R"("ad_format":"INTER")"));
     LMMediation::ShowMrecWithId("mrec-main", "Shop", [&](bool ok) { displayed.push_back(ok); });
     LMMediation::HideMrec();
     EXPECT_TRUE(Logged(R"("call":"hide","format":"mrec","unit":"mrec-main")"));
