@@ -3,7 +3,7 @@
 // its own part completes at once. No watchdog.
 #include <string_view>
 
-#include "kit/lm_module.h"
+#include "kit/lm_module_abstract.h"
 
 namespace kit {
 
@@ -17,17 +17,15 @@ public:
     }
 };
 
-class LMATTManager : public LMModule {
+class LMATTManager : public LMModuleAbstract<LMATTManager, LMATTCallbacks> {
 public:
     static constexpr std::string_view kTypeName = "LMATTManager";
 
-    LMATTManager() : LMModule(std::make_unique<LMATTCallbacks>()) {}
 
     std::string EventName() const override { return "ATT"; }
     std::string RemoteConfigKey() const override { return "LMATT"; }
     std::string SettingsClassName() const override { return "LMATTManagerSettings"; }
     LMModule* Parent() const override;
-    LMATTCallbacks& Events() { return static_cast<LMATTCallbacks&>(Callbacks()); }
 
     // Whether tracking was authorised (set by the platform prompt module).
     bool isATTCompliant = true;

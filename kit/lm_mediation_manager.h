@@ -18,20 +18,18 @@
 
 #include "kit/lm_ad_unit.h"
 #include "kit/lm_mediation_callbacks.h"
-#include "kit/lm_module.h"
+#include "kit/lm_module_abstract.h"
 
 namespace kit {
 
-class LMMediationManager : public LMModule {
+class LMMediationManager : public LMModuleAbstract<LMMediationManager, LMMediationCallbacks> {
 public:
     static constexpr std::string_view kTypeName = "LMMediationManager";
-    LMMediationManager() : LMModule(std::make_unique<LMMediationCallbacks>()) {}
 
     std::string EventName() const override { return "Mediation"; }
     std::string RemoteConfigKey() const override { return "LMMediation"; }
     std::string SettingsClassName() const override { return "LMMediationSettings"; }
     LMModule* Parent() const override;
-    LMMediationCallbacks& Events() { return static_cast<LMMediationCallbacks&>(Callbacks()); }
 
     static constexpr const char* RC_APP_OPEN_FREQUENCY = "AppOpenFrequency";
     static constexpr const char* RC_APP_OPEN_COOL_DOWN = "AppOpenCoolDown";

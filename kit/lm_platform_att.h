@@ -5,11 +5,11 @@
 // watchdog.
 #include <string_view>
 
-#include "kit/lm_module.h"
+#include "kit/lm_module_abstract.h"
 
 namespace kit {
 
-class LMPlatformATT : public LMModule {
+class LMPlatformATT : public LMModuleAbstract<LMPlatformATT> {
 public:
     static constexpr std::string_view kTypeName = "LMPlatformATT";
 
