@@ -43,7 +43,7 @@ constexpr double kSecondsPerDay = 86400.0;
 // One measurement credits at most this much time away; longer absences count as this long.
 constexpr float kMaxCreditedSeconds = static_cast<float>(30 * kSecondsPerDay);
 // An answer is adopted only when it agrees with the present as the device knows it, within this much: the
-// time since the last answer adopted in this run on the monotonic clock, or else the device's clock. An
+// device's clock, or the last answer of this run plus the monotonic time since it. An
 // answer a day or a year ahead (a server or a link gone wrong) would credit its lead and turn every true
 // answer after it into one "before the reference point".
 constexpr double kAnswerToleranceSeconds = 5 * 60;
@@ -283,20 +283,23 @@ bool CoinsRewardInternet::IsImplausible(const engine::DateTime& answer) const {
     engine::Engine* current = engine::Engine::CurrentOrNull();
     if (!current) return false;
     const engine::Clock& clock = current->GetClock();
-    engine::DateTime expected;
-    std::string source;
+    const int64_t nowMillis = clock.UnixMillis();
+    const engine::DateTime device =
+        engine::DateTime::LocalFromUnixMilliseconds(nowMillis, clock.UtcOffsetSeconds(nowMillis / 1000));
+    auto close = [&answer](const engine::DateTime& present) {
+        return std::abs(answer.SecondsSince(present)) <= kAnswerToleranceSeconds;
+    };
+    // Either view will do: the device's clock may have been set by hand, and the monotonic clock stands still
+    // while the device sleeps; an answer that neither confirms is not the present.
+    std::string views = "the device clock says " + FormatAnswer(device);
+    if (close(device)) return false;
     if (anchor_) {
-        expected = anchor_->answer.AddSeconds(clock.Seconds() - anchor_->monotonicSeconds);
-        source = "the time since the last answer";
-    } else {
-        const int64_t nowMillis = clock.UnixMillis();
-        expected = engine::DateTime::LocalFromUnixMilliseconds(nowMillis, clock.UtcOffsetSeconds(nowMillis / 1000));
-        source = "the device clock";
+        const engine::DateTime sinceAnswer = anchor_->answer.AddSeconds(clock.Seconds() - anchor_->monotonicSeconds);
+        if (close(sinceAnswer)) return false;
+        views += ", the time since the last answer " + FormatAnswer(sinceAnswer);
     }
-    if (std::abs(answer.SecondsSince(expected)) <= kAnswerToleranceSeconds) return false;
-    engine::Log::Warning("CoinsRewardInternet: the time service answered " + FormatAnswer(answer) + ", but " +
-                         source + " says " + FormatAnswer(expected) + " (more than " +
-                         std::to_string(static_cast<int>(kAnswerToleranceSeconds)) +
+    engine::Log::Warning("CoinsRewardInternet: the time service answered " + FormatAnswer(answer) + ", but " + views +
+                         " (more than " + std::to_string(static_cast<int>(kAnswerToleranceSeconds)) +
                          " s apart); the answer was ignored.");
     return true;
 }

@@ -17,8 +17,8 @@
 // once.
 //
 // Answers are texts "dd/MM/yyyy-HH:mm:ss". A failed request (warned with its reason), an answer that does
-// not parse, or an answer more than five minutes away from the present as the device knows it (the last
-// answer of this run plus the monotonic time since it; before any, the device clock) changes nothing. An
+// not parse, or an answer more than five minutes away from the present as the device knows it (both its
+// clock and the last answer of this run plus the monotonic time since it) changes nothing. An
 // answer earlier than the stored reference point credits nothing and becomes the new reference point. When
 // the reference point that follows a measurement cannot be fetched, the measurement's own answer becomes the
 // reference point, so the same time away is never credited twice. Redirects of the service are followed only

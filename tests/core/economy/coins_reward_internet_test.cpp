@@ -70,6 +70,15 @@ protected:
     // The device's clock when the player (re)starts the game.
     void DeviceAt(const std::string& when) { testsupport::SetDeviceClock(Eng(), when); }
 
+    // The next launch, at `when` on both the device and the service, to its end.
+    void RelaunchAt(const std::string& when) {
+        server_.Answer(when);
+        DeviceAt(when);
+        ReopenPreferences();
+        Launch();
+        Settle();
+    }
+
     std::string PreferencesFile() const {
         std::ifstream in(DataPath() / engine::Preferences::kFileName);
         std::stringstream text;
@@ -252,18 +261,14 @@ TEST_F(CoinsRewardInternetTest, AnAnswerBeforeAReferencePointAheadReAnchorsIt) {
     EXPECT_TRUE(capture->Contains("CoinsRewardInternet: the time service answered 07/03/2024-20:00:00, before the "
                                   "reference point 07/03/2025-20:00:00; the reference point is set anew."));
 
-    server_.Answer("07/03/2024-21:00:00");
-    DeviceAt("07/03/2024-21:00:00");
-    ReopenPreferences();
-    Launch();
-    Settle();
+    RelaunchAt("07/03/2024-21:00:00");
     EXPECT_EQ(credits_, 1);
     EXPECT_EQ(Prefs().GetFloat("TimeSincePaused"), 3600.0f);
 }
 
-// Within one run the present is the last answer plus the monotonic time since it, whatever the device's clock
-// is set to meanwhile.
-TEST_F(CoinsRewardInternetTest, WithinARunAnswersAreHeldToTheTimeSinceTheLastOne) {
+// Within one run the last answer plus the monotonic time since it also tells the present: a true answer is
+// taken while the device's clock is set a day ahead, an answer that agrees with neither view is not.
+TEST_F(CoinsRewardInternetTest, WithinARunTheTimeSinceTheLastAnswerAlsoTellsThePresent) {
     SeedReference("07/03/2024-18:00:00", "07/03/2024-18:00:00", 0);
     server_.Answer({Reply{"07/03/2024-20:00:00"}, Reply{"07/03/2024-20:00:00"}});
     DeviceAt("07/03/2024-20:00:00");
@@ -271,9 +276,9 @@ TEST_F(CoinsRewardInternetTest, WithinARunAnswersAreHeldToTheTimeSinceTheLastOne
     Settle();
     ASSERT_EQ(credits_, 1);
 
-    Frames(60, 1.0);              // a minute played
-    DeviceAt("08/03/2024-20:01:00");  // and the device's clock moved a day ahead meanwhile
-    server_.Answer("08/03/2024-20:01:00");
+    Frames(60, 1.0);                  // a minute played
+    DeviceAt("08/03/2024-20:01:00");  // and the device's clock set a day ahead meanwhile
+    server_.Answer("09/03/2024-20:01:00");
     Eng().NotifyFocus(true);
     Settle();
     EXPECT_EQ(credits_, 1);
@@ -375,11 +380,7 @@ TEST_F(CoinsRewardInternetTest, FailedReferenceAfterMeasurementFallsBackToTheMea
     EXPECT_EQ(Prefs().GetFloat("TimeSincePaused"), 7200.0f);
     EXPECT_EQ(Prefs().GetString("currentDate"), "07/03/2024-20:00:00");
 
-    server_.Answer("07/03/2024-21:00:00");
-    DeviceAt("07/03/2024-21:00:00");
-    ReopenPreferences();
-    Launch();
-    Settle();
+    RelaunchAt("07/03/2024-21:00:00");
     EXPECT_EQ(credits_, 1);
     EXPECT_EQ(Prefs().GetFloat("TimeSincePaused"), 3600.0f);
 }
