@@ -86,6 +86,8 @@ void LMAdUnit::Shown(engine::AdShowOutcome outcome) {
     callback_ = nullptr;
     if (kind_ == LMAdType::Interstitial && outcome != engine::AdShowOutcome::Failed)
         if (LMMediationManager* manager = LMSingleton<LMMediationManager>::Find()) manager->NoteInterstitialClosed();
+    if (kind_ == LMAdType::AppOpen)
+        if (LMMediationManager* manager = LMSingleton<LMMediationManager>::Find()) manager->Events().OnAppOpenClosed.Raise();
     Load();
     if (!callback) return;
     if (kind_ != LMAdType::Rewarded) {

@@ -54,9 +54,9 @@ void LMAdjust::OnAwake() {
 
 void LMAdjust::RefreshRevenueValues() {
     LMRemoteConfigTable& table = LMRemoteConfigTable::Current();
-    aggregation_.frequency = table.GetIntValue(RC_REV_EVENT_FREQ);
-    aggregation_.multiplier = table.GetDoubleValue(RC_REV_AMOUNT_MULT);
-    aggregation_.incrementer = table.GetDoubleValue(RC_REV_AMOUNT_INCR);
+    aggregation_.revenueEventFrequency = table.GetIntValue(RC_REV_EVENT_FREQ);
+    aggregation_.revenueAmountMultiplier = table.GetDoubleValue(RC_REV_AMOUNT_MULT);
+    aggregation_.revenueAmountIncrementer = table.GetDoubleValue(RC_REV_AMOUNT_INCR);
 }
 
 void LMAdjust::InitializeModule() {
@@ -75,7 +75,14 @@ void LMAdjust::InitializeModule() {
             [this, alive = alive_](const engine::AttributionData& d) {
                 if (!*alive) return;
                 Log({"Attribution changed"});
-                const LMAttributionInfo info{d.network, d.adgroup, d.campaign, d.creative, d.trackerName, d.trackerToken};
+                const LMAttributionInfo info = LMAttributionInfo::Builder()
+                                                   .SetNetwork(d.network)
+                                                   .SetAdGroup(d.adgroup)
+                                                   .SetCampaign(d.campaign)
+                                                   .SetCreative(d.creative)
+                                                   .SetTrackerName(d.trackerName)
+                                                   .SetTrackerToken(d.trackerToken)
+                                                   .Build();
                 LMAnalytics::NewDesignEvent("NetworkAttribution:" + info.network, 0);
                 LMSingleton<LMMMPManager>::Instance()->Events().OnAttributionChanged.Raise(info);
             },
@@ -144,21 +151,21 @@ void LMAdjust::CountImpression(const char* key, const std::string& token, bool r
 void LMAdjust::TrackRevenue(const LMAdInfo& ad) {
     engine::AttributionService* port = Port();
     ++revenueEventCounter_;
-    revenueAmountCounter_ += ad.Revenue;
+    revenuAmountCounter_ += ad.Revenue;
     if (port)
         port->TrackAdRevenueRecord({kRevenueSource, ad.Revenue, "USD", ad.NetworkName, ad.AdUnitIdentifier, ad.Placement()});
-    if (revenueEventCounter_ != aggregation_.frequency) return;
-    const double amount = aggregation_.Amount(revenueAmountCounter_);
+    if (revenueEventCounter_ != aggregation_.revenueEventFrequency) return;
+    const double amount = aggregation_.Amount(revenuAmountCounter_);
     const bool own = aggregation_.KeepsAdFields();
     if (port)
         port->TrackAdRevenueRecord({std::string(kRevenueSource) + "_aggregated", amount, "USD",
                                     own ? ad.NetworkName : "aggregated", own ? ad.AdUnitIdentifier : "aggregated",
                                     own ? ad.Placement() : "aggregated"});
-    Log({"TRACK EVENT :", " - frequency : " + LMText(aggregation_.frequency), " - multiplier : " + LMText(aggregation_.multiplier),
-         " - incrementer : " + LMText(aggregation_.incrementer), " - aggregate revenue : " + LMText(revenueAmountCounter_),
+    Log({"TRACK EVENT :", " - frequency : " + LMText(aggregation_.revenueEventFrequency), " - multiplier : " + LMText(aggregation_.revenueAmountMultiplier),
+         " - incrementer : " + LMText(aggregation_.revenueAmountIncrementer), " - aggregate revenue : " + LMText(revenuAmountCounter_),
          "Final revenue " + LMText(amount)});
     revenueEventCounter_ = 0;
-    revenueAmountCounter_ = 0;
+    revenuAmountCounter_ = 0;
 }
 
 }  // namespace kit

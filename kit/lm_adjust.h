@@ -12,12 +12,12 @@
 #include "kit/lm_ad_info.h"
 #include "kit/lm_ad_type.h"
 #include "kit/lm_adjust_settings.h"
-#include "kit/lm_module.h"
+#include "kit/lm_module_abstract.h"
 #include "kit/lm_revenue_aggregation.h"
 
 namespace kit {
 
-class LMAdjust : public LMModule {
+class LMAdjust : public LMModuleAbstract<LMAdjust> {
 public:
     static constexpr std::string_view kTypeName = "LMAdjust";
     static constexpr const char* RC_ADJUST_SANDBOX = "AdjustSandbox";
@@ -59,7 +59,7 @@ private:
     std::int32_t nbRV_ = 0;
     std::int32_t nbInterstitial_ = 0;
     std::int32_t revenueEventCounter_ = 0;
-    double revenueAmountCounter_ = 0;
+    double revenuAmountCounter_ = 0;
     LMRevenueAggregation aggregation_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

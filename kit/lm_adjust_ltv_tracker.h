@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "kit/lm_ad_info.h"
-#include "kit/lm_module.h"
+#include "kit/lm_module_abstract.h"
 
 namespace kit {
 
@@ -18,7 +18,7 @@ struct LMAdjustLtvEvent {
     std::string AdjustToken;
 };
 
-class LMAdjustLtvTracker : public LMModule {
+class LMAdjustLtvTracker : public LMModuleAbstract<LMAdjustLtvTracker> {
 public:
     static constexpr std::string_view kTypeName = "LMAdjustLtvTracker";
     static constexpr const char* RC_SWITCH = "Adjust_LTV_Threshold";

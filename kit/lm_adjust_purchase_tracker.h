@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/services/store_service.h"
-#include "kit/lm_module.h"
+#include "kit/lm_module_abstract.h"
 
 namespace kit {
 
@@ -18,7 +18,7 @@ struct LMAdjustProductBinding {
     std::string AdjustToken;
 };
 
-class LMAdjustPurchaseTracker : public LMModule {
+class LMAdjustPurchaseTracker : public LMModuleAbstract<LMAdjustPurchaseTracker> {
 public:
     static constexpr std::string_view kTypeName = "LMAdjustPurchaseTracker";
 

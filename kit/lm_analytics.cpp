@@ -79,6 +79,8 @@ void LMAnalytics::NewAdEvent(AdAction adAction, AdType adType, const std::string
         });
 }
 
+LMAnalyticsCallbacks& LMAnalytics::Callbacks() { return LMSingleton<LMAnalyticsManager>::Instance()->Events(); }
+
 std::string LMAnalytics::CreateEventId(const std::vector<std::string>& parts) {
     std::string out;
     for (size_t i = 0; i < parts.size(); ++i) out += (i ? ":" : "") + parts[i];

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/services/analytics_service.h"
+#include "kit/lm_analytics_callbacks.h"
 #include "kit/lm_analytics_types.h"
 
 namespace kit {
@@ -28,6 +29,8 @@ public:
     static void NewAdEvent(AdAction adAction, AdType adType, const std::string& adSdkName, const std::string& adPlacement);
     // The parts joined with ':'.
     static std::string CreateEventId(const std::vector<std::string>& parts);
+    // The analytics manager's callback set.
+    static LMAnalyticsCallbacks& Callbacks();
 };
 
 }  // namespace kit

@@ -4,20 +4,18 @@
 #include <string_view>
 
 #include "kit/lm_analytics_callbacks.h"
-#include "kit/lm_module.h"
+#include "kit/lm_module_abstract.h"
 
 namespace kit {
 
-class LMAnalyticsManager : public LMModule {
+class LMAnalyticsManager : public LMModuleAbstract<LMAnalyticsManager, LMAnalyticsCallbacks> {
 public:
     static constexpr std::string_view kTypeName = "LMAnalyticsManager";
-    LMAnalyticsManager() : LMModule(std::make_unique<LMAnalyticsCallbacks>()) {}
 
     std::string EventName() const override { return "Analytics"; }
     std::string RemoteConfigKey() const override { return "LMAnalytics"; }
     std::string SettingsClassName() const override { return "LMAnalyticsSettings"; }
     LMModule* Parent() const override;
-    LMAnalyticsCallbacks& Events() { return static_cast<LMAnalyticsCallbacks&>(Callbacks()); }
 
 protected:
     void InitializeCallbacks() override;

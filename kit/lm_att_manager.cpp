@@ -15,7 +15,7 @@ void LMATTManager::InitializeCallbacks() {
 
 void LMATTManager::ShowATT() {
     try {
-        Show.Raise();
+        Events().Show.Raise();
     } catch (const std::exception& e) {
         LogCritical({std::string("An exception was raised while Displaying ATT:") + e.what() + "\n"});
     }

@@ -3,13 +3,24 @@
 // its own part completes at once. No watchdog.
 #include <string_view>
 
-#include "kit/lm_module.h"
+#include "kit/lm_module_abstract.h"
 
 namespace kit {
 
-class LMATTManager : public LMModule {
+// The tracking step's callback set adds Show: a request to show the platform's tracking prompt again.
+class LMATTCallbacks : public LMModuleCallbacks {
+public:
+    engine::Event<> Show;
+    void Clear() override {
+        LMModuleCallbacks::Clear();
+        Show.Clear();
+    }
+};
+
+class LMATTManager : public LMModuleAbstract<LMATTManager, LMATTCallbacks> {
 public:
     static constexpr std::string_view kTypeName = "LMATTManager";
+
 
     std::string EventName() const override { return "ATT"; }
     std::string RemoteConfigKey() const override { return "LMATT"; }
@@ -18,8 +29,7 @@ public:
 
     // Whether tracking was authorised (set by the platform prompt module).
     bool isATTCompliant = true;
-    engine::Event<> Show;
-    // Raises Show; a failure is logged as critical.
+    // Raises the callbacks' Show; a failure is logged as critical.
     void ShowATT();
 
 protected:

@@ -2,11 +2,11 @@
 // The tracking pre-popup step ("ATTPrePopup"), started by the consent module; completes at once. No watchdog.
 #include <string_view>
 
-#include "kit/lm_module.h"
+#include "kit/lm_module_abstract.h"
 
 namespace kit {
 
-class LMATTPrePopupManager : public LMModule {
+class LMATTPrePopupManager : public LMModuleAbstract<LMATTPrePopupManager> {
 public:
     static constexpr std::string_view kTypeName = "LMATTPrePopupManager";
 

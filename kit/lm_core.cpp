@@ -1,6 +1,7 @@
 #include "kit/lm_core.h"
 
 #include "engine/core/scene_object.h"
+#include "kit/lm_date_utils.h"
 #include "kit/lm_debug_console_builder.h"
 #include "kit/lm_no_internet_popup.h"
 #include "kit/lm_update_popup.h"
@@ -127,11 +128,8 @@ void LMCore::InitializeModule() {
         prefs.SetString(PP_DATE_FIRST_CO, FormatInvariant(now));
         Log({"Save Date First Connection : " + FormatInvariant(now)});
     } else {
-        auto read = [&](const char* key) {
-            std::optional<std::int64_t> v = ParseInvariant(prefs.GetString(key));
-            if (!v) LogWarning({"Current date is not stored with InvariantCulture format!"});
-            return v.value_or(now);
-        };
+        // A date stored in another shape goes through the kit's own fallback (the device's day-first form).
+        auto read = [&prefs](const char* key) { return DateUtils::ConvertInvariant(prefs.GetString(key)); };
         first = read(PP_DATE_FIRST_CO);
         last = read(PP_DATE_LAST_CO);
     }

@@ -2,6 +2,7 @@
 
 #include "engine/core/scene_object.h"
 #include "engine/log/log.h"
+#include "engine/text/escape.h"
 #include "kit/lm_gdpr_manager.h"
 #include "kit/lm_localisation_utils.h"
 #include "kit/lm_remote_config_table.h"
@@ -36,7 +37,8 @@ void LMCustomGDPR::OnLocation(const Location& location) {
     if (location.countryCode.empty())
         Log({"Couldn't retrieve localisation code !"});
     else
-        Log({"Localisation found : {" + location.countryCode + " ; " + location.regionCode + "}"});
+        Log({"Localisation found : {" + engine::EscapeControls(location.countryCode) + " ; " +
+             engine::EscapeControls(location.regionCode) + "}"});
     LMGDPRManager& manager = Manager();
     manager.SetLocation(location);
     if (manager.IsGDPRAlreadyAnswered() && manager.Status().IsFullyAccepted()) {

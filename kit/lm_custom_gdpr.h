@@ -26,7 +26,7 @@ public:
 
     // The templates of the settings; one default template when they list none.
     std::vector<LMGDPRTemplate> Templates() const;
-    LMGDPRDisplay* CurrentPopup() const { return popup_.get(); }
+    LMGDPRDisplayAbstract* CurrentPopup() const { return popup_.get(); }
 
 protected:
     void StartForm() override;
@@ -35,7 +35,7 @@ private:
     void OnLocation(const Location& location);
     void ShowPopup();
 
-    std::unique_ptr<LMGDPRDisplay> popup_;
+    std::unique_ptr<LMGDPRDisplayAbstract> popup_;
 };
 
 }  // namespace kit

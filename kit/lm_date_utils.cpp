@@ -8,6 +8,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/time.h"
 #include "engine/log/log.h"
+#include "engine/text/escape.h"
 #include "kit/lm_core.h"
 
 namespace kit {
@@ -38,7 +39,7 @@ std::int64_t DateUtils::ConvertInvariant(std::string_view text) {
 
 std::int64_t DateUtils::ConvertSimple(std::string_view text) {
     if (auto v = DayFirst(text)) return *v;
-    engine::Log::Error("The date \"" + std::string(text) + "\" cannot be read; the current time is used.");
+    engine::Log::Error("The date " + engine::QuoteOutside(text) + " cannot be read; the current time is used.");
     return LocalNow();
 }
 

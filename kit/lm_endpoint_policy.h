@@ -1,6 +1,7 @@
 #pragma once
 // Which addresses the kit sends to: https, or plain http only to the loopback interface (a test server or a
-// local proxy). And the address as it may be logged: without its query, which carries access keys.
+// local proxy), its first address and every redirect hop alike (engine::kSecureOrLoopback). And the address
+// as it may be logged: without its query, which carries access keys.
 #include <string>
 #include <string_view>
 

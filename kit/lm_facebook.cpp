@@ -38,9 +38,9 @@ void LMFacebook::OnAwake() {
 
 void LMFacebook::RefreshRevenueValues() {
     LMRemoteConfigTable& table = LMRemoteConfigTable::Current();
-    aggregation_.frequency = table.GetIntValue(RC_REV_EVENT_FREQ);
-    aggregation_.multiplier = table.GetDoubleValue(RC_REV_AMOUNT_MULT);
-    aggregation_.incrementer = table.GetDoubleValue(RC_REV_AMOUNT_INCR);
+    aggregation_.revenueEventFrequency = table.GetIntValue(RC_REV_EVENT_FREQ);
+    aggregation_.revenueAmountMultiplier = table.GetDoubleValue(RC_REV_AMOUNT_MULT);
+    aggregation_.revenueAmountIncrementer = table.GetDoubleValue(RC_REV_AMOUNT_INCR);
     revMinValue_ = table.GetDoubleValue(RC_REV_MIN_VALUE);
     // A minimum of 0 would send a purchase of nothing at every impression.
     if (!(revMinValue_ > 0)) {
@@ -69,7 +69,7 @@ void LMFacebook::OnImpression(const LMAdInfo& ad) {
     ++impressionCounter_;
     aggregatedRevenue_ += ad.Revenue;
     Log({"Impression revenue : " + LMText(ad.Revenue)});
-    if (aggregatedRevenue_ >= revMinValue_ && impressionCounter_ >= aggregation_.frequency) {
+    if (aggregatedRevenue_ >= revMinValue_ && impressionCounter_ >= aggregation_.revenueEventFrequency) {
         SendPurchase(ad);
         impressionCounter_ = 0;
         aggregatedRevenue_ -= revMinValue_;
@@ -79,8 +79,8 @@ void LMFacebook::OnImpression(const LMAdInfo& ad) {
     engine::Preferences& prefs = engine::Preferences::Current();
     prefs.SetString(PP_StoredRev, LMLTVMeasurement::FormatInvariant(aggregatedRevenue_));
     Log({"PlayerPref value: " + prefs.GetString(PP_StoredRev)});
-    Log({"\n- impression counter " + LMText(impressionCounter_) + "\n - frequency : " + LMText(aggregation_.frequency) +
-         "\n - multiplier : " + LMText(aggregation_.multiplier) + "\n - incrementer : " + LMText(aggregation_.incrementer) +
+    Log({"\n- impression counter " + LMText(impressionCounter_) + "\n - frequency : " + LMText(aggregation_.revenueEventFrequency) +
+         "\n - multiplier : " + LMText(aggregation_.revenueAmountMultiplier) + "\n - incrementer : " + LMText(aggregation_.revenueAmountIncrementer) +
          "\n - aggregate revenue : " + LMText(aggregatedRevenue_) + "\n - ad revenue : " + LMText(ad.Revenue) +
          "\n- rev minimum " + LMText(revMinValue_)});
 }

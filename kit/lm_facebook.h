@@ -8,12 +8,12 @@
 #include <string_view>
 
 #include "kit/lm_ad_info.h"
-#include "kit/lm_module.h"
+#include "kit/lm_module_abstract.h"
 #include "kit/lm_revenue_aggregation.h"
 
 namespace kit {
 
-class LMFacebook : public LMModule {
+class LMFacebook : public LMModuleAbstract<LMFacebook> {
 public:
     static constexpr std::string_view kTypeName = "LMFacebook";
     static constexpr const char* RC_REV_EVENT_FREQ = "FBRevenueEventFrequency";

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "kit/lm_ad_info.h"
-#include "kit/lm_module.h"
+#include "kit/lm_module_abstract.h"
 
 namespace kit {
 
-class LMFacebookLtvTracker : public LMModule {
+class LMFacebookLtvTracker : public LMModuleAbstract<LMFacebookLtvTracker> {
 public:
     static constexpr std::string_view kTypeName = "LMFacebookLtvTracker";
     static constexpr const char* PP_EVENT0 = "lm_fb_impression_event0";

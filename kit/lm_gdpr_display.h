@@ -22,14 +22,25 @@ struct LMGDPRTemplate {
     std::string message = "We use your data to show you ads that fit you and to improve the game.";
 };
 
-class LMGDPRDisplay {
+// What the kit's popup flow needs of a data-protection popup: show it, hide it, and its panel; the player's
+// answer goes to the validation callback it was made with.
+class LMGDPRDisplayAbstract {
+public:
+    virtual ~LMGDPRDisplayAbstract() = default;
+    virtual void Show() = 0;
+    virtual void Hide() = 0;
+    virtual bool IsShown() const = 0;
+    virtual engine::SceneObject* Panel() const = 0;
+};
+
+class LMGDPRDisplay final : public LMGDPRDisplayAbstract {
 public:
     LMGDPRDisplay(engine::SceneObject& parent, const LMGDPRTemplate& layout, std::function<void(const LMGDPRStatus&)> onValidate);
 
-    void Show();
-    void Hide();
-    bool IsShown() const { return shown_; }
-    engine::SceneObject* Panel() const { return panel_; }
+    void Show() override;
+    void Hide() override;
+    bool IsShown() const override { return shown_; }
+    engine::SceneObject* Panel() const override { return panel_; }
 
 private:
     void Validate(const LMGDPRStatus& status);

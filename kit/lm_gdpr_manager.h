@@ -12,7 +12,7 @@
 
 #include "kit/lm_gdpr_status.h"
 #include "kit/lm_location.h"
-#include "kit/lm_module.h"
+#include "kit/lm_module_abstract.h"
 
 namespace kit {
 
@@ -27,7 +27,7 @@ public:
     }
 };
 
-class LMGDPRManager : public LMModule {
+class LMGDPRManager : public LMModuleAbstract<LMGDPRManager, LMGdprCallbacks> {
 public:
     static constexpr std::string_view kTypeName = "LMGDPRManager";
     static constexpr const char* PP_GDPR_ANSWERED = "isGdrpAnswered";
@@ -36,13 +36,11 @@ public:
     static constexpr const char* RC_GDPR_TYPE = "GdprType";
     static constexpr const char* RC_GDPR_DISPLAY = "GdprDisplay";
 
-    LMGDPRManager() : LMModule(std::make_unique<LMGdprCallbacks>()) {}
 
     std::string EventName() const override { return "GDPR"; }
     std::string RemoteConfigKey() const override { return "LMGDPR"; }
     std::string SettingsClassName() const override { return "LMGDPRManagerSettings"; }
     LMModule* Parent() const override;
-    LMGdprCallbacks& Events() { return static_cast<LMGdprCallbacks&>(Callbacks()); }
 
     bool IsGDPRAlreadyAnswered() const { return alreadyAnswered_; }
     const LMGDPRStatus& Status() const { return status_; }

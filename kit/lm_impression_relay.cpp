@@ -15,6 +15,7 @@ LMAdType LMImpressionRelay::KindOf(engine::AdFormat format) {
         case engine::AdFormat::Rewarded: return LMAdType::Rewarded;
         case engine::AdFormat::Banner: return LMAdType::Banner;
         case engine::AdFormat::AppOpen: return LMAdType::AppOpen;
+        case engine::AdFormat::Mrec: return LMAdType::MREC;
         default: return LMAdType::Interstitial;
     }
 }

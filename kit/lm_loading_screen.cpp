@@ -10,6 +10,7 @@
 #include "engine/ui/image.h"
 #include "kit/lm_analytics.h"
 #include "kit/lm_core.h"
+#include "kit/lm_mediation_manager.h"
 #include "kit/lm_singleton.h"
 #include "kit/lumora_sdk.h"
 
@@ -19,6 +20,25 @@ void LMLoadingScreen::OnStart() {
     startTime_ = engine::Time::UnscaledTime();
     kitReady_ = LumoraSDK::IsInitialized();
     initialized_ = LumoraSDK::Callbacks().OnInitialized.Subscribe([this](bool) { kitReady_ = true; });
+    if (LMMediationManager* mediation = LMSingleton<LMMediationManager>::Find()) {
+        LMMediationCallbacks& events = mediation->Events();
+        appOpen_.push_back(events.OnAppOpenLoaded.Subscribe([this] { OnAppOpenEvent(true); }));
+        appOpen_.push_back(events.OnAppOpenLoadFailed.Subscribe([this] { OnAppOpenEvent(false); }));
+        appOpen_.push_back(events.OnAppOpenClosed.Subscribe([this] { OnAppOpenEvent(false); }));
+    }
+}
+
+void LMLoadingScreen::OnAppOpenEvent(bool loaded) {
+    // A loaded ad that went on the screen at once is waited for until it closes.
+    const LMMediationManager* mediation = LMSingleton<LMMediationManager>::Find();
+    if (loaded && mediation && mediation->IsShowing(LMAdType::AppOpen)) return;
+    appOpenOver_ = true;
+}
+
+bool LMLoadingScreen::WaitsForTheAppOpenAd() const {
+    if (appOpenOver_) return false;
+    const LMMediationManager* mediation = LMSingleton<LMMediationManager>::Find();
+    return mediation && mediation->AppOpenConditionsAllowAnAd();
 }
 
 void LMLoadingScreen::OnFrame() {
@@ -32,12 +52,13 @@ void LMLoadingScreen::OnFrame() {
         }
         ProgressBar->SetFillAmount(static_cast<float>(progress));
     }
-    if (kitReady_ || (UseWatchdog && elapsed >= MaxLoadingTime)) Close();
+    if ((kitReady_ && !WaitsForTheAppOpenAd()) || (UseWatchdog && elapsed >= MaxLoadingTime)) Close();
 }
 
 void LMLoadingScreen::Close() {
     closed_ = true;
     initialized_ = {};
+    appOpen_.clear();
     LMAnalytics::NewDesignEvent("LoadingScreenCompleted", 0);
     std::ostringstream seconds;
     seconds << engine::Time::UnscaledTime() - startTime_;

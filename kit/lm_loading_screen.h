@@ -2,10 +2,12 @@
 // The kit's loading screen, for a boot scene that wants one (this game's boot scene has its own loader): from
 // its start it fills its progress bar every frame with the root's completed share of its modules (LoadWithInit)
 // or with the time passed over MaxLoadingTime (LoadWithTime), and closes once the kit has reported its tree
-// initialised or MaxLoadingTime has passed: "LoadingScreenCompleted" is sent, "[LMLoadingScreen] Loading screen
+// initialised (and, when this launch's app-open conditions allow an ad, the app-open ad has failed to load,
+// has loaded without showing, or has closed) or MaxLoadingTime has passed: "LoadingScreenCompleted" is sent, "[LMLoadingScreen] Loading screen
 // completed in " + seconds + " seconds." written, and the next scene by build index is loaded
 // (LoadNextScene) or the screen hides itself (ClosePanel).
 #include <string_view>
+#include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/event.h"
@@ -37,7 +39,12 @@ protected:
 private:
     void Close();
 
+    void OnAppOpenEvent(bool loaded);
+    bool WaitsForTheAppOpenAd() const;
+
     engine::Subscription initialized_;
+    std::vector<engine::Subscription> appOpen_;
+    bool appOpenOver_ = false;
     double startTime_ = 0;
     bool kitReady_ = false;
     bool closed_ = false;

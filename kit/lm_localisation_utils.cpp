@@ -8,6 +8,7 @@
 
 #include "engine/log/log.h"
 #include "engine/net/network_system.h"
+#include "engine/text/escape.h"
 #include "engine/storage/json.h"
 #include "kit/lm_endpoint_policy.h"
 #include "kit/lm_settings_store.h"
@@ -40,7 +41,7 @@ std::string Encoded(std::string_view text) {
 }
 
 void Fail(const std::function<void(const Location&)>& callback, const std::string& what) {
-    engine::Log::Error("An error happened when trying to get country code : " + what);
+    engine::Log::Error("An error happened when trying to get country code : " + engine::EscapeControls(what));
     if (callback) callback(Location{});
 }
 }  // namespace
@@ -76,6 +77,7 @@ void LocalisationUtils::GetLocalisationCode(std::function<void(const Location&)>
     request.url = base + (base.find('?') == std::string::npos ? "?" : "&") + Encoded(parameter) + "=" + Encoded(key);
     const double timeout = settings->Number("TimeoutSeconds", 5.0);
     request.timeoutSeconds = request.connectTimeoutSeconds = timeout > 0 ? timeout : 5.0;
+    request.redirectRule = engine::kSecureOrLoopback;
     const std::string shown = LMEndpointPolicy::Redacted(request.url);
     network->Http().Send(std::move(request), [callback, shown](const engine::HttpResponse& response) {
         if (!response.Succeeded()) {

@@ -71,10 +71,13 @@ void LMMax::InitializeModule() {
                 loadEvents_.OnLoaded(unit.Kind(), unit.UnitId(), seconds);
             else
                 loadEvents_.OnLoadFailed(unit.Kind(), unit.UnitId(), seconds, "No fill");
-            if (loaded && unit.Kind() == LMAdType::AppOpen && !appOpenLoadedOnce_) {
+            if (unit.Kind() != LMAdType::AppOpen) return;
+            if (loaded && !appOpenLoadedOnce_) {
                 appOpenLoadedOnce_ = true;
                 TryAppOpen(true);
             }
+            if (LMMediationManager* mediation = LMSingleton<LMMediationManager>::Find())
+                (loaded ? mediation->Events().OnAppOpenLoaded : mediation->Events().OnAppOpenLoadFailed).Raise();
         });
         manager->RegisterAdUnit(units_.back().get());
     }

@@ -11,11 +11,11 @@
 #include "kit/lm_ad_unit.h"
 #include "kit/lm_main_thread_queue.h"
 #include "kit/lm_max_load_event_sender.h"
-#include "kit/lm_module.h"
+#include "kit/lm_module_abstract.h"
 
 namespace kit {
 
-class LMMax : public LMModule {
+class LMMax : public LMModuleAbstract<LMMax> {
 public:
     static constexpr std::string_view kTypeName = "LMMax";
     ~LMMax() override;

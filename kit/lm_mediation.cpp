@@ -5,6 +5,8 @@
 
 namespace kit {
 
+LMMediationCallbacks& LMMediation::Callbacks() { return LMSingleton<LMMediationManager>::Instance()->Events(); }
+
 namespace {
 LMMediationManager* Manager() { return LMSingleton<LMMediationManager>::Find(); }
 

@@ -3,10 +3,14 @@
 #include <functional>
 #include <string>
 
+#include "kit/lm_mediation_callbacks.h"
+
 namespace kit {
 
 class LMMediation {
 public:
+    // The mediation manager's callback set.
+    static LMMediationCallbacks& Callbacks();
     static bool IsRewardedReady();
     static bool IsInterstitialReady();
     static bool IsBannerReady();

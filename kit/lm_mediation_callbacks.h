@@ -20,6 +20,10 @@ public:
     // unit id (empty: the default unit), the display callback, the placement.
     engine::Event<const std::string&, const std::function<void(bool)>&, const std::string&> OnShowMrecRequest;
     engine::Event<> OnHideMrecRequest;
+    // The app-open ad's own events: loaded, failed to load, and off the screen again after a show.
+    engine::Event<> OnAppOpenLoaded;
+    engine::Event<> OnAppOpenLoadFailed;
+    engine::Event<> OnAppOpenClosed;
     void Clear() override {
         LMModuleCallbacks::Clear();
         OnShowRewardedRequest.Clear();
@@ -29,6 +33,9 @@ public:
         OnHideBannerRequest.Clear();
         OnShowMrecRequest.Clear();
         OnHideMrecRequest.Clear();
+        OnAppOpenLoaded.Clear();
+        OnAppOpenLoadFailed.Clear();
+        OnAppOpenClosed.Clear();
     }
 };
 

@@ -90,6 +90,16 @@ bool LMMediationManager::AppOpenChance(bool coldStart, bool firstLaunchFlag, dou
     return std::all_of(appOpenConditions_.begin(), appOpenConditions_.end(), [](const auto& c) { return !c || c(); });
 }
 
+bool LMMediationManager::AppOpenConditionsAllowAnAd() const {
+    LMRemoteConfigTable& table = LMRemoteConfigTable::Current();
+    if (!table.Has(RC_APP_OPEN_FREQUENCY) || table.GetIntValue(RC_APP_OPEN_FREQUENCY) <= 0) return false;
+    return LMCore::Instance()->GetCurrentSessionNumber() >= table.GetIntValue(RC_APP_OPEN_FIRST_SESSION);
+}
+
+bool LMMediationManager::IsShowing(LMAdType kind) const {
+    return std::any_of(units_.begin(), units_.end(), [kind](const LMAdUnit* u) { return u->Kind() == kind && u->IsShowing(); });
+}
+
 double LMMediationManager::TimeSinceLastInterstitial() const {
     return lastInterstitial_ ? engine::Time::GameTime() - *lastInterstitial_ : -1.0;
 }

@@ -18,20 +18,18 @@
 
 #include "kit/lm_ad_unit.h"
 #include "kit/lm_mediation_callbacks.h"
-#include "kit/lm_module.h"
+#include "kit/lm_module_abstract.h"
 
 namespace kit {
 
-class LMMediationManager : public LMModule {
+class LMMediationManager : public LMModuleAbstract<LMMediationManager, LMMediationCallbacks> {
 public:
     static constexpr std::string_view kTypeName = "LMMediationManager";
-    LMMediationManager() : LMModule(std::make_unique<LMMediationCallbacks>()) {}
 
     std::string EventName() const override { return "Mediation"; }
     std::string RemoteConfigKey() const override { return "LMMediation"; }
     std::string SettingsClassName() const override { return "LMMediationSettings"; }
     LMModule* Parent() const override;
-    LMMediationCallbacks& Events() { return static_cast<LMMediationCallbacks&>(Callbacks()); }
 
     static constexpr const char* RC_APP_OPEN_FREQUENCY = "AppOpenFrequency";
     static constexpr const char* RC_APP_OPEN_COOL_DOWN = "AppOpenCoolDown";
@@ -41,6 +39,7 @@ public:
     void RegisterAdUnit(LMAdUnit* unit) { units_.push_back(unit); }
     void UnregisterAdUnit(LMAdUnit* unit) { std::erase(units_, unit); }
     bool IsReady(LMAdType kind) const;
+    bool IsShowing(LMAdType kind) const;
     void ShowRewarded(const std::string& unitId, std::function<void(bool)> callback, const std::string& placement);
     void ShowInterstitial(const std::string& unitId, std::function<void(bool)> callback, const std::string& placement);
     void ShowAppOpen(const std::string& unitId, std::function<void(bool)> callback, const std::string& placement);
@@ -53,6 +52,9 @@ public:
     // One app-open chance: whether it may show. `coldStart` is the chance at launch; `firstLaunchFlag` the ad's
     // own cold-start answer on the first launch; `offsetSeconds` the ad's own cool-down offset.
     bool AppOpenChance(bool coldStart, bool firstLaunchFlag, double offsetSeconds);
+    // Whether this launch may show app-open ads at all (a frequency above 0, a session from the first one on),
+    // without taking a chance.
+    bool AppOpenConditionsAllowAnAd() const;
     // Game seconds since the last interstitial closed; negative while none has.
     double TimeSinceLastInterstitial() const;
     void NoteInterstitialClosed();

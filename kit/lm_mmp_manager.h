@@ -4,15 +4,13 @@
 #include <string_view>
 
 #include "kit/lm_mmp.h"
-#include "kit/lm_module.h"
+#include "kit/lm_module_abstract.h"
 
 namespace kit {
 
-class LMMMPManager : public LMModule {
+class LMMMPManager : public LMModuleAbstract<LMMMPManager, LMMMPCallbacks> {
 public:
     static constexpr std::string_view kTypeName = "LMMMPManager";
-    LMMMPManager() : LMModule(std::make_unique<LMMMPCallbacks>()) {}
-    LMMMPCallbacks& Events() { return static_cast<LMMMPCallbacks&>(Callbacks()); }
 
     std::string EventName() const override { return "MMP"; }
     std::string RemoteConfigKey() const override { return "LMMMP"; }

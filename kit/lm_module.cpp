@@ -234,7 +234,8 @@ std::string LMModule::FormatLog(const std::vector<std::string>& lines) const {
 void LMModule::Log(const std::vector<std::string>& lines) const {
     if (!MustShowLogs()) return;
     const std::string text = FormatLog(lines);
-    if (text.find("InitialisationStart") != std::string::npos || text.find("InitialisationComplete") != std::string::npos)
+    if (text.find(EVENT_INITIALISATION_START) != std::string::npos ||
+        text.find(EVENT_INITIALISATION_COMPLETE) != std::string::npos)
         return;
     const LMModuleSettings* s = Settings();
     LMDebug::Log(text, s ? s->Color() : std::array<float, 4>{1, 1, 1, 1});

@@ -35,6 +35,13 @@ enum class LogLevel { None = 0, Verbose = 1 };
 
 class LMModule : public engine::Component {
 public:
+    // Texts of a module's log line that are never shown.
+    static constexpr const char* EVENT_INITIALISATION_START = "InitialisationStart";
+    static constexpr const char* EVENT_INITIALISATION_COMPLETE = "InitialisationComplete";
+    // Parameter names of a module's initialisation report.
+    static constexpr const char* EVENT_PARAM_VERSION = "Version";
+    static constexpr const char* EVENT_PARAM_SUCCESS = "Success";
+    static constexpr const char* EVENT_PARAM_INIT_TIME = "InitTime";
     static constexpr double kDefaultMaxInitTime = 5.0;
     static constexpr double kWatchdogStep = 0.2;
 

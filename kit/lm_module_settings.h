@@ -19,7 +19,17 @@ struct LMModuleInfo {
     std::vector<std::string> Dependencies;
 };
 
-class LMModuleSettings {
+// What every settings asset offers the module machinery.
+class ILMModuleSettings {
+public:
+    virtual ~ILMModuleSettings() = default;
+    virtual const LMModuleInfo& ModuleInfo() const = 0;
+    virtual LMModuleInfo& ModuleInfo() = 0;
+    virtual const std::array<float, 4>& Color() const = 0;
+    virtual bool LogEnabled() const = 0;
+};
+
+class LMModuleSettings : public ILMModuleSettings {
 public:
     LMModuleInfo moduleInfo;
     std::array<float, 4> LogColor{1, 1, 1, 1};
@@ -27,8 +37,10 @@ public:
     // Every value of the file, including those of the settings class's own kind.
     engine::Json values = engine::Json::object();
 
-    const std::array<float, 4>& Color() const { return LogColor; }
-    bool LogEnabled() const { return logEnabled; }
+    const LMModuleInfo& ModuleInfo() const override { return moduleInfo; }
+    LMModuleInfo& ModuleInfo() override { return moduleInfo; }
+    const std::array<float, 4>& Color() const override { return LogColor; }
+    bool LogEnabled() const override { return logEnabled; }
     // A text value of the file; empty when absent or not a text. Secrets are read only through this.
     std::string Text(const std::string& key) const;
     bool Flag(const std::string& key, bool fallback) const;

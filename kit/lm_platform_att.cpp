@@ -11,22 +11,22 @@ LMModule* LMPlatformATT::Parent() const { return LMSingleton<LMATTManager>::Inst
 
 void LMPlatformATT::InitializeCallbacks() {
     InitWithoutTimer();
-    StartOnInitializationOf(*LMSingleton<LMATTManager>::Instance());
+    LMATTManager& manager = *LMSingleton<LMATTManager>::Instance();
+    StartOnInitializationOf(manager);
+    Keep(manager.Events().Show.Subscribe([this] { ShowPrompt(); }));
 }
 
 void LMPlatformATT::InitializeModule() {
-    auto* port = engine::Engine::Current().Services().Find<engine::TrackingPromptService>();
-    auto answer = [this](bool authorized) {
-        authorized_ = authorized;
-        LMSingleton<LMATTManager>::Instance()->isATTCompliant = authorized;
-        InitializationComplete(true);
-    };
-    if (!port) {
-        Log({"Current platform : Android - No need for ATT"});
-        answer(true);  // platforms without the prompt authorise tracking
-        return;
-    }
-    port->RequestAuthorization(answer);
+    Log({"Current platform : Android - No need for ATT"});
+    authorized_ = true;
+    LMSingleton<LMATTManager>::Instance()->isATTCompliant = true;
+    InitializationComplete(true);
+}
+
+void LMPlatformATT::ShowPrompt() {
+    if (auto* prompt = engine::Engine::Current().Services().Find<engine::TrackingPromptService>())
+        prompt->RequestAuthorization([](bool) {});
+    Show.Raise();
 }
 
 }  // namespace kit

@@ -1,13 +1,15 @@
 #pragma once
-// The platform's tracking prompt ("PlatformATT"): asks the tracking-prompt service on the tracking step's
-// Initialization and completes with the answer stored. No watchdog.
+// The platform's tracking step ("PlatformATT"), started on the tracking step's Initialization. This platform
+// needs no tracking authorisation: it logs so and answers true at once. A request to show the prompt again
+// (the tracking step's Show) only asks the platform's prompt to show, and raises the module's own Show. No
+// watchdog.
 #include <string_view>
 
-#include "kit/lm_module.h"
+#include "kit/lm_module_abstract.h"
 
 namespace kit {
 
-class LMPlatformATT : public LMModule {
+class LMPlatformATT : public LMModuleAbstract<LMPlatformATT> {
 public:
     static constexpr std::string_view kTypeName = "LMPlatformATT";
 
@@ -22,8 +24,11 @@ protected:
 
 public:
     bool IsAuthorized() const { return authorized_; }
+    engine::Event<> Show;
 
 private:
+    void ShowPrompt();
+
     bool authorized_ = true;
 };
 

@@ -7,6 +7,7 @@
 #include "engine/core/time.h"
 #include "engine/log/log.h"
 #include "engine/net/network_system.h"
+#include "engine/text/escape.h"
 #include "engine/services/attribution_service.h"
 #include "engine/storage/json.h"
 #include "kit/lm_analytics.h"
@@ -122,6 +123,7 @@ void LMPVAdjustVerification::Send(const std::string& eventToken, std::function<v
     engine::HttpRequest request;
     request.method = engine::HttpMethod::Post;
     request.url = url;
+    request.redirectRule = engine::kSecureOrLoopback;
     request.headers = headers_;
     request.body = std::move(body);
     network->Http().Send(std::move(request), [callback = std::move(requestCallback)](const engine::HttpResponse& r) {
@@ -136,10 +138,10 @@ void LMPVAdjustVerification::Send(const std::string& eventToken, std::function<v
         if (r.status == engine::HttpStatus::HttpError && !r.body.empty()) {
             const std::string answer = EventIdPart(r.body);
             LMAnalytics::NewDesignEvent(LMAnalytics::CreateEventId({kEvent, "failure", message, answer}), 0);
-            engine::Log::Error("POST Request failed : " + r.error + ":" + answer);
+            engine::Log::Error("POST Request failed : " + engine::EscapeControls(r.error) + ":" + answer);
         } else {
             LMAnalytics::NewDesignEvent(LMAnalytics::CreateEventId({kEvent, "failure", message}), 0);
-            engine::Log::Error("POST Request failed : " + r.error);
+            engine::Log::Error("POST Request failed : " + engine::EscapeControls(r.error));
         }
     });
 }

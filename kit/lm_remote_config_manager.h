@@ -5,11 +5,11 @@
 // starts. Starts on the root's Initialization and completes at once.
 #include <string_view>
 
-#include "kit/lm_module.h"
+#include "kit/lm_module_abstract.h"
 
 namespace kit {
 
-class LMRemoteConfigManager : public LMModule {
+class LMRemoteConfigManager : public LMModuleAbstract<LMRemoteConfigManager> {
 public:
     static constexpr std::string_view kTypeName = "LMRemoteConfigManager";
     static constexpr const char* kLocalFile = "remote_config.json";

@@ -7,11 +7,14 @@
 
 #include "engine/core/engine.h"
 #include "engine/log/log.h"
+#include "engine/text/escape.h"
 
 namespace kit {
 
 namespace {
 const char* kWho = "[LM RemoteConfig] ";
+// Unknown keys of one set of local values named one by one; the rest are counted in one line.
+constexpr int kListedUnknownKeys = 5;
 
 std::optional<double> ParseReal(std::string text) {
     std::erase_if(text, [](unsigned char c) { return std::isspace(c); });
@@ -87,14 +90,21 @@ void LMRemoteConfigTable::OverrideDefaultValue(const std::string& key, engine::J
 
 int LMRemoteConfigTable::OverrideFrom(const engine::Json& values) {
     int taken = 0;
+    std::int64_t unknown = 0;
     if (!values.is_object()) return taken;
     for (const auto& [k, v] : values.items()) {
         if (!Has(k)) {
-            engine::Log::Warning(std::string(kWho) + "Unknown key in the local values: " + k);
+            if (++unknown <= kListedUnknownKeys)
+                engine::Log::Warning(std::string(kWho) + "Unknown key in the local values: " + engine::QuoteOutside(k));
             continue;
         }
         OverrideDefaultValue(k, v);
         ++taken;
+    }
+    if (unknown > kListedUnknownKeys) {
+        engine::Log::Warning(std::string(kWho) + std::to_string(unknown - kListedUnknownKeys) +
+                             " more unknown keys in the local values were left out (" + std::to_string(unknown) +
+                             " in all).");
     }
     return taken;
 }
@@ -126,10 +136,16 @@ T Typed(const auto* entry, std::string_view key, As as, T none) {
         const bool inRange = v && (!entry->range || (static_cast<double>(*v) >= entry->range->min &&
                                                      static_cast<double>(*v) <= entry->range->max));
         if (inRange) return *v;
-        engine::Log::Warning(std::string(kWho) + "The value " + RemoteAsText(*entry->value) + " of " +
-                             std::string(key) + " is refused; its default is used.");
+        engine::Log::Warning(std::string(kWho) + "The value " + engine::QuoteOutside(RemoteAsText(*entry->value)) +
+                             " of " + std::string(key) + " is refused; its default is used.");
     }
-    return as(entry->defaultValue).value_or(none);
+    std::optional<T> fallback = as(entry->defaultValue);
+    if (!fallback) {
+        engine::Log::Error(std::string(kWho) + "The default value " +
+                           engine::QuoteOutside(RemoteAsText(entry->defaultValue)) + " of " + std::string(key) +
+                           " does not read as its type; " + RemoteAsText(engine::Json(none)) + " is used.");
+    }
+    return fallback.value_or(none);
 }
 }  // namespace
 

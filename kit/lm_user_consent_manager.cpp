@@ -22,14 +22,14 @@ void LMUserConsentManager::InitializeCallbacks() {
 }
 
 void LMUserConsentManager::OnAwake() {
-    LMRemoteConfigTable::Current().AddDefaultValue("GdprBeforeAtt", 1, LMRemoteRange{0, 1});
-    LMRemoteConfigTable::Current().AddDefaultValue("GdprIfAttRefused", 0, LMRemoteRange{0, 1});
+    LMRemoteConfigTable::Current().AddDefaultValue(RC_GDPR_BEFORE_ATT, 1, LMRemoteRange{0, 1});
+    LMRemoteConfigTable::Current().AddDefaultValue(RC_GDPR_IF_ATT_REFUSED, 0, LMRemoteRange{0, 1});
 }
 
 void LMUserConsentManager::InitializeModule() {
     LMRemoteConfigTable& table = LMRemoteConfigTable::Current();
-    isGdprBeforeATT_ = table.GetBooleanValue("GdprBeforeAtt");
-    mustShowGdprIfAttRefused_ = table.GetBooleanValue("GdprIfAttRefused");
+    isGdprBeforeATT_ = table.GetBooleanValue(RC_GDPR_BEFORE_ATT);
+    mustShowGdprIfAttRefused_ = table.GetBooleanValue(RC_GDPR_IF_ATT_REFUSED);
     InitializationComplete(true);
     InitializeOrder();
 }

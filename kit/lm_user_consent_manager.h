@@ -3,13 +3,15 @@
 // order and raises LMUserConsent::OnComplete (once per run) when they have all completed. No watchdog.
 #include <string_view>
 
-#include "kit/lm_module.h"
+#include "kit/lm_module_abstract.h"
 
 namespace kit {
 
-class LMUserConsentManager : public LMModule {
+class LMUserConsentManager : public LMModuleAbstract<LMUserConsentManager> {
 public:
     static constexpr std::string_view kTypeName = "LMUserConsentManager";
+    static constexpr const char* RC_GDPR_BEFORE_ATT = "GdprBeforeAtt";
+    static constexpr const char* RC_GDPR_IF_ATT_REFUSED = "GdprIfAttRefused";
 
     std::string EventName() const override { return "UserConsent"; }
     std::string RemoteConfigKey() const override { return "LMUserConsent"; }

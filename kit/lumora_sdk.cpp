@@ -16,6 +16,7 @@ bool LumoraSDK::IsInitialized() {
 void LumoraSDK::RemoveAds(std::span<const LMAdType> kinds) { LMCore::Instance()->RemoveAds(kinds); }
 void LumoraSDK::RestoreAds() { LMCore::Instance()->RestoreAds(); }
 bool LumoraSDK::IsNoAd(LMAdType kind) { return LMCore::Instance()->IsNoAd(kind); }
+bool LumoraSDK::IsConnectedToInternet() { return LMCore::Instance()->HasInternetConnection(); }
 bool LumoraSDK::IsFirstConnection() { return LMCore::Instance()->IsFirstConnection(); }
 std::int32_t LumoraSDK::DaysSinceFirstCo() { return LMCore::Instance()->DaysSinceFirstConnection(); }
 std::int32_t LumoraSDK::DaysSinceLastCo() { return LMCore::Instance()->DaysSinceLastConnection(); }

@@ -19,6 +19,8 @@ public:
     static void RestoreAds();
     static bool IsNoAd(LMAdType kind);
     static bool IsFirstConnection();
+    // The root's view of the connection (the no-internet check's last answer).
+    static bool IsConnectedToInternet();
     static std::int32_t DaysSinceFirstCo();
     static std::int32_t DaysSinceLastCo();
     static std::int32_t CurrentSessionNumber();

@@ -42,10 +42,11 @@ constexpr std::string_view kNoConnectionMessage = "Error. Check internet connect
 constexpr double kSecondsPerDay = 86400.0;
 // One measurement credits at most this much time away; longer absences count as this long.
 constexpr float kMaxCreditedSeconds = static_cast<float>(30 * kSecondsPerDay);
-// An answer this far ahead of both the device clock and the stored reference point is not the present: a
-// server or a link gone wrong. Adopting it would credit its lead and turn every true answer after it into one
-// "before the reference point".
-constexpr double kMaxAnswerLeadSeconds = 366 * kSecondsPerDay;
+// An answer is adopted only when it agrees with the present as the device knows it, within this much: the
+// device's clock, or the last answer of this run plus the monotonic time since it. An
+// answer a day or a year ahead (a server or a link gone wrong) would credit its lead and turn every true
+// answer after it into one "before the reference point".
+constexpr double kAnswerToleranceSeconds = 5 * 60;
 
 engine::Preferences& Prefs() { return engine::Preferences::Current(); }
 
@@ -118,7 +119,8 @@ engine::Routine CoinsRewardInternet::StoreReferencePoint(std::string fallbackAns
     co_await std::move(arrived);
 
     std::optional<engine::DateTime> time = answer->time;
-    if (time && (IsBeforeReference(*time) || IsImplausible(*time))) time.reset();
+    if (time && IsImplausible(*time)) time.reset();
+    if (time) IsBeforeReference(*time);  // only logged: a reference point always follows the present
     if (!time && !fallbackAnswer.empty()) time = ParseAnswer(fallbackAnswer);
     if (!time) co_return;
     ApplyAnswerFields(*time);
@@ -132,9 +134,15 @@ engine::Routine CoinsRewardInternet::CalculTime() {
     engine::WaitUntil arrived([answer] { return answer->done; });
     co_await std::move(arrived);
 
-    if (!answer->time || IsBeforeReference(*answer->time) || IsImplausible(*answer->time)) co_return;
+    if (!answer->time || IsImplausible(*answer->time)) co_return;
     const engine::DateTime time = *answer->time;
     ApplyAnswerFields(time);
+    if (IsBeforeReference(time)) {
+        // The stored reference point is ahead of the present: the game re-anchors on the present, crediting
+        // nothing, rather than ignoring every true answer until the present catches up with it.
+        WriteReferencePoint(time);
+        co_return;
+    }
 
     // The day marker compares the day of the month only.
     endDay = time.DayOfMonth();
@@ -227,10 +235,19 @@ std::shared_ptr<CoinsRewardInternet::TimeAnswer> CoinsRewardInternet::RequestTim
     request.url = url;
     request.timeoutSeconds = requestTimeoutSeconds;
     request.connectTimeoutSeconds = requestTimeoutSeconds;
+    // The first address is the player's setting; where the service sends the game on is held to the rule.
+    request.redirectRule = engine::kSecureOrLoopback;
     // The callback holds only the shared answer, never this component, which may be gone when it runs.
     network->Http().Send(std::move(request), [answer](const engine::HttpResponse& response) {
         answer->done = true;
-        if (!response.Succeeded()) return;
+        if (!response.Succeeded()) {
+            std::string reason = response.error.empty() ? std::string("no answer") : response.error;
+            if (response.code != 0 && response.status != engine::HttpStatus::HttpError)
+                reason += " (HTTP " + std::to_string(response.code) + ")";
+            engine::Log::Warning("CoinsRewardInternet: the time service request failed: " +
+                                 engine::EscapeControls(reason));
+            return;
+        }
         answer->time = ParseAnswer(response.body);
         if (!answer->time) {
             engine::Log::Warning("CoinsRewardInternet: the time service answered " +
@@ -257,7 +274,8 @@ bool CoinsRewardInternet::IsBeforeReference(const engine::DateTime& answer) cons
     const std::optional<engine::DateTime> reference = ParseAnswer(Prefs().GetString(kCurrentDateKey));
     if (!reference || answer >= *reference) return false;
     engine::Log::Warning("CoinsRewardInternet: the time service answered " + FormatAnswer(answer) +
-                         ", before the reference point " + FormatAnswer(*reference) + "; the answer was ignored.");
+                         ", before the reference point " + FormatAnswer(*reference) +
+                         "; the reference point is set anew.");
     return true;
 }
 
@@ -268,15 +286,28 @@ bool CoinsRewardInternet::IsImplausible(const engine::DateTime& answer) const {
     const int64_t nowMillis = clock.UnixMillis();
     const engine::DateTime device =
         engine::DateTime::LocalFromUnixMilliseconds(nowMillis, clock.UtcOffsetSeconds(nowMillis / 1000));
-    if (answer.SecondsSince(device) <= kMaxAnswerLeadSeconds) return false;
-    const std::optional<engine::DateTime> reference = ParseAnswer(Prefs().GetString(kCurrentDateKey));
-    if (reference && answer.SecondsSince(*reference) <= kMaxAnswerLeadSeconds) return false;
-    engine::Log::Warning("CoinsRewardInternet: the time service answered " + FormatAnswer(answer) +
-                         ", far ahead of the device clock and the reference point; the answer was ignored.");
+    auto close = [&answer](const engine::DateTime& present) {
+        return std::abs(answer.SecondsSince(present)) <= kAnswerToleranceSeconds;
+    };
+    // Either view will do: the device's clock may have been set by hand, and the monotonic clock stands still
+    // while the device sleeps; an answer that neither confirms is not the present.
+    std::string views = "the device clock says " + FormatAnswer(device);
+    if (close(device)) return false;
+    if (anchor_) {
+        const engine::DateTime sinceAnswer = anchor_->answer.AddSeconds(clock.Seconds() - anchor_->monotonicSeconds);
+        if (close(sinceAnswer)) return false;
+        views += ", the time since the last answer " + FormatAnswer(sinceAnswer);
+    }
+    engine::Log::Warning("CoinsRewardInternet: the time service answered " + FormatAnswer(answer) + ", but " + views +
+                         " (more than " + std::to_string(static_cast<int>(kAnswerToleranceSeconds)) +
+                         " s apart); the answer was ignored.");
     return true;
 }
 
 void CoinsRewardInternet::ApplyAnswerFields(const engine::DateTime& answer) {
+    if (engine::Engine* current = engine::Engine::CurrentOrNull()) {
+        anchor_ = Anchor{answer, current->GetClock().Seconds()};
+    }
     _timeData = FormatAnswer(answer);
     const size_t dash = _timeData.find('-');
     _currentDate = _timeData.substr(0, dash);

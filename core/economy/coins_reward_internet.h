@@ -16,11 +16,13 @@
 // the present or renews the reference; so a launch, which both starts and gains focus, credits the time away
 // once.
 //
-// Answers are texts "dd/MM/yyyy-HH:mm:ss". A failed request, an answer that does not parse, or an answer
-// earlier than the stored reference point, or more than a year ahead of both the device clock and the
-// reference point, changes nothing. When the reference point that follows a
-// measurement cannot be fetched, the measurement's own answer becomes the reference point, so the same time
-// away is never credited twice.
+// Answers are texts "dd/MM/yyyy-HH:mm:ss". A failed request (warned with its reason), an answer that does
+// not parse, or an answer more than five minutes away from the present as the device knows it (both its
+// clock and the last answer of this run plus the monotonic time since it) changes nothing. An
+// answer earlier than the stored reference point credits nothing and becomes the new reference point. When
+// the reference point that follows a measurement cannot be fetched, the measurement's own answer becomes the
+// reference point, so the same time away is never credited twice. Redirects of the service are followed only
+// to https or to plain http on loopback.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -106,6 +108,13 @@ private:
         std::optional<engine::DateTime> time;
     };
 
+    // The last answer taken in this run, with the monotonic time it was taken at.
+    struct Anchor {
+        engine::DateTime answer;
+        double monotonicSeconds = 0;
+    };
+    std::optional<Anchor> anchor_;
+
     // The answer of the measurement being completed, kept for SaveAfterReward's fallback.
     std::string measurementAnswer_;
     engine::RoutineHandle exchange_;
@@ -116,9 +125,9 @@ private:
     std::shared_ptr<TimeAnswer> RequestTime();
     std::string Endpoint() const;
     bool IsNetworkReachable() const;
-    // True when `answer` is before the stored reference point (logged); such an answer is ignored.
+    // True when `answer` is before the stored reference point (logged); such an answer re-anchors.
     bool IsBeforeReference(const engine::DateTime& answer) const;
-    // True when `answer` is too far ahead of both the device clock and the reference point (logged).
+    // True when `answer` is further than the tolerance from the present as the device knows it (logged).
     bool IsImplausible(const engine::DateTime& answer) const;
     void ApplyAnswerFields(const engine::DateTime& answer);
     void WriteReferencePoint(const engine::DateTime& answer);

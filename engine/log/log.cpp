@@ -1,6 +1,10 @@
 #include "engine/log/log.h"
 
+#include <unistd.h>
+
 #include <cstdio>
+
+#include "engine/log/terminal_colours.h"
 
 namespace engine {
 namespace {
@@ -27,9 +31,14 @@ const char* LogLevelName(LogLevel level) {
     return "?";
 }
 
+StderrLogSink::StderrLogSink(LogLevel threshold, std::FILE* out)
+    : threshold_(threshold), out_(out), terminal_(out != nullptr && isatty(fileno(out)) == 1) {}
+
 void StderrLogSink::Write(LogLevel level, std::string_view message) {
-    if (level < threshold_) return;
-    std::fprintf(stderr, "[%s] %.*s\n", LogLevelName(level), static_cast<int>(message.size()), message.data());
+    if (level < threshold_ || out_ == nullptr) return;
+    const std::string shown = terminal_ ? ColourTagsForTerminal(message) : std::string();
+    const std::string_view text = terminal_ ? std::string_view(shown) : message;
+    std::fprintf(out_, "[%s] %.*s\n", LogLevelName(level), static_cast<int>(text.size()), text.data());
 }
 
 void Log::Write(LogLevel level, std::string_view message) {

@@ -1,6 +1,7 @@
 #pragma once
 // Process-wide log with exact texts. The app prints to stderr above a level;
 // tests install a CapturingLogSink and assert lines exactly.
+#include <cstdio>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -19,15 +20,20 @@ public:
     virtual void Write(LogLevel level, std::string_view message) = 0;
 };
 
-// Prints "[level] message" to stderr for messages at or above a threshold.
+// Prints "[level] message" to stderr (or `out`) for messages at or above a threshold. On a terminal the
+// interface's colour tags in a message show as colours, the tags removed; to a file or a pipe every message
+// goes out exactly as written. Which of the two is decided once, for the stream given.
 class StderrLogSink final : public LogSink {
 public:
-    explicit StderrLogSink(LogLevel threshold = LogLevel::Info) : threshold_(threshold) {}
+    explicit StderrLogSink(LogLevel threshold = LogLevel::Info, std::FILE* out = stderr);
     void Write(LogLevel level, std::string_view message) override;
     void SetThreshold(LogLevel threshold) { threshold_ = threshold; }
+    bool WritesToTerminal() const { return terminal_; }
 
 private:
     LogLevel threshold_;
+    std::FILE* out_;
+    bool terminal_;
 };
 
 struct LogEntry {

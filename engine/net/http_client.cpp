@@ -146,7 +146,19 @@ private:
             const auto found = transfer != nullptr ? entries_.find(transfer->Id()) : entries_.end();
             if (found == entries_.end()) continue;
             Entry& entry = found->second;
-            entry.result = transfer->Finish(result);
+            HttpResponse response = transfer->Finish(result);
+            if (!transfer->RedirectUrl().empty()) {
+                std::string refusal;
+                std::unique_ptr<HttpTransfer> next = transfer->FollowRedirect(refusal);
+                Detach(entry);
+                if (next && curl_multi_add_handle(multi_, next->Handle()) == CURLM_OK) {
+                    entry.transfer = std::move(next);
+                    continue;
+                }
+                if (refusal.empty()) refusal = "curl could not start the redirect's transfer";
+                response = Refused(std::move(refusal));
+            }
+            entry.result = std::move(response);
             Detach(entry);
             finished_.push_back(found->first);
         }

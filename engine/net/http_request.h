@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/net/address_rule.h"
+
 namespace engine {
 
 enum class HttpMethod { Get, Post };
@@ -22,6 +24,7 @@ struct HttpRequest {
     std::string body;                  // sent with Post; ignored by Get
     double timeoutSeconds = kDefaultTimeoutSeconds;         // the whole transfer, redirects included
     double connectTimeoutSeconds = kDefaultTimeoutSeconds;  // reaching the server; never beyond timeoutSeconds
+    AddressRule redirectRule;  // every redirect hop must pass it (logged when one does not); by default any http(s)
 };
 
 }  // namespace engine

@@ -8,7 +8,9 @@
 #include <utility>
 
 #include "engine/log/log.h"
+#include "engine/net/address_rule.h"
 #include "engine/net/http_client.h"
+#include "engine/text/escape.h"
 
 namespace engine {
 namespace {
@@ -50,6 +52,15 @@ bool SameHeaderName(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
                return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
            });
+}
+
+bool IsRedirectCode(long code) { return code == 301 || code == 302 || code == 303 || code == 307 || code == 308; }
+
+bool IsHttpAddress(std::string_view url) {
+    auto startsWith = [url](std::string_view scheme) {
+        return url.size() >= scheme.size() && SameHeaderName(url.substr(0, scheme.size()), scheme);
+    };
+    return startsWith("http://") || startsWith("https://");
 }
 
 }  // namespace
@@ -98,8 +109,7 @@ std::string HttpTransfer::Configure() {
     set(CURLOPT_URL, request_.url.c_str());
     set(CURLOPT_PROTOCOLS_STR, kAllowedProtocols);
     set(CURLOPT_REDIR_PROTOCOLS_STR, kAllowedProtocols);
-    set(CURLOPT_FOLLOWLOCATION, 1L);
-    set(CURLOPT_MAXREDIRS, HttpClient::kMaxRedirects);
+    set(CURLOPT_FOLLOWLOCATION, 0L);  // redirects are followed hop by hop, each one checked (FollowRedirect)
     set(CURLOPT_SSL_VERIFYPEER, 1L);
     set(CURLOPT_SSL_VERIFYHOST, 2L);
     set(CURLOPT_TIMEOUT_MS, timeoutMs);
@@ -116,6 +126,7 @@ std::string HttpTransfer::Configure() {
         set(CURLOPT_HTTPGET, 1L);
     }
     if (result != CURLE_OK) return std::string("curl refused an option: ") + curl_easy_strerror(result);
+    deadline_ = Clock::now() + std::chrono::milliseconds(timeoutMs);
     return {};
 }
 
@@ -162,6 +173,7 @@ HttpResponse HttpTransfer::Finish(CURLcode result) {
     HttpResponse response;
     long code = 0;
     if (curl_easy_getinfo(handle_, CURLINFO_RESPONSE_CODE, &code) == CURLE_OK) response.code = code;
+    code_ = code;
 
     if (bodyTooLarge_ || result == CURLE_FILESIZE_EXCEEDED) {
         response.status = HttpStatus::ConnectionError;
@@ -174,6 +186,11 @@ HttpResponse HttpTransfer::Finish(CURLcode result) {
         response.error = errorBuffer_[0] != '\0' ? std::string(errorBuffer_.data()) : curl_easy_strerror(result);
         return response;
     }
+    char* location = nullptr;
+    if (IsRedirectCode(code) && curl_easy_getinfo(handle_, CURLINFO_REDIRECT_URL, &location) == CURLE_OK &&
+        location != nullptr) {
+        redirectUrl_ = location;
+    }
     response.body = std::move(body_);
     if (code >= 200 && code < 300) {
         response.status = HttpStatus::Success;
@@ -182,6 +199,50 @@ HttpResponse HttpTransfer::Finish(CURLcode result) {
         response.error = "HTTP error " + std::to_string(code);
     }
     return response;
+}
+
+std::unique_ptr<HttpTransfer> HttpTransfer::FollowRedirect(std::string& error) const {
+    const std::string shown = QuoteOutside(WithoutQuery(redirectUrl_));
+    const auto remaining = std::chrono::duration<double>(deadline_ - Clock::now()).count();
+    if (hops_ >= HttpClient::kMaxRedirects) {
+        error = "more than " + std::to_string(HttpClient::kMaxRedirects) + " redirects; the one to " + shown +
+                " was not followed";
+    } else if (!IsHttpAddress(redirectUrl_)) {
+        error = "the redirect to " + shown + " was refused: only http and https are followed";
+    } else if (!request_.redirectRule.Allows(redirectUrl_)) {
+        error = "the redirect to " + shown + " was refused: the address must be " +
+                std::string(request_.redirectRule.description);
+    } else if (remaining <= 0.0) {
+        error = "the time ran out before the redirect to " + shown;
+    }
+    if (!error.empty()) {
+        Log::Warning(Prefix(id_) + ": " + error);
+        return nullptr;
+    }
+
+    HttpRequest next = request_;
+    next.url = redirectUrl_;
+    // As browsers do: 303 always, and 301 or 302 after a POST, go on as a GET without the body.
+    if (code_ == 303 || (request_.method == HttpMethod::Post && (code_ == 301 || code_ == 302))) {
+        next.method = HttpMethod::Get;
+        next.body.clear();
+    }
+    // Credentials stay with the origin they were meant for.
+    if (OriginOf(next.url) != OriginOf(request_.url)) {
+        std::erase_if(next.headers, [](const HttpHeader& header) {
+            return SameHeaderName(header.name, "Authorization") || SameHeaderName(header.name, "Cookie");
+        });
+    }
+    next.timeoutSeconds = remaining;
+    next.connectTimeoutSeconds = std::min(next.connectTimeoutSeconds, remaining);
+    std::unique_ptr<HttpTransfer> transfer = Create(id_, std::move(next), maxBodyBytes_, error);
+    if (!transfer) {
+        Log::Warning(Prefix(id_) + ": the redirect to " + shown + " could not be followed: " + error);
+        return nullptr;
+    }
+    transfer->hops_ = hops_ + 1;
+    transfer->deadline_ = deadline_;
+    return transfer;
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <curl/curl.h>
 
 #include <array>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -32,11 +33,20 @@ public:
     // Call once, when curl reports the transfer done, with its result code.
     HttpResponse Finish(CURLcode result);
 
+    // Set by Finish when the server answered with a redirect: the absolute address it sent to.
+    const std::string& RedirectUrl() const { return redirectUrl_; }
+    // The transfer of the next hop, held to the request's redirect rule, the protocols, the redirect limit
+    // and what is left of the timeout; null when the hop may not be taken, with the reason in `error`
+    // (logged as a warning).
+    std::unique_ptr<HttpTransfer> FollowRedirect(std::string& error) const;
+
 private:
     HttpTransfer(std::uint64_t id, HttpRequest request, std::size_t maxBodyBytes);
     std::string Configure();
     std::string BuildHeaderList();
     static std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* self);
+
+    using Clock = std::chrono::steady_clock;
 
     std::uint64_t id_;
     HttpRequest request_;  // curl reads the URL and the body from here while the transfer runs
@@ -45,6 +55,10 @@ private:
     curl_slist* headerList_ = nullptr;
     std::string body_;
     bool bodyTooLarge_ = false;
+    long code_ = 0;
+    std::string redirectUrl_;
+    long hops_ = 0;              // redirects taken before this transfer
+    Clock::time_point deadline_;  // when the whole request, redirects included, has to be over
     std::array<char, CURL_ERROR_SIZE> errorBuffer_{};
 };
 

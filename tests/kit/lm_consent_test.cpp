@@ -13,7 +13,11 @@
 #include "engine/services/consent_service.h"
 #include "engine/services/tracking_prompt_service.h"
 #include "engine/storage/files.h"
+#include "kit/lm_att_manager.h"
+#include "kit/lm_gdpr_manager.h"
 #include "kit/lm_localisation_utils.h"
+#include "kit/lm_platform_att.h"
+#include "kit/lm_singleton.h"
 #include "kit/lm_settings_store.h"
 #include "kit/lm_user_consent.h"
 #include "tests/kit/kit_fixture.h"
@@ -36,6 +40,17 @@ public:
 private:
     engine::ConsentAnswer answer_;
 };
+
+class CountingPrompt final : public engine::TrackingPromptService {
+public:
+    void RequestAuthorization(std::function<void(bool)> done) override {
+        ++requests;
+        done(false);
+    }
+    int requests = 0;
+};
+
+class ConsentFront : public kittest::KitFixture {};
 
 enum class Player { None, Accepts, Refuses };
 enum class Service { Offline, Partial, Fails };
@@ -143,13 +158,19 @@ INSTANTIATE_TEST_SUITE_P(
                     true, "GDPR", "Localisation found : {DE ; }"},
         ConsentCase{"OutsideTheListNothingIsAskedOrStored", "{}", "US", "NY", {}, true, Service::Offline, false, Player::None,
                     kAbsent, kAbsent, kAbsent, true, "GDPR", "No need for GDPR"},
+        ConsentCase{"TheCountryAnswerIsLoggedEscaped", "{}", "US\\n[critical] forged\\u001b[2J", "NY", {}, true,
+                    Service::Offline, false, Player::None, kAbsent, kAbsent, kAbsent, true, "GDPR",
+                    "Localisation found : {US\\n[critical] forged\\x1b[2J ; NY}"},
         ConsentCase{"AnUnknownLocationIsAsked", "{}", "", "", {}, true, Service::Offline, true, Player::Accepts, 1, 1, 1, true,
                     "GDPR", "Couldn't retrieve localisation code !"},
-        ConsentCase{"TrackingFirstAndRefusedRefusesAutomatically", R"({"GdprBeforeAtt": 0})", "FR", "", {}, false,
-                    Service::Offline, false, Player::None, 1, 0, 0, false, "ATTPrePopup",
-                    "ATT refused : GDPR refused automatically"},
-        ConsentCase{"TrackingRefusedButAskedAnyway", R"({"GdprBeforeAtt": 0, "GdprIfAttRefused": 1})", "FR", "", {}, false,
-                    Service::Offline, true, Player::Accepts, 1, 1, 1, true, "ATTPrePopup", "Localisation found : {FR ; }"},
+        // The tracking step needs no prompt on this platform: it answers yes at once, even where the platform's
+        // prompt would refuse, so the privacy popup that follows it is shown.
+        ConsentCase{"TrackingFirstAnswersAtOnceWithoutAPrompt", R"({"GdprBeforeAtt": 0})", "FR", "", {}, false,
+                    Service::Offline, true, Player::Accepts, 1, 1, 1, true, "ATTPrePopup",
+                    "Current platform : Android - No need for ATT"},
+        ConsentCase{"TrackingFirstWithTheAskAnywaySwitch", R"({"GdprBeforeAtt": 0, "GdprIfAttRefused": 1})", "FR", "", {},
+                    false, Service::Offline, true, Player::Accepts, 1, 1, 1, true, "ATTPrePopup",
+                    "Localisation found : {FR ; }"},
         ConsentCase{"TheConsentServiceAnswers", R"({"GdprType": 2})", "FR", "", {}, true, Service::Partial, false,
                     Player::None, 1, 1, 0, true, "GDPR", "GDPPR config is set to 2 = No Custom GDPR"},
         ConsentCase{"AFailedConsentServiceRefusesForTheSessionOnly", R"({"GdprType": 2})", "FR", "", {}, true,
@@ -157,5 +178,33 @@ INSTANTIATE_TEST_SUITE_P(
         ConsentCase{"AnOutOfRangeTemplateShowsTheFirst", R"({"GdprDisplay": 7})", "FR", "", {}, true, Service::Offline, true,
                     Player::Accepts, 1, 1, 1, true, "GDPR", "No GDPR popup template 7 : the first one is shown"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The consent front reads what the steps keep: full consent needs the tracking answer as well as every privacy
+// answer; a request to show the tracking prompt again reaches the platform's prompt.
+TEST_F(ConsentFront, ReadsTheStepsAnswersAndAsksThePromptAgain) {
+    auto prompt = std::make_unique<CountingPrompt>();
+    CountingPrompt* counted = prompt.get();
+    Eng().Services().Install<engine::TrackingPromptService>(std::move(prompt));
+    BuildKit();
+    ASSERT_TRUE(kittest::FramesUntil(Eng(), [] { return LMUserConsent::IsComplete(); }, 5.0));
+    EXPECT_EQ(counted->requests, 0);  // answered without the prompt
+    EXPECT_TRUE(LMUserConsent::IsAttCompliant());
+    EXPECT_TRUE(LMUserConsent::GdprStatus().IsFullyAccepted());
+    EXPECT_TRUE(LMUserConsent::HasFullConsent());
+    EXPECT_FALSE(LMUserConsent::IsIABCompliant());
+
+    LMSingleton<LMATTManager>::Instance()->isATTCompliant = false;
+    EXPECT_FALSE(LMUserConsent::HasFullConsent());
+
+    int shown = 0;
+    engine::Subscription s = LMSingleton<LMPlatformATT>::Instance()->Show.Subscribe([&] { ++shown; });
+    LMUserConsent::ShowATT();
+    EXPECT_EQ(counted->requests, 1);
+    EXPECT_EQ(shown, 1);
+    int gdprShown = 0;
+    engine::Subscription g = LMSingleton<LMGDPRManager>::Instance()->Events().Show.Subscribe([&] { ++gdprShown; });
+    LMUserConsent::ShowGDPR();
+    EXPECT_EQ(gdprShown, 1);
+}
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/scene_object.h"
+#include "engine/log/log.h"
 #include "engine/services/offline_services.h"
 #include "engine/storage/preferences.h"
 #include "kit/lm_ltv_measurement.h"
@@ -70,6 +71,23 @@ TEST(RootModule, CountsLaunchesAndKeepsTheFirstAndLastConnectionDates) {
     EXPECT_EQ(prefs.GetInt("CurrentSessionNumber"), 3);
     EXPECT_EQ(prefs.GetString("dateFirstCo"), "12/08/2026 10:28:50");
     EXPECT_EQ(prefs.GetString("dateLastCo"), "12/18/2026 10:28:50");
+}
+
+// A first-connection date the device wrote day first does not read in the invariant form; the kit's date
+// fallback reads it, so the days since the first connection still count.
+TEST(RootModule, ADayFirstFirstConnectionDateIsReadThroughTheDateFallback) {
+    testsupport::TempFolder data;
+    RunOnce(data.Path(), kFirstLaunch);
+    {
+        engine::Preferences prefs = Stored(data.Path());
+        prefs.SetString("dateFirstCo", "18/11/2026 10:28:50");
+        ASSERT_TRUE(prefs.Save());
+    }
+    engine::LogCapture capture;
+    const Launch later = RunOnce(data.Path(), kFirstLaunch + 240 * kHour);  // 18/12/2026 10:28:50 local
+    EXPECT_EQ(later.daysSinceFirst, 30);
+    EXPECT_EQ(later.daysSinceLast, 10);
+    EXPECT_TRUE(capture->Contains("Current date is not stored with InvariantCulture format!"));
 }
 
 TEST(RootModule, InvariantDatesReadBackAndRefuseOtherShapes) {

@@ -19,6 +19,9 @@
 #include "kit/lm_mediation_manager.h"
 #include "kit/lm_settings_store.h"
 #include "kit/lm_fire_base.h"
+#include "kit/lm_mmp.h"
+#include "kit/lm_remote_config.h"
+#include "kit/lumora_sdk.h"
 #include "tests/kit/kit_fixture.h"
 
 using namespace kit;
@@ -169,6 +172,12 @@ TEST_F(Facades, AnMrecShowsFromTheShippedUnitReportsItsDisplayAndHides) {
     EXPECT_TRUE(Logged(R"("call":"show","format":"mrec","unit":"mrec-main","placement":"Menu")"));
     Frames(240);
     EXPECT_EQ(displayed, std::vector<bool>{true});
+    // Its impression is counted and reported as an MREC, never as an interstitial.
+    EXPECT_EQ(Prefs().GetInt("count_MREC"), 1);
+    EXPECT_FALSE(Prefs().HasKey("count_INT"));
+    EXPECT_EQ(Prefs().GetInt("nbInterstitial"), 0);
+    EXPECT_TRUE(Logged(R"("ad_format":"MREC")"));
+    EXPECT_FALSE(Logged(R"("ad_format":"INTER")"));
     LMMediation::ShowMrecWithId("mrec-main", "Shop", [&](bool ok) { displayed.push_back(ok); });
     LMMediation::HideMrec();
     EXPECT_TRUE(Logged(R"("call":"hide","format":"mrec","unit":"mrec-main")"));
@@ -285,6 +294,35 @@ TEST_F(Facades, InterstitialBannerAndAppOpenShowsReachTheAdsService) {
     LMMediation::HideBanner();
     EXPECT_TRUE(Logged(R"("call":"show","format":"banner","unit":"banner-main","placement":"Home")"));
     EXPECT_TRUE(Logged(R"("call":"hide","format":"banner","unit":"banner-main")"));
+}
+
+// The smaller members of the fronts: a table of defaults, the connection, the callback sets of the managers and
+// the attribution record's builder.
+TEST_F(Facades, TheFrontsOfferDefaultsTheConnectionCallbacksAndTheAttributionBuilder) {
+    BuildKit();
+    FramesUntilInitialized();
+    LMRemoteConfig::AddDefaultValues({{"FrontInt", 7}, {"FrontText", "seven"}});
+    EXPECT_EQ(LMRemoteConfig::GetIntValue("FrontInt"), 7);
+    EXPECT_EQ(LMRemoteConfig::GetStringValue("FrontText"), "seven");
+    EXPECT_TRUE(LumoraSDK::IsConnectedToInternet());
+
+    int designs = 0;
+    engine::Subscription s = LMAnalytics::Callbacks().OnDesignEvent.Subscribe(
+        [&](const std::string&, double, const engine::AnalyticsFields&) { ++designs; });
+    LMAnalytics::NewDesignEvent("Front", 1);
+    EXPECT_EQ(designs, 1);
+    EXPECT_GT(LMRemoteConfig::Callbacks().OnInitialized.Count(), 0u);  // the modules that start on it
+    (void)LMMediation::Callbacks();
+
+    const LMAttributionInfo info = LMAttributionInfo::Builder()
+                                       .SetNetwork("n")
+                                       .SetAdGroup("g")
+                                       .SetCampaign("c")
+                                       .SetCreative("r")
+                                       .SetTrackerName("t")
+                                       .SetTrackerToken("k")
+                                       .Build();
+    EXPECT_EQ(info.network + info.adgroup + info.campaign + info.creative + info.trackerName + info.trackerToken, "ngcrtk");
 }
 
 }  // namespace

@@ -7,7 +7,11 @@
 #include "engine/storage/files.h"
 #include "engine/ui/image.h"
 #include "kit/lm_loading_screen.h"
+#include "kit/lm_mediation_manager.h"
+#include "kit/lm_settings_store.h"
+#include "kit/lm_singleton.h"
 #include "tests/kit/kit_fixture.h"
+#include "tests/kit/kit_http_server.h"
 
 using namespace kit;
 
@@ -53,6 +57,27 @@ TEST_F(LoadingScreen, ClosesAtItsTimeLimitWhileTheKitWaitsForThePlayer) {
     Frames(20);
     EXPECT_TRUE(screen->IsClosed());
     EXPECT_FALSE(kit::LumoraSDK::IsInitialized());
+}
+
+// When this launch may show an app-open ad, the screen stays until that ad is over: here it shows at its first
+// load (a cold start) and the screen closes only once the ad has closed.
+TEST_F(LoadingScreen, WaitsForTheAppOpenAdWhenItsConditionsAllowOne) {
+    engine::FileStore(engine::DataFolder(DataPath())).WriteTextAtomic("remote_config.json", R"({"AppOpenFrequency": 1})");
+    kit::LMSettingsStore::Current().SetDeployment(
+        {{"LMMaxSettings", {{"AppOpenUnitId", "app-open-main"}, {"AppOpenShowAtFirstLaunch", true}}}});
+    LMLoadingScreen* screen = Build(LMLoadingScreen::ProgressMode::LoadWithInit, 30.0);
+    FramesUntilInitialized();
+    Frames(2);
+    EXPECT_FALSE(screen->IsClosed());  // the app-open ad is still loading
+    ASSERT_TRUE(kittest::FramesUntil(Eng(), [] {
+        const auto* mediation = kit::LMSingleton<kit::LMMediationManager>::Find();
+        return mediation && mediation->IsShowing(kit::LMAdType::AppOpen);
+    }, 5.0));
+    Frames(2);
+    EXPECT_FALSE(screen->IsClosed());  // on the screen: still waited for
+    EXPECT_TRUE(kittest::FramesUntil(Eng(), [&] { return screen->IsClosed(); }, 10.0));
+    const auto* mediation = kit::LMSingleton<kit::LMMediationManager>::Find();
+    EXPECT_FALSE(mediation->IsShowing(kit::LMAdType::AppOpen));
 }
 
 }  // namespace

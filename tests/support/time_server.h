@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "core/economy/coins_reward_internet.h"
+#include "engine/core/clock.h"
+#include "engine/core/engine.h"
 #include "engine/storage/preferences.h"
 #include "engine/text/date_time.h"
 
@@ -88,6 +90,16 @@ inline void SeedTimeReference(engine::Preferences& prefs, const std::string& fir
     prefs.SetInt("currentDay", time->DayOfMonth());
     prefs.SetFloat("inGameTime", played);
     ASSERT_TRUE(prefs.Save());
+}
+
+// Sets the engine's manual clock so that the device reads `when` ("dd/MM/yyyy-HH:mm:ss") as its local time,
+// as it does when the player comes back at that time: the offline time takes only answers close to it.
+inline void SetDeviceClock(engine::Engine& engine, const std::string& when) {
+    const auto time = engine::DateTime::ParseExact(when, gameplay::CoinsRewardInternet::kDateFormat);
+    auto* clock = dynamic_cast<engine::ManualClock*>(&engine.GetClock());
+    ASSERT_TRUE(time.has_value() && clock != nullptr) << when;
+    clock->SetUtcOffset(0);
+    clock->SetUnixMillis(time->ToUnixMilliseconds());
 }
 
 }  // namespace testsupport

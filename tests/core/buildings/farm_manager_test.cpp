@@ -167,6 +167,7 @@ protected:
 
 TEST_F(FarmAcrossLaunches, TheStoreOfAnActiveFarmGrowsByItsIncomeOverTheTimeAway) {
     server.Answer("07/03/2024-20:00:00");
+    testsupport::SetDeviceClock(Eng(), "07/03/2024-20:00:00");
     LaunchWithTime();
     FarmManager* farm = Farm("FarmSmallMeat");
     ASSERT_TRUE(farm && farm->isActive);  // the shipped data starts this farm producing
@@ -175,6 +176,7 @@ TEST_F(FarmAcrossLaunches, TheStoreOfAnActiveFarmGrowsByItsIncomeOverTheTimeAway
     Restart();
 
     server.Answer("07/03/2024-20:10:00");
+    testsupport::SetDeviceClock(Eng(), "07/03/2024-20:10:00");
     LaunchWithTime();
     farm = Farm("FarmSmallMeat");
     ASSERT_NE(farm, nullptr);

@@ -67,6 +67,18 @@ protected:
         testsupport::SeedTimeReference(Prefs(), first, reference, played);
     }
 
+    // The device's clock when the player (re)starts the game.
+    void DeviceAt(const std::string& when) { testsupport::SetDeviceClock(Eng(), when); }
+
+    // The next launch, at `when` on both the device and the service, to its end.
+    void RelaunchAt(const std::string& when) {
+        server_.Answer(when);
+        DeviceAt(when);
+        ReopenPreferences();
+        Launch();
+        Settle();
+    }
+
     std::string PreferencesFile() const {
         std::ifstream in(DataPath() / engine::Preferences::kFileName);
         std::stringstream text;
@@ -88,6 +100,7 @@ private:
 TEST_F(CoinsRewardInternetTest, CreditsTheTimeAwayOncePerLaunch) {
     engine::LogCapture capture;
     server_.Answer("07/03/2024-18:05:09\n");
+    DeviceAt("07/03/2024-18:05:09");
     Launch();
     Settle();
     EXPECT_TRUE(capture->Contains("SavedFirstDate"));
@@ -106,6 +119,7 @@ TEST_F(CoinsRewardInternetTest, CreditsTheTimeAwayOncePerLaunch) {
 
     server_.Answer({Reply{"07/03/2024-20:05:09"}, Reply{"07/03/2024-20:05:11"}});
     ReopenPreferences();
+    DeviceAt("07/03/2024-20:05:09");
     Launch();
     Eng().NotifyFocus(true);
     Settle();
@@ -149,6 +163,7 @@ TEST_F(CoinsRewardInternetTest, MeasuresAgainstTheStoredReferencePoint) {
         Prefs().DeleteAll();
         SeedReference(c.first, c.reference, c.played);
         server_.Answer(c.answer);
+        DeviceAt(c.answer);
         Launch();
         Settle();
         EXPECT_EQ(credits_, 1);
@@ -164,6 +179,7 @@ TEST_F(CoinsRewardInternetTest, DayMarkerMovingBackRaisesTheDailyFlags) {
     SeedReference("31/03/2024-23:00:00", "31/03/2024-23:00:00", 0);
     Prefs().SetInt("DailyReward", 2);
     server_.Answer("01/04/2024-01:00:00");
+    DeviceAt("01/04/2024-01:00:00");
     Launch();
     Settle();
     EXPECT_EQ(Prefs().GetInt("DailyAlert"), 1);
@@ -172,32 +188,41 @@ TEST_F(CoinsRewardInternetTest, DayMarkerMovingBackRaisesTheDailyFlags) {
     EXPECT_EQ(Prefs().GetFloat("TimeSincePaused"), 7200.0f);
 
     server_.Answer("02/04/2024-01:00:00");
+    DeviceAt("02/04/2024-01:00:00");
     Launch();
     Settle();
     EXPECT_EQ(Prefs().GetInt("DailyReward"), 3);
     EXPECT_EQ(Prefs().GetInt("currentDay"), 1);  // stored only when it moves back
 }
 
+// Each failed request leaves one warning with its reason; answers that do not parse, or lie more than a few
+// minutes from the device's clock (one second more than the tolerance is enough), change nothing.
 TEST_F(CoinsRewardInternetTest, FailedOrUnusableAnswersChangeNothing) {
     RefusingPort refusing;
     struct Case {
         const char* name;
         Reply reply;
         bool refused = false;
+        const char* warning = "";  // the warning's start, when the request failed
     };
+    const char* const failed = "CoinsRewardInternet: the time service request failed: ";
     const Case cases[] = {
-        {"server error", Reply{"07/03/2024-20:05:09", 500}},
-        {"refused connection", Reply{"07/03/2024-20:05:09"}, true},
-        {"answer past the timeout", Reply{"07/03/2024-20:05:09", 200, 700ms}},
+        {"server error", Reply{"07/03/2024-20:05:09", 500}, false, failed},
+        {"refused connection", Reply{"07/03/2024-20:05:09"}, true, failed},
+        {"answer past the timeout", Reply{"07/03/2024-20:05:09", 200, 700ms}, false, failed},
         {"other layout", Reply{"07-03-2024 20:05:09"}},
         {"day out of range", Reply{"31/02/2024-20:05:09"}},
         {"trailing text", Reply{"07/03/2024-20:05:09 UTC"}},
         {"empty answer", Reply{""}},
-        {"before the reference point", Reply{"07/03/2024-17:00:00"}},
+        {"past the tolerance", Reply{"07/03/2024-20:10:10"}},
+        {"a day ahead", Reply{"08/03/2024-20:05:09"}},
+        {"a year ahead", Reply{"07/03/2025-20:05:09"}},
         {"millennia ahead", Reply{"31/12/9999-23:59:59"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        engine::LogCapture capture;
+        DeviceAt("07/03/2024-20:05:09");
         Prefs().DeleteAll();
         SeedReference("01/03/2024-08:00:00", "07/03/2024-18:05:09", 12);
         Prefs().SetFloat("TimeSincePaused", 42);
@@ -215,7 +240,55 @@ TEST_F(CoinsRewardInternetTest, FailedOrUnusableAnswersChangeNothing) {
         EXPECT_EQ(credits_, 0);
         EXPECT_FALSE(Prefs().HasUnsavedChanges());
         EXPECT_EQ(PreferencesFile(), before);
+        int failures = 0;
+        for (const std::string& line : capture->Messages(engine::LogLevel::Warning))
+            failures += line.starts_with(failed) ? 1 : 0;
+        EXPECT_EQ(failures, *c.warning != '\0' ? 1 : 0);
     }
+}
+
+// A reference point stored ahead of the present (by an earlier version, or a server gone wrong) is replaced by
+// the next true answer, crediting nothing, so the answers after it measure again.
+TEST_F(CoinsRewardInternetTest, AnAnswerBeforeAReferencePointAheadReAnchorsIt) {
+    SeedReference("01/03/2024-08:00:00", "07/03/2025-20:00:00", 0);
+    server_.Answer("07/03/2024-20:00:00");
+    DeviceAt("07/03/2024-20:00:00");
+    engine::LogCapture capture;
+    Launch();
+    Settle();
+    EXPECT_EQ(credits_, 0);
+    EXPECT_EQ(Prefs().GetString("currentDate"), "07/03/2024-20:00:00");
+    EXPECT_TRUE(capture->Contains("CoinsRewardInternet: the time service answered 07/03/2024-20:00:00, before the "
+                                  "reference point 07/03/2025-20:00:00; the reference point is set anew."));
+
+    RelaunchAt("07/03/2024-21:00:00");
+    EXPECT_EQ(credits_, 1);
+    EXPECT_EQ(Prefs().GetFloat("TimeSincePaused"), 3600.0f);
+}
+
+// Within one run the last answer plus the monotonic time since it also tells the present: a true answer is
+// taken while the device's clock is set a day ahead, an answer that agrees with neither view is not.
+TEST_F(CoinsRewardInternetTest, WithinARunTheTimeSinceTheLastAnswerAlsoTellsThePresent) {
+    SeedReference("07/03/2024-18:00:00", "07/03/2024-18:00:00", 0);
+    server_.Answer({Reply{"07/03/2024-20:00:00"}, Reply{"07/03/2024-20:00:00"}});
+    DeviceAt("07/03/2024-20:00:00");
+    Launch();
+    Settle();
+    ASSERT_EQ(credits_, 1);
+
+    Frames(60, 1.0);                  // a minute played
+    DeviceAt("08/03/2024-20:01:00");  // and the device's clock set a day ahead meanwhile
+    server_.Answer("09/03/2024-20:01:00");
+    Eng().NotifyFocus(true);
+    Settle();
+    EXPECT_EQ(credits_, 1);
+    EXPECT_EQ(Prefs().GetString("currentDate"), "07/03/2024-20:00:00");
+
+    server_.Answer({Reply{"07/03/2024-20:01:30"}, Reply{"07/03/2024-20:01:30"}});
+    Eng().NotifyFocus(true);
+    Settle();
+    EXPECT_EQ(credits_, 2);
+    EXPECT_EQ(Prefs().GetString("currentDate"), "07/03/2024-20:01:30");
 }
 
 // Quitting stores a reference point, which starts the play counter again: the next launch subtracts only what
@@ -223,6 +296,7 @@ TEST_F(CoinsRewardInternetTest, FailedOrUnusableAnswersChangeNothing) {
 TEST_F(CoinsRewardInternetTest, QuittingRestartsThePlayCounterWithTheReferencePoint) {
     SeedReference("07/03/2024-18:00:00", "07/03/2024-18:00:00", 0);
     server_.Answer({Reply{"07/03/2024-18:00:00"}, Reply{"07/03/2024-18:00:00"}});
+    DeviceAt("07/03/2024-18:00:00");
     Launch();
     Settle();
     Frames(20, 1.0);  // 20 s played
@@ -245,17 +319,20 @@ TEST_F(CoinsRewardInternetTest, QuittingRestartsThePlayCounterWithTheReferencePo
 TEST_F(CoinsRewardInternetTest, FarFutureAnswerIsNotAdoptedAsTheReferencePoint) {
     Prefs().DeleteAll();
     server_.Answer("31/12/9999-23:59:59");
+    DeviceAt("07/03/2024-18:00:00");
     engine::LogCapture capture;
     Launch();
     Settle();
     EXPECT_FALSE(Prefs().HasKey("currentDate"));
-    EXPECT_TRUE(capture->ContainsPrefix("CoinsRewardInternet: the time service answered 31/12/9999-23:59:59, far "
-                                        "ahead of the device clock and the reference point"));
+    EXPECT_TRUE(capture->Contains("CoinsRewardInternet: the time service answered 31/12/9999-23:59:59, but the "
+                                  "device clock says 07/03/2024-18:00:00 (more than 300 s apart); the answer was "
+                                  "ignored."));
 
     server_.Answer({Reply{"07/03/2024-18:00:00"}, Reply{"07/03/2024-19:00:00"}, Reply{"07/03/2024-19:00:00"}});
     Launch();
     Settle();
     EXPECT_EQ(Prefs().GetString("currentDate"), "07/03/2024-18:00:00");
+    DeviceAt("07/03/2024-19:00:00");
     Launch();
     Settle();
     EXPECT_EQ(credits_, 1);
@@ -280,6 +357,7 @@ TEST_F(CoinsRewardInternetTest, FirstStartOfflineStoresNothing) {
 
         network_->SetTimeServiceUrl(server_.BaseUrl());
         server_.Answer("07/03/2024-18:05:09");
+        DeviceAt("07/03/2024-18:05:09");
         ReopenPreferences();
         Launch();
         Settle();
@@ -296,15 +374,13 @@ TEST_F(CoinsRewardInternetTest, FirstStartOfflineStoresNothing) {
 TEST_F(CoinsRewardInternetTest, FailedReferenceAfterMeasurementFallsBackToTheMeasurement) {
     SeedReference("07/03/2024-18:00:00", "07/03/2024-18:00:00", 0);
     server_.Answer({Reply{"07/03/2024-20:00:00"}, Reply{"", 500}});
+    DeviceAt("07/03/2024-20:00:00");
     Launch();
     Settle();
     EXPECT_EQ(Prefs().GetFloat("TimeSincePaused"), 7200.0f);
     EXPECT_EQ(Prefs().GetString("currentDate"), "07/03/2024-20:00:00");
 
-    server_.Answer("07/03/2024-21:00:00");
-    ReopenPreferences();
-    Launch();
-    Settle();
+    RelaunchAt("07/03/2024-21:00:00");
     EXPECT_EQ(credits_, 1);
     EXPECT_EQ(Prefs().GetFloat("TimeSincePaused"), 3600.0f);
 }

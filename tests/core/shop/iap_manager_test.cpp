@@ -274,6 +274,7 @@ protected:
         testsupport::SeedTimeReference(Prefs(), "01/12/2026-10:00:00", "15/12/2026-10:00:00", 0);
         const auto back = engine::DateTime(2026, 12, 15, 10, 0, 0).AddSeconds(awaySeconds);
         server_.Answer(back.Format(CoinsRewardInternet::kDateFormat));
+        testsupport::SetDeviceClock(Eng(), back.Format(CoinsRewardInternet::kDateFormat));
         ReopenPreferences();
         BuildShop(10, [&] {
             SceneObject::Create("OfflineTime")->AddComponent<CoinsRewardInternet>()->requestTimeoutSeconds = 2;

@@ -235,6 +235,15 @@ protected:
         routes.Get("/to-file", [](const httplib::Request&, httplib::Response& res) {
             res.set_redirect("file:///etc/hostname");
         });
+        routes.Get("/to-plain-http-elsewhere", [](const httplib::Request&, httplib::Response& res) {
+            res.set_redirect("http://198.51.100.7/time?key=secret");
+        });
+        routes.Post("/post-to-localhost", [this](const httplib::Request&, httplib::Response& res) {
+            res.set_redirect("http://localhost:" + std::to_string(server_.Port()) + "/echo", 307);
+        });
+        routes.Post("/post-see-other", [](const httplib::Request&, httplib::Response& res) {
+            res.set_redirect("/text", 303);
+        });
         server_.Start();
     }
 
@@ -577,6 +586,46 @@ TEST_F(HttpClientTest, RedirectsAreFollowedOnlyWithinHttpAndOnlyAFewTimes) {
             EXPECT_THAT(response.error, HasSubstr(c.bodyOrMessagePart));
         }
     }
+}
+
+// A hop the request's rule refuses is not taken, whatever the first address was, and the log says so without
+// the address's query; hops the rule allows are followed as before.
+TEST_F(HttpClientTest, EveryRedirectHopIsHeldToTheRequestsAddressRule) {
+    LogCapture capture;
+    HttpRequest refused = Get(Url("/to-plain-http-elsewhere"));
+    refused.redirectRule = engine::kSecureOrLoopback;
+    const HttpResponse response = SendAndWait(client_, refused);
+    EXPECT_EQ(response.status, HttpStatus::ConnectionError);
+    EXPECT_EQ(response.error, "the redirect to \"http://198.51.100.7/time?<redacted>\" was refused: the address "
+                              "must be https, or plain http to loopback");
+    const std::vector<std::string> warnings = capture->Messages(LogLevel::Warning);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_THAT(warnings[0], testing::StartsWith("HttpClient: request "));
+    EXPECT_THAT(warnings[0], testing::EndsWith(": " + response.error));
+
+    HttpRequest allowed = Get(Url("/redirect"));
+    allowed.redirectRule = engine::kSecureOrLoopback;
+    EXPECT_EQ(SendAndWait(client_, allowed).body, "hello");
+}
+
+// A 307 keeps the method and the body; credentials stay behind when the hop goes to another origin (here the
+// same server by another name), other headers go on. A 303 goes on as a GET.
+TEST_F(HttpClientTest, RedirectedPostsKeepTheirBodyOn307AndGoOnAsGetOn303) {
+    HttpRequest request;
+    request.method = HttpMethod::Post;
+    request.url = Url("/post-to-localhost");
+    request.body = "payload";
+    request.headers = {{"Authorization", "Bearer secret"}, {"X-Kit", "1"}};
+    const HttpResponse moved = SendAndWait(client_, request);
+    EXPECT_EQ(moved.code, 201);
+    const std::vector<Received> received = ReceivedRequests();
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_EQ(received[0].body, "payload");
+    EXPECT_EQ(received[0].headers.count("Authorization"), 0u);
+    EXPECT_EQ(received[0].headers.count("X-Kit"), 1u);
+
+    request.url = Url("/post-see-other");
+    EXPECT_EQ(SendAndWait(client_, request).body, "hello");
 }
 
 // A certificate for localhost and 127.0.0.1 that no authority signed.
