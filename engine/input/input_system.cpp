@@ -1,9 +1,12 @@
 #include "engine/input/input_system.h"
 
+#include <algorithm>
+
 #include "engine/core/engine.h"
 #include "engine/core/scene_query.h"
 #include "engine/input/joystick.h"
 #include "engine/log/log.h"
+#include "engine/render/screen.h"
 
 namespace engine {
 namespace {
@@ -59,18 +62,50 @@ void InputSystem::OnInput() {
     std::vector<PointerEvent> pointer;
     pointer.swap(pendingPointer_);
     for (const PointerEvent& p : pointer) {
-        switch (p.kind) {
-            case PointerEvent::Kind::Press: pointer_.Press(p.position); break;
-            case PointerEvent::Kind::Move: pointer_.Move(p.position); break;
-            case PointerEvent::Kind::Release: pointer_.Release(); break;
-        }
+        ApplyPointer(p);
     }
     if (engine) PlayDueEvents(engine->Time().unscaledTime);
     DeliverHeldAxes();
+    DeliverStickInput();
     DeliverClicks(engine ? engine->Time().frameCount : 0);
 }
 
 void InputSystem::OnFixedStepEnd() { keyboard_.EndFixedStep(); }
+
+void InputSystem::ApplyPointer(const PointerEvent& p) {
+    switch (p.kind) {
+        case PointerEvent::Kind::Press:
+            pointer_.Press(p.position);
+            drag_.Press(p.position);
+            break;
+        case PointerEvent::Kind::Move:
+            pointer_.Move(p.position);
+            drag_.Move(p.position);
+            break;
+        case PointerEvent::Kind::Release:
+            pointer_.Release();
+            drag_.Release();
+            break;
+    }
+}
+
+void InputSystem::DeliverStickInput() {
+    const bool letGo = drag_.TakeLetGo();
+    if (!drag_.Dragging() && !letGo && !pendingKeyStick_) return;
+    Joystick* joystick = FindObjectOfType<Joystick>();
+    if (!joystick) return;
+    if (letGo) joystick->ResetPointer();
+    if (pendingKeyStick_) {
+        joystick->SetAxes(pendingKeyStick_->x, pendingKeyStick_->y);
+        pendingKeyStick_.reset();
+    }
+    if (drag_.Dragging()) {
+        const Screen& screen = Screen::Current();
+        const float side = static_cast<float>(std::min(screen.width, screen.height));
+        const Vector2 axes = drag_.Axes(joystick->Radius * side);
+        joystick->SetAxes(axes.x, axes.y);
+    }
+}
 
 void InputSystem::PlayDueEvents(double unscaledTime) {
     const double elapsed = unscaledTime - playbackStart_ + kDueTolerance;

@@ -9,6 +9,10 @@
 //
 // Clicks are delivered through the click handler that the interface layer installs; it answers whether the
 // click reached something. Every delivered click is recorded. Game code reads keys through the Input facade.
+//
+// The pointer also works the on-screen joystick (see JoystickDrag): a press that does not start on an
+// interface control (the interface installs the test; without one no press does) centres the stick, the drag
+// pushes it, lifting lets go. A window's direction keys push the stick through PushStickFromKeys.
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -20,6 +24,7 @@
 
 #include "engine/core/engine_system.h"
 #include "engine/input/input_timeline.h"
+#include "engine/input/joystick_drag.h"
 #include "engine/input/keyboard_state.h"
 #include "engine/input/pointer_state.h"
 
@@ -56,6 +61,12 @@ public:
             ReleasePointer();
     }
     void SetClickHandler(ClickHandler handler) { clickHandler_ = std::move(handler); }
+    // Answers whether a press at a screen point (pixels from the bottom-left corner) starts on an interface
+    // control, so that it is not the joystick's.
+    void SetPressStartsOnControl(JoystickDrag::ControlTest test) { drag_.SetControlTest(std::move(test)); }
+    // The direction that a live keyboard's held direction keys push the joystick in ((0, 0): none held); the
+    // stick takes it in the next input phase. Only changes are sent, so other inputs keep the stick between.
+    void PushStickFromKeys(Vector2 direction) { pendingKeyStick_ = direction; }
     const std::vector<ClickRecord>& Clicks() const { return clicks_; }
 
     // Replaces any timeline that is playing.
@@ -92,6 +103,7 @@ private:
         enum class Kind { Press, Move, Release } kind;
         Vector2 position;
     };
+    void ApplyPointer(const PointerEvent& event);
     KeyboardState keyboard_;
     PointerState pointer_;
     std::vector<PointerEvent> pendingPointer_;
@@ -100,7 +112,11 @@ private:
     ClickHandler clickHandler_;
     std::vector<ClickRecord> clicks_;
     void DeliverHeldAxes();
+    // The pointer's drag and the keys' push, onto the joystick.
+    void DeliverStickInput();
     std::optional<Vector2> undeliveredAxes_;
+    JoystickDrag drag_;
+    std::optional<Vector2> pendingKeyStick_;
     InputTimeline timeline_;
     std::size_t nextEvent_ = 0;
     double playbackStart_ = 0;
