@@ -23,6 +23,7 @@ InputSystem* InputSystem::Find() {
 void InputSystem::Play(InputTimeline timeline) {
     timeline_ = std::move(timeline);
     nextEvent_ = 0;
+    lastPointerEvent_.reset();
     Engine* engine = Engine::CurrentOrNull();
     playbackStart_ = engine ? engine->Time().unscaledTime : 0.0;
 }
@@ -30,6 +31,7 @@ void InputSystem::Play(InputTimeline timeline) {
 void InputSystem::StopPlayback() {
     timeline_ = InputTimeline();
     nextEvent_ = 0;
+    lastPointerEvent_.reset();
 }
 
 float InputSystem::Axis(std::string_view name) {
@@ -124,7 +126,42 @@ void InputSystem::PlayDueEvents(double unscaledTime) {
             case InputTimelineEvent::Kind::Click:
                 pendingClicks_.push_back(event.path);
                 break;
+            case InputTimelineEvent::Kind::Pointer:
+                PlayPointer(event);
+                lastPointerEvent_ = nextEvent_ - 1;
+                break;
         }
+    }
+    GlidePointer(elapsed);
+}
+
+namespace {
+// A timeline's window pixels from the top-left corner, as the screen's pixels from the bottom-left.
+Vector2 FromTopLeft(Vector2 point) { return {point.x, static_cast<float>(Screen::Current().height) - point.y}; }
+}  // namespace
+
+void InputSystem::PlayPointer(const InputTimelineEvent& event) {
+    const PointerEvent move{PointerEvent::Kind::Move, FromTopLeft(event.point)};
+    if (event.down && !pointer_.Held()) {
+        ApplyPointer({PointerEvent::Kind::Press, move.position});
+    } else {
+        ApplyPointer(move);
+        if (!event.down) ApplyPointer({PointerEvent::Kind::Release, {}});
+    }
+}
+
+void InputSystem::GlidePointer(double elapsed) {
+    if (!lastPointerEvent_) return;
+    const auto& events = timeline_.Events();
+    const InputTimelineEvent& from = events[*lastPointerEvent_];
+    for (std::size_t i = *lastPointerEvent_ + 1; i < events.size(); ++i) {
+        const InputTimelineEvent& to = events[i];
+        if (to.kind != InputTimelineEvent::Kind::Pointer) continue;
+        const double span = to.time - from.time;
+        if (span <= 0) return;
+        const auto share = static_cast<float>(std::clamp((elapsed - from.time) / span, 0.0, 1.0));
+        ApplyPointer({PointerEvent::Kind::Move, FromTopLeft(from.point + (to.point - from.point) * share)});
+        return;
     }
 }
 

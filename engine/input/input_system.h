@@ -5,7 +5,8 @@
 // queue events that take effect in the input phase of the next frame, in the order they were queued. A loaded
 // timeline plays against the engine's unscaled time from the moment Play() is called: every event due by the
 // frame's unscaled time is applied in that frame's input phase, joystick events to the first Joystick found
-// in the loaded scenes at that moment.
+// in the loaded scenes at that moment. A timeline's pointer events are in pixels from the top-left corner of the
+// screen record; between two of them the pointer glides from one place to the next, frame by frame.
 //
 // Clicks are delivered through the click handler that the interface layer installs; it answers whether the
 // click reached something. Every delivered click is recorded. Game code reads keys through the Input facade.
@@ -91,6 +92,9 @@ private:
         bool down;
     };
     void PlayDueEvents(double unscaledTime);
+    void PlayPointer(const InputTimelineEvent& event);
+    // Moves the pointer along its way to the timeline's next pointer event.
+    void GlidePointer(double elapsed);
     void DeliverClicks(uint64_t frame);
     // Where the pointer will be once the queued events are applied.
     Vector2 LatestPointerPosition() const {
@@ -119,6 +123,7 @@ private:
     std::optional<Vector2> pendingKeyStick_;
     InputTimeline timeline_;
     std::size_t nextEvent_ = 0;
+    std::optional<std::size_t> lastPointerEvent_;  // the timeline's pointer event played last
     double playbackStart_ = 0;
     std::set<std::string, std::less<>> reportedAxes_;
     std::set<std::string, std::less<>> reportedButtons_;
