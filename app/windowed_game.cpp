@@ -87,10 +87,10 @@ void WindowedGame::Run(engine::Engine& engine, std::optional<double> seconds, co
             nextPicture += frameEvery_;
         }
         window_->Present();
-        if (!window_->VsyncOn()) {
-            const int rate = std::max(screen.refreshRate, 1);
-            std::this_thread::sleep_until(now + std::chrono::microseconds(1000000 / rate));
-        }
+        // A swap that does not wait for the display (no vsync, or an offscreen driver that claims it) would spin:
+        // the loop keeps to the display's rate by itself.
+        const int rate = std::max(screen.refreshRate, 1);
+        std::this_thread::sleep_until(now + std::chrono::microseconds(1000000 / rate));
     }
 }
 

@@ -58,7 +58,6 @@ public:
     const std::string& RendererName() const { return rendererName_; }
     // The video memory the driver reports, in megabytes; 0 when it says nothing.
     long long VideoMemoryMegabytes() const { return videoMemory_; }
-    bool VsyncOn() const { return vsync_; }
 
 private:
     SdlWindow() = default;
@@ -67,7 +66,6 @@ private:
     void* context_ = nullptr;
     std::string rendererName_;
     long long videoMemory_ = 0;
-    bool vsync_ = false;
     // The direction keys held, for the joystick push.
     bool up_ = false, down_ = false, left_ = false, right_ = false;
 };
