@@ -8,6 +8,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/input/input_system.h"
+#include "engine/render/graphics_device.h"
 #include "engine/render/screen.h"
 
 namespace {
@@ -50,6 +51,7 @@ WindowedGame::WindowedGame(const Options& options, std::unique_ptr<view::SdlWind
 
 void WindowedGame::DescribeScreen(engine::Engine& engine) {
     window_->DescribeScreen(engine.Services().Get<engine::Screen>());
+    window_->DescribeDevice(engine.Services().Get<engine::GraphicsDevice>());
 }
 
 void WindowedGame::Run(engine::Engine& engine, std::optional<double> seconds, const std::atomic<bool>& interrupted) {

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "engine/input/input_system.h"
+#include "engine/render/graphics_device.h"
 #include "engine/render/screen.h"
 
 namespace view {
@@ -114,6 +115,11 @@ void SdlWindow::DescribeScreen(engine::Screen& screen) const {
     if (w != screen.width || h != screen.height) screen.SetResolution(w, h);
     SDL_DisplayMode mode;
     if (SDL_GetWindowDisplayMode(window_, &mode) == 0 && mode.refresh_rate > 0) screen.refreshRate = mode.refresh_rate;
+}
+
+void SdlWindow::DescribeDevice(engine::GraphicsDevice& device) const {
+    device.name = rendererName_;
+    device.videoMemoryMegabytes = videoMemory_;
 }
 
 SdlWindow::Requests SdlWindow::Poll(engine::InputSystem* input, engine::Screen& screen) {

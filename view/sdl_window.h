@@ -16,6 +16,7 @@
 struct SDL_Window;
 
 namespace engine {
+struct GraphicsDevice;
 class InputSystem;
 struct Screen;
 }  // namespace engine
@@ -48,6 +49,8 @@ public:
     Requests Poll(engine::InputSystem* input, engine::Screen& screen);
     // Writes the window's current size and the display's refresh rate into `screen`.
     void DescribeScreen(engine::Screen& screen) const;
+    // Writes what the driver says of the device into `device`.
+    void DescribeDevice(engine::GraphicsDevice& device) const;
     // Shows the frame drawn since the last call.
     void Present();
 

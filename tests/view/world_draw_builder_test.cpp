@@ -15,6 +15,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_settings.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/slider.h"
 #include "tests/support/game_fixture.h"
 
 namespace {
@@ -79,8 +80,9 @@ TEST_F(WorldDrawBuilderTest, AKnownMeshIsDrawnAsItselfAndAnUnknownOneAsItsCollid
     EXPECT_EQ(KindsOf(bare), std::vector<MeshKind>{MeshKind::Box});
 }
 
-TEST_F(WorldDrawBuilderTest, InactiveObjectsDisabledRenderersAndInterfaceCanvasesAreLeftOut) {
+TEST_F(WorldDrawBuilderTest, InactiveObjectsDisabledRenderersAndScreenCanvasesAreLeftOutAWorldCanvasShowsItsBars) {
     SceneObject *hidden = nullptr, *underHidden = nullptr, *disabled = nullptr, *inCanvas = nullptr, *shown = nullptr;
+    SceneObject *screenBar = nullptr, *worldBar = nullptr;
     Build([&] {
         hidden = WithMesh("Hidden", "Cube");
         underHidden = WithMesh("UnderHidden", "Cube");
@@ -92,6 +94,12 @@ TEST_F(WorldDrawBuilderTest, InactiveObjectsDisabledRenderersAndInterfaceCanvase
         canvas->AddComponent<engine::Canvas>();
         inCanvas = WithMesh("InCanvas", "Cube");
         inCanvas->GetTransform().SetParent(&canvas->GetTransform());
+        screenBar = SceneObject::Create("ScreenBar", canvas);
+        screenBar->AddComponent<engine::Slider>()->SetValue(0.5f);
+        SceneObject* panel = SceneObject::Create("HealthCanvas");
+        panel->AddComponent<engine::Canvas>()->SetPixelSize({200, 60});
+        worldBar = SceneObject::Create("HealthBar", panel);
+        worldBar->AddComponent<engine::Slider>()->SetValue(0.5f);
         shown = WithMesh("Shown", "Cube");
     });
     BuildList();
@@ -99,6 +107,8 @@ TEST_F(WorldDrawBuilderTest, InactiveObjectsDisabledRenderersAndInterfaceCanvase
     EXPECT_TRUE(KindsOf(underHidden).empty());
     EXPECT_TRUE(KindsOf(disabled).empty());
     EXPECT_TRUE(KindsOf(inCanvas).empty());
+    EXPECT_TRUE(KindsOf(screenBar).empty());
+    EXPECT_EQ(KindsOf(worldBar), (std::vector<MeshKind>{MeshKind::Box, MeshKind::Box}));  // background and fill
     EXPECT_EQ(KindsOf(shown).size(), 1u);
 }
 
