@@ -67,13 +67,6 @@ void main() {
 }
 )";
 
-const char* kMeshFragment = "#version 330 core\n" SILK_VIEW_FOG R"(
-in vec3 vWorld;
-in vec4 vColor;
-out vec4 oColor;
-void main() { oColor = vec4(Fogged(vColor.rgb, vWorld), vColor.a); }
-)";
-
 const char* kStreamVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 5) in vec4 aColor;
@@ -90,7 +83,8 @@ void main() {
 }
 )";
 
-const char* kStreamFragment = "#version 330 core\n" SILK_VIEW_FOG R"(
+// Bodies, threads and points alike: their colour, in the fog.
+const char* kFragment = "#version 330 core\n" SILK_VIEW_FOG R"(
 in vec3 vWorld;
 in vec4 vColor;
 out vec4 oColor;
@@ -116,8 +110,8 @@ void UploadStream(GLuint buffer, std::size_t& capacity, const std::vector<float>
 }  // namespace
 
 GlWorldRenderer::GlWorldRenderer()
-    : meshProgram_("the world's bodies", kMeshVertex, kMeshFragment),
-      streamProgram_("the world's threads and points", kStreamVertex, kStreamFragment) {
+    : meshProgram_("the world's bodies", kMeshVertex, kFragment),
+      streamProgram_("the world's threads and points", kStreamVertex, kFragment) {
     for (std::size_t k = 0; k < kMeshKindCount; ++k) {
         MeshBuffers& mesh = meshes_[k];
         const PrimitiveMesh shape = MakePrimitiveMesh(static_cast<MeshKind>(k));
