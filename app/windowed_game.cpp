@@ -85,7 +85,8 @@ void WindowedGame::Run(engine::Engine& engine, std::optional<double> seconds, co
         if (!framesDir_.empty() && engine.Time().unscaledTime + 1e-9 >= nextPicture) {
             char name[32];
             std::snprintf(name, sizeof name, "frame-%05lld.png", ++framesWritten_);
-            WritePicture(std::filesystem::path(framesDir_) / name);
+            // One failure is reported; the film stops there rather than repeating it every frame.
+            if (!WritePicture(std::filesystem::path(framesDir_) / name)) framesDir_.clear();
             nextPicture += frameEvery_;
         }
         window_->Present();

@@ -16,6 +16,8 @@ status() { "$@" >"$work/out" 2>"$work/err"; echo $?; }
 [ "$(status env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$game" --seconds 1 --data-dir "$work/refused")" = 1 ] &&
   [ "$(wc -l <"$work/err")" = 1 ] && grep -q "run with --headless" "$work/err" ||
   fail "without a display the game says so in one line (stderr: $(head -c 300 "$work/err"))"
+[ "$(status "$game" --frames-dir /dev/null/film --data-dir "$work/refused")" = 2 ] &&
+  grep -q "frames folder /dev/null/film cannot be made" "$work/err" || fail "a frames folder that cannot be made is refused"
 [ ! -e "$work/refused" ] || fail "a refused run made its data folder"
 [ "$(SDL_VIDEODRIVER=offscreen status "$game" --seconds 0.1 --screenshot "$work/no/such/dir/s.png" \
       --data-dir "$work/shot")" = 1 ] && grep -q "cannot be written" "$work/err" ||
