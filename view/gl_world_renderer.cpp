@@ -97,6 +97,18 @@ void PushMatrix(std::vector<float>& out, const engine::Matrix4x4& m) {
 }
 void PushColor(std::vector<float>& out, const engine::Color& c) { out.insert(out.end(), {c.r, c.g, c.b, c.a}); }
 
+// A buffer of three-component vectors made once, fed to `attribute` of the bound vertex array.
+GLuint StaticVectors(GLuint attribute, const std::vector<float>& values) {
+    GLuint buffer = 0;
+    glGenBuffers(1, &buffer);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(values.size() * sizeof(float)), values.data(),
+                 GL_STATIC_DRAW);
+    glEnableVertexAttribArray(attribute);
+    glVertexAttribPointer(attribute, 3, GL_FLOAT, GL_FALSE, 3 * sizeof(float), nullptr);
+    return buffer;
+}
+
 void UploadStream(GLuint buffer, std::size_t& capacity, const std::vector<float>& data) {
     const std::size_t bytes = data.size() * sizeof(float);
     glBindBuffer(GL_ARRAY_BUFFER, buffer);
@@ -117,18 +129,8 @@ GlWorldRenderer::GlWorldRenderer()
         const PrimitiveMesh shape = MakePrimitiveMesh(static_cast<MeshKind>(k));
         glGenVertexArrays(1, &mesh.vao);
         glBindVertexArray(mesh.vao);
-        glGenBuffers(1, &mesh.vertices);
-        glBindBuffer(GL_ARRAY_BUFFER, mesh.vertices);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(shape.positions.size() * sizeof(float)),
-                     shape.positions.data(), GL_STATIC_DRAW);
-        glEnableVertexAttribArray(kPosition);
-        glVertexAttribPointer(kPosition, 3, GL_FLOAT, GL_FALSE, 3 * sizeof(float), nullptr);
-        glGenBuffers(1, &mesh.normals);
-        glBindBuffer(GL_ARRAY_BUFFER, mesh.normals);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(shape.normals.size() * sizeof(float)),
-                     shape.normals.data(), GL_STATIC_DRAW);
-        glEnableVertexAttribArray(kNormal);
-        glVertexAttribPointer(kNormal, 3, GL_FLOAT, GL_FALSE, 3 * sizeof(float), nullptr);
+        mesh.vertices = StaticVectors(kPosition, shape.positions);
+        mesh.normals = StaticVectors(kNormal, shape.normals);
         glGenBuffers(1, &mesh.indices);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indices);
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(shape.indices.size() * sizeof(std::uint16_t)),

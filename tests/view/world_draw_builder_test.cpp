@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
 
 #include "engine/core/scene_object.h"
 #include "engine/physics/box_collider.h"
