@@ -13,6 +13,7 @@ void GameView::Draw(engine::Engine& engine, int width, int height) {
     renderer_->Draw(world_, width, height);
     if (interfacePass_) {
         glViewport(0, 0, width, height);
+        glDisable(GL_DEPTH_TEST);
         interfacePass_(width, height);
     }
 }

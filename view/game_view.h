@@ -21,7 +21,8 @@ namespace view {
 
 class GameView {
 public:
-    // Draws the interface over the world: canvases, texts, buttons; given the frame's size in pixels.
+    // Draws the interface over the world: canvases, texts, buttons; given the frame's size in pixels. It starts
+    // with the whole frame as the viewport, depth testing off and blending off, and may leave any GL state.
     using InterfacePass = std::function<void(int width, int height)>;
 
     // Needs a current OpenGL 3.3 core context, which must outlive the view.

@@ -187,6 +187,9 @@ void GlWorldRenderer::UploadInstances(std::size_t kind, const std::vector<float>
 
 void GlWorldRenderer::Draw(const WorldDrawList& list, int width, int height) {
     stats_ = {};
+    // Whatever the interface pass of the last frame left set.
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glViewport(0, 0, width, height);
     glClearColor(list.skyColor.r, list.skyColor.g, list.skyColor.b, 1.0f);
     glDepthMask(GL_TRUE);
