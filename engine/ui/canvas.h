@@ -18,6 +18,9 @@ public:
     engine::Rect PixelRect() const { return {Vector2::Zero(), PixelSize()}; }
     void SetPixelSize(Vector2 size) { pixelSize_ = size; }
     void UseScreenSize() { pixelSize_.reset(); }
+    // A canvas with an area of its own is placed in the world (a creature's health panel); one that takes the
+    // screen's is part of the screen's interface.
+    bool InWorld() const { return pixelSize_.has_value(); }
 
     // Pixels per layout unit. A value that is not positive is refused with an error.
     float ScaleFactor() const { return scaleFactor_; }

@@ -2,6 +2,7 @@
 //
 //   engine  <-  library  <-  core/  <-  menus/  <-  game/ (scene building)  <-  app/
 //   engine  <-  kit  <-  core/
+//   engine  <-  view  <-  app       (the view draws what the engine presents; the game never sees it)
 //
 // The kit stands beside the library: the game layer calls the kit's facades, the kit never calls the game. Core
 // holds the game's state and rules and never includes the menus; what it asks of the interface goes through its
@@ -34,7 +35,8 @@ const Table kLayers = {
     {"core", {"engine", "library", "kit", "core"}},
     {"menus", {"engine", "library", "kit", "core", "menus"}},
     {"game", {"engine", "library", "kit", "core", "menus", "game"}},
-    {"app", {"engine", "library", "kit", "core", "menus", "game", "app"}},
+    {"view", {"engine", "view"}},
+    {"app", {"engine", "library", "kit", "core", "menus", "game", "view", "app"}},
     {"fuzz", {"engine", "library", "kit", "core", "menus", "game", "fuzz"}},
 };
 
