@@ -3,6 +3,7 @@
 #include <sys/utsname.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -11,7 +12,7 @@
 #include <thread>
 
 #include "engine/core/engine.h"
-#include "engine/render/graphics_info.h"
+#include "engine/render/graphics_device.h"
 
 namespace kit {
 
@@ -30,8 +31,8 @@ DeviceInfo::DeviceInfo() {
     text << cpuinfo.rdbuf();
     ProcessorFrequency = ProcessorFrequencyFrom(text.str());
     if (engine::Engine* current = engine::Engine::CurrentOrNull())
-        if (const auto* graphics = current->Services().Find<engine::GraphicsInfo>())
-            GraphicsMemorySize = graphics->videoMemoryMB;
+        if (const auto* graphics = current->Services().Find<engine::GraphicsDevice>())
+            GraphicsMemorySize = static_cast<std::int32_t>(std::clamp<int64_t>(graphics->videoMemoryMegabytes, 0, INT32_MAX));
 }
 
 std::int32_t DeviceInfo::ProcessorFrequencyFrom(std::string_view cpuinfo) {

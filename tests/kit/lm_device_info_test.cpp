@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "engine/core/engine.h"
-#include "engine/render/graphics_info.h"
+#include "engine/render/graphics_device.h"
 
 using kit::DeviceInfo;
 
@@ -33,7 +33,7 @@ TEST(DeviceInformation, TheProcessorFrequencyIsTheFirstProcessorsRoundedMegahert
 TEST(DeviceInformation, TheGraphicsMemoryComesFromTheGraphicsRecordAndIsZeroWithoutOne) {
     engine::Engine eng;
     EXPECT_EQ(DeviceInfo().GraphicsMemorySize, 0);
-    eng.Services().Get<engine::GraphicsInfo>() = engine::GraphicsInfo{"Test renderer", 2048};
+    eng.Services().Get<engine::GraphicsDevice>() = engine::GraphicsDevice{"Test renderer", 2048};
     EXPECT_EQ(DeviceInfo().GraphicsMemorySize, 2048);
 }
 
