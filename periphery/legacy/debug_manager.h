@@ -1,5 +1,5 @@
 #pragma once
-// The scene's debug hub; it does nothing yet.
+// The scene's debug hub: its start and per-frame steps are empty, and the game's scenes do not place it.
 #include <string_view>
 
 #include "library/behaviour_singleton.h"

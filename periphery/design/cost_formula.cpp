@@ -1,4 +1,4 @@
-#include "core/design/cost_formula.h"
+#include "periphery/design/cost_formula.h"
 
 #include "core/design/formula_calculator.h"
 
