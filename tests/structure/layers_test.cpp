@@ -103,7 +103,8 @@ bool HasSubsystems(const Table& subsystems, const std::string& layer) {
 
 // Every include below `root` against the layer table and the subsystem table, one line per arrow the tables do
 // not allow: "FILE:LINE (FROM may not include TO)".
-std::vector<std::string> ArrowsAgainst(const std::filesystem::path& root, const Table& layers, const Table& subsystems) {
+std::vector<std::string> ArrowsAgainst(const std::filesystem::path& root, const Table& layers,
+                                       const Table& subsystems) {
     std::vector<std::string> arrows;
     for (const auto& [folder, allowed] : layers) {
         if (!std::filesystem::is_directory(root / folder)) continue;
