@@ -10,6 +10,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/menu_widgets.h"
 #include "game/scene_building.h"
 #include "core/ads/ads_manager.h"
 #include "menus/ads/pop_up_ads.h"
@@ -21,19 +22,9 @@ namespace {
 
 using engine::SceneObject;
 
-SceneObject* Panel(std::string_view name, SceneObject* parent) {
-    SceneObject* object = SceneObject::Create(std::string(name), parent);
-    object->AddComponent<engine::RectTransform>();
-    return object;
-}
-
 engine::Button* ButtonOf(SceneObject* parent, std::string_view name) {
     engine::Transform* found = parent ? parent->GetTransform().Find(name) : nullptr;
-    if (!found) {
-        auto* button = CreateWidget<engine::Button>(name, parent);
-        button->SetTargetGraphic(button->Owner()->AddComponent<engine::Image>());
-        return button;
-    }
+    if (!found) return AddButton(name, parent);
     return Ensure<engine::Button>(found->Owner());
 }
 

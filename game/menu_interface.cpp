@@ -46,7 +46,8 @@ void BuildUpgradeMenu(gameplay::UIManager& ui) {
     for (std::size_t i = 0; i < MenuInterface::kRowNames.size(); ++i)
         BuildRow(static_cast<gameplay::PlayerUpgradeType>(i), rows, *menu);
     ui.UpgradeShop = menuObject;
-    // Later menus get their panels with their own issues of work; a missing panel is skipped.
+    // The other menus are built by their own builders (building_menus.cpp, quest_interface.cpp,
+    // shop_interface.cpp for the shop and the skin screen, mini_bots.cpp).
 }
 
 void BuildHud(gameplay::UIManager& ui, SceneObject& hud) {

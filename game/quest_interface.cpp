@@ -9,6 +9,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "game/level_builder.h"
+#include "game/menu_widgets.h"
 #include "game/scene_building.h"
 #include "game/zone_building.h"
 #include "menus/interface/ui_manager.h"
@@ -28,18 +29,6 @@ using engine::SceneObject;
 constexpr engine::Vector2 kSideClosed = {60.0f, 60.0f};
 constexpr engine::Vector2 kSideOpen = {320.0f, 240.0f};
 constexpr float kSideDuration = 0.3f;
-
-SceneObject* Panel(std::string_view name, SceneObject* parent) {
-    SceneObject* object = SceneObject::Create(std::string(name), parent);
-    object->AddComponent<engine::RectTransform>();
-    return object;
-}
-
-engine::Button* AddButton(std::string_view name, SceneObject* parent) {
-    auto* button = CreateWidget<engine::Button>(name, parent);
-    button->SetTargetGraphic(button->Owner()->AddComponent<engine::Image>());
-    return button;
-}
 
 SceneObject* ObjectiveRow() {
     SceneObject* root = Panel("ObjectiveRow", nullptr);

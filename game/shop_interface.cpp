@@ -11,8 +11,8 @@
 #include "engine/ui/text.h"
 #include "game/level_builder.h"
 #include "game/level_data.h"
+#include "game/menu_widgets.h"
 #include "game/scene_building.h"
-#include "game/ui_building.h"
 #include "menus/ads/powerup_card.h"
 #include "core/design/pop_up_iap_type.h"
 #include "menus/interface/ui_manager.h"
@@ -29,8 +29,6 @@ namespace {
 
 using engine::SceneObject;
 using gameplay::IAP_Type;
-using ui::AddButton;
-using ui::Panel;
 
 constexpr std::string_view kSectionNames[gameplay::PopUpIAP::kSectionCount] = {
     "MeatExchange", "ClawsExchange", "SkipIt", "Crystals", "GemsExchange", "purpleFragmentExchange",
@@ -101,7 +99,7 @@ void BuildPowerUpCard(const level::ShopPowerUpCard& data, SceneObject* parent) {
 
 void BuildShopMenu(const level::Shop& shop, gameplay::UIManager& ui) {
     using PanelType = gameplay::IAPPanelManager::IAPPanelType;
-    SceneObject* menu = Panel("IAPMenu", ui::MenuCanvas("ShopCanvas"));
+    SceneObject* menu = Panel("IAPMenu", MenuCanvas("ShopCanvas"));
     menu->SetActive(false);
     auto* panels = menu->AddComponent<gameplay::IAPPanelManager>();
     AddButton("CloseButton", menu)->OnClick().AddListener([&ui] { ui.ActivateIAPMenu(false); });
@@ -231,7 +229,7 @@ void BuildSkins(const std::vector<level::Skin>& skins, SceneObject& spider) {
 
 void BuildSkinPicker(std::size_t skinCount, SceneObject& hud, gameplay::UIManager& ui) {
     if (skinCount == 0) return;
-    SceneObject* screen = Panel("SpiderScreen", ui::MenuCanvas("SpiderCanvas"));
+    SceneObject* screen = Panel("SpiderScreen", MenuCanvas("SpiderCanvas"));
     screen->SetActive(false);
     auto* group = screen->AddComponent<engine::CanvasGroup>();
     auto* panel = screen->AddComponent<gameplay::ProfileSelectionPanel>();

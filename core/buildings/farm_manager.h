@@ -16,6 +16,7 @@
 
 #include "core/design/enum_names.h"
 #include "core/design/farm_data.h"
+#include "core/design/farm_type.h"
 #include "core/economy/resource_type.h"
 #include "engine/core/event.h"
 #include "engine/core/object.h"
@@ -31,7 +32,7 @@ class FarmManager : public studio::BehaviourSingleton<FarmManager> {
 public:
     static constexpr std::string_view kTypeName = "FarmManager";
 
-    enum class FarmType : int32_t { farmMeat = 0, smallMeatFarm = 1, purpleFragmentFarm = 2 };
+    using FarmType = gameplay::FarmType;
 
     std::shared_ptr<FarmData> farmData;
     FarmType farmType = FarmType::farmMeat;
@@ -82,11 +83,6 @@ private:
 
     engine::Subscription timeAway_;
     engine::Subscription farmLevels_;
-};
-
-template <>
-struct EnumNames<FarmManager::FarmType> {
-    static constexpr std::array<std::string_view, 3> names = {"farmMeat", "smallMeatFarm", "purpleFragmentFarm"};
 };
 
 }  // namespace gameplay

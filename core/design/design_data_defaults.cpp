@@ -82,14 +82,14 @@ BMData DesignDataDefaults::BlackMarket() {
     return data;
 }
 
-FarmData DesignDataDefaults::Farm(FarmManager::FarmType type) {
+FarmData DesignDataDefaults::Farm(FarmType type) {
     FarmData data;
     switch (type) {
-        case FarmManager::FarmType::smallMeatFarm:
+        case FarmType::smallMeatFarm:
             data.FarmName = "Small Meat Farm";
             data.resourceToFarm = ResourceType::Meat;
             break;
-        case FarmManager::FarmType::purpleFragmentFarm:
+        case FarmType::purpleFragmentFarm:
             data.FarmName = "Purple Fragment Farm";
             data.resourceToFarm = ResourceType::purpleFragment;
             break;

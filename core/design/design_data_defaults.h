@@ -5,7 +5,7 @@
 // anyway is out of reach), farms produce nothing, no mini-bot is hatched.
 #include "core/design/bm_data.h"
 #include "core/design/farm_data.h"
-#include "core/buildings/farm_manager.h"
+#include "core/design/farm_type.h"
 #include "core/design/game_data.h"
 #include "core/design/mini_bot_data.h"
 #include "core/design/player_data.h"
@@ -22,7 +22,7 @@ public:
     static GameData Game();
     static PlayerData Player();
     static BMData BlackMarket();
-    static FarmData Farm(FarmManager::FarmType type);
+    static FarmData Farm(FarmType type);
     static MiniBotData MiniBot(MiniBotType type);
     static ResourcesData Resources();
     static QuestData Quests() { return {}; }

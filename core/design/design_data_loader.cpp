@@ -35,10 +35,10 @@ std::shared_ptr<Asset> DesignDataLoader::LoadAt(std::string_view resourcePath) c
     return asset;
 }
 
-std::string_view DesignDataLoader::FarmPath(FarmManager::FarmType type) {
+std::string_view DesignDataLoader::FarmPath(FarmType type) {
     switch (type) {
-        case FarmManager::FarmType::smallMeatFarm: return kSmallMeatFarmPath;
-        case FarmManager::FarmType::purpleFragmentFarm: return kPurpleFragmentFarmPath;
+        case FarmType::smallMeatFarm: return kSmallMeatFarmPath;
+        case FarmType::purpleFragmentFarm: return kPurpleFragmentFarmPath;
         default: return kFarmDataPath;
     }
 }
@@ -53,7 +53,7 @@ std::shared_ptr<PlayerData> DesignDataLoader::LoadPlayerData() const { return Lo
 
 std::shared_ptr<BMData> DesignDataLoader::LoadBMData() const { return LoadAt<BMData>(kBMDataPath); }
 
-std::shared_ptr<FarmData> DesignDataLoader::LoadFarmData(FarmManager::FarmType type) const {
+std::shared_ptr<FarmData> DesignDataLoader::LoadFarmData(FarmType type) const {
     return LoadAt<FarmData>(FarmPath(type));
 }
 

@@ -16,7 +16,7 @@
 
 #include "core/design/bm_data.h"
 #include "core/design/farm_data.h"
-#include "core/buildings/farm_manager.h"
+#include "core/design/farm_type.h"
 #include "core/design/game_data.h"
 #include "core/design/mini_bot_data.h"
 #include "core/design/player_data.h"
@@ -40,7 +40,7 @@ public:
     static constexpr std::string_view kQuestDataPath = "data/quest_data";
     static constexpr std::string_view kDefaultsPrefix = "defaults/";
 
-    static std::string_view FarmPath(FarmManager::FarmType type);
+    static std::string_view FarmPath(FarmType type);
     static std::string_view MiniBotPath(MiniBotType type);
 
     explicit DesignDataLoader(std::filesystem::path contentRoot) : contentRoot_(std::move(contentRoot)) {}
@@ -49,7 +49,7 @@ public:
     std::shared_ptr<GameData> LoadGameData() const;
     std::shared_ptr<PlayerData> LoadPlayerData() const;
     std::shared_ptr<BMData> LoadBMData() const;
-    std::shared_ptr<FarmData> LoadFarmData(FarmManager::FarmType type) const;
+    std::shared_ptr<FarmData> LoadFarmData(FarmType type) const;
     std::shared_ptr<MiniBotData> LoadMiniBotData(MiniBotType type) const;
     std::shared_ptr<ResourcesData> LoadResourcesData() const;
     std::shared_ptr<QuestData> LoadQuestData() const;

@@ -68,8 +68,7 @@ std::shared_ptr<BMData> GameManager::GetBMData() {
     return Resolve(bmData, DesignDataLoader::kBMDataPath, DesignDataDefaults::BlackMarket);
 }
 
-std::shared_ptr<FarmData> GameManager::GetFarmData(FarmManager::FarmType type) {
-    using FarmType = FarmManager::FarmType;
+std::shared_ptr<FarmData> GameManager::GetFarmData(FarmType type) {
     switch (type) {
         case FarmType::purpleFragmentFarm:
             return Resolve(purpleFragmentFarm, DesignDataLoader::kPurpleFragmentFarmPath,

@@ -8,7 +8,7 @@
 
 #include "core/design/bm_data.h"
 #include "core/design/farm_data.h"
-#include "core/buildings/farm_manager.h"
+#include "core/design/farm_type.h"
 #include "core/design/game_data.h"
 #include "core/flow/game_states.h"
 #include "core/design/mini_bot_data.h"
@@ -55,7 +55,7 @@ public:
     std::shared_ptr<PlayerData> GetPlayerData();
     std::shared_ptr<BMData> GetBMData();
     // purpleFragmentFarm, smallMeatFarm, and farmData for any other value.
-    std::shared_ptr<FarmData> GetFarmData(FarmManager::FarmType type);
+    std::shared_ptr<FarmData> GetFarmData(FarmType type);
     std::shared_ptr<MiniBotData> GetMiniBotCatcherData();
     std::shared_ptr<MiniBotData> GetMiniBotDeliverData();
 

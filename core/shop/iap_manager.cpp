@@ -61,7 +61,7 @@ void IAPManager::CheckMeatFloor() {
     meatGivenProgress = 0;
     clawsGivenProgress = kClawsBase;
     if (game) {
-        if (const auto farm = game->GetFarmData(FarmManager::FarmType::farmMeat))
+        if (const auto farm = game->GetFarmData(FarmType::farmMeat))
             meatGivenProgress += farm->GetValue(farm->farmUpgradeData.income) * 60;
         if (const auto player = game->GetPlayerData()) meatGivenProgress += player->GetTotalPropertyPrice();
         const auto gameData = game->GetGameData();

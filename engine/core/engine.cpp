@@ -6,6 +6,7 @@
 #include "engine/core/check.h"
 #include "engine/core/component.h"
 #include "engine/core/scene.h"
+#include "engine/core/storage_system.h"
 #include "engine/core/time.h"
 #include "engine/log/log.h"
 
@@ -21,6 +22,7 @@ Engine::Engine(std::unique_ptr<Clock> clock)
     g_current = this;
     realStart_ = clock_->Seconds();
     sceneLoadedSubscription_ = scenes_.SceneLoaded().Subscribe([this](Scene& s) { OnSceneLoaded(s); });
+    AddSystem(std::make_unique<StorageSystem>(storage_));
 }
 
 Engine::~Engine() {
@@ -155,13 +157,12 @@ void Engine::DeliverNotifications() {
     pause.swap(pauseQueue_);
     for (bool p : pause) {
         world_.ForEachActive([p](Component& c) { ComponentEvents::Pause(c, p); });
-        if (p) storage_.Prefs().Save();
+        for (auto& s : systems_) s->OnPause(p);
     }
     if (quitRequested_ && !quitHandled_) {
         quitHandled_ = true;
         world_.ForEachActive([](Component& c) { ComponentEvents::Quit(c); });
         for (auto& s : systems_) s->OnQuit();
-        storage_.Prefs().Save();
     }
 }
 

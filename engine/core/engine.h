@@ -75,7 +75,8 @@ public:
     // Runs whole frames of `delta` until `seconds` of unscaled time have passed or a quit was handled.
     void RunFor(double seconds, double delta = 1.0 / 60.0);
 
-    // Notifications delivered at the end of the frame, after deferred destruction.
+    // Notifications delivered at the end of the frame, after deferred destruction: to the active components,
+    // then to the systems (the first, a StorageSystem, saves the preferences on pause and at quit).
     void NotifyPause(bool paused);
     void NotifyFocus(bool focused);
     void RequestQuit();

@@ -16,6 +16,7 @@ public:
     virtual void OnAnimation(float /*dt*/) {}    // phase 6
     virtual void OnNetwork() {}                  // phase 8
     virtual void OnSceneLoaded(Scene& /*scene*/) {}
+    virtual void OnPause(bool /*paused*/) {}     // end of frame, after the components' pause hooks
     virtual void OnQuit() {}
 };
 

@@ -371,35 +371,40 @@ NavMesh::NavMesh() : state_(std::make_shared<NavMeshState>()) {}
 
 NavMesh::~NavMesh() = default;
 
-bool NavMesh::Build(std::span<const Vector3> vertices, std::span<const std::uint32_t> indices,
-                    const NavMeshBuildSettings& settings) {
-    NavMeshState& state = *state_;
-    state.Clear();
-    ++state.buildCount;
-    ++state.changeCount;
-    state.settings = settings;
+namespace {
 
-    if (std::string problem = SettingsProblem(settings); !problem.empty()) {
-        Log::Error("NavMesh: bad build settings: " + problem);
-        return false;
-    }
-    if (std::string problem = GeometryProblem(vertices, indices); !problem.empty()) {
-        Log::Error("NavMesh: bad geometry: " + problem);
-        return false;
-    }
+using LayerData = std::unique_ptr<unsigned char, DetourDeleter>;
+using CompressedLayers = std::vector<std::pair<LayerData, int>>;
 
-    NavTileRasterizer rasterizer(vertices, indices, settings);
-    const std::int64_t maxTiles = std::int64_t{1} << kMaxTileBits;
-    if (rasterizer.TilesX() * rasterizer.TilesZ() > maxTiles) {
-        Log::Error("NavMesh: the level spans " + std::to_string(rasterizer.TilesX()) + " x " +
-                   std::to_string(rasterizer.TilesZ()) + " tiles, more than " + std::to_string(maxTiles) +
-                   "; raise tileSize or cellSize");
-        return false;
-    }
-    rasterizer.BinTriangles();
+// One floor layer of a tile in the tile cache's compressed form; false when the compressor fails.
+bool CompressLayer(NavMeshState& state, NavHeightLayer& layer, CompressedLayers& layers) {
+    dtTileCacheLayerHeader header{};
+    header.magic = DT_TILECACHE_MAGIC;
+    header.version = DT_TILECACHE_VERSION;
+    header.tx = layer.tileX;
+    header.ty = layer.tileZ;
+    header.tlayer = layer.index;
+    dtVcopy(header.bmin, layer.boundsMin);
+    dtVcopy(header.bmax, layer.boundsMax);
+    header.width = static_cast<unsigned char>(layer.width);
+    header.height = static_cast<unsigned char>(layer.height);
+    header.minx = static_cast<unsigned char>(layer.minX);
+    header.maxx = static_cast<unsigned char>(layer.maxX);
+    header.miny = static_cast<unsigned char>(layer.minZ);
+    header.maxy = static_cast<unsigned char>(layer.maxZ);
+    header.hmin = static_cast<unsigned short>(layer.minHeight);
+    header.hmax = static_cast<unsigned short>(layer.maxHeight);
+    unsigned char* data = nullptr;
+    int size = 0;
+    const dtStatus status = dtBuildTileCacheLayer(&state.compressor, &header, layer.heights.data(), layer.areas.data(),
+                                                  layer.connections.data(), &data, &size);
+    if (dtStatusFailed(status)) return false;
+    layers.emplace_back(LayerData(data), size);
+    return true;
+}
 
-    using LayerData = std::unique_ptr<unsigned char, DetourDeleter>;
-    std::vector<std::pair<LayerData, int>> layers;
+// Every tile voxelised into its floor layers, each compressed; false (with the error logged) on a failure.
+bool RasterizeTiles(NavMeshState& state, NavTileRasterizer& rasterizer, CompressedLayers& layers) {
     std::vector<NavHeightLayer> tileLayers;
     for (int z = 0; z < rasterizer.TilesZ(); ++z) {
         for (int x = 0; x < rasterizer.TilesX(); ++x) {
@@ -409,43 +414,22 @@ bool NavMesh::Build(std::span<const Vector3> vertices, std::span<const std::uint
                 return false;
             }
             for (NavHeightLayer& layer : tileLayers) {
-                dtTileCacheLayerHeader header{};
-                header.magic = DT_TILECACHE_MAGIC;
-                header.version = DT_TILECACHE_VERSION;
-                header.tx = layer.tileX;
-                header.ty = layer.tileZ;
-                header.tlayer = layer.index;
-                dtVcopy(header.bmin, layer.boundsMin);
-                dtVcopy(header.bmax, layer.boundsMax);
-                header.width = static_cast<unsigned char>(layer.width);
-                header.height = static_cast<unsigned char>(layer.height);
-                header.minx = static_cast<unsigned char>(layer.minX);
-                header.maxx = static_cast<unsigned char>(layer.maxX);
-                header.miny = static_cast<unsigned char>(layer.minZ);
-                header.maxy = static_cast<unsigned char>(layer.maxZ);
-                header.hmin = static_cast<unsigned short>(layer.minHeight);
-                header.hmax = static_cast<unsigned short>(layer.maxHeight);
-                unsigned char* data = nullptr;
-                int size = 0;
-                const dtStatus status =
-                    dtBuildTileCacheLayer(&state.compressor, &header, layer.heights.data(), layer.areas.data(),
-                                          layer.connections.data(), &data, &size);
-                if (dtStatusFailed(status)) {
+                if (!CompressLayer(state, layer, layers)) {
                     Log::Error("NavMesh: storing a layer of tile " + std::to_string(x) + ", " + std::to_string(z) +
                                " failed");
                     return false;
                 }
-                layers.emplace_back(LayerData(data), size);
             }
         }
     }
-    if (layers.size() > static_cast<std::size_t>(maxTiles)) {
-        Log::Error("NavMesh: the level holds " + std::to_string(layers.size()) + " floor layers, more than " +
-                   std::to_string(maxTiles) + "; raise tileSize or cellSize");
-        return false;
-    }
+    return true;
+}
 
-    const int tileBits = std::max(1, BitsFor(layers.size()));
+// The tile cache, the mesh and the path query, sized for `layerCount` layers; false (with the error logged) when
+// one cannot be set up.
+bool SetUpMesh(NavMeshState& state, const NavMeshBuildSettings& settings, const NavTileRasterizer& rasterizer,
+               std::size_t layerCount) {
+    const int tileBits = std::max(1, BitsFor(layerCount));
     const int tileCapacity = 1 << tileBits;
     state.meshProcess.maxPolygons = 1 << (kReferenceBits - tileBits);
     const float* origin = rasterizer.Origin();
@@ -477,37 +461,87 @@ bool NavMesh::Build(std::span<const Vector3> vertices, std::span<const std::uint
         dtStatusFailed(state.tileCache->init(&cacheParams, &state.allocator, &state.compressor, &state.meshProcess)) ||
         dtStatusFailed(state.navMesh->init(&meshParams))) {
         Log::Error("NavMesh: setting up the tile cache failed");
-        state.Clear();
         return false;
     }
+    return true;
+}
+
+// The layers handed to the tile cache and every tile's mesh built from them; false (with the error logged) on a
+// failure.
+bool BuildTiles(NavMeshState& state, const NavTileRasterizer& rasterizer, CompressedLayers& layers) {
     for (auto& [data, size] : layers) {
         if (dtStatusFailed(state.tileCache->addTile(data.get(), size, DT_COMPRESSEDTILE_FREE_DATA, nullptr))) {
             Log::Error("NavMesh: the tile cache refused a layer");
-            state.Clear();
             return false;
         }
         data.release();  // the tile cache owns it now
     }
-    bool anyTile = false;
     for (int z = 0; z < rasterizer.TilesZ(); ++z) {
         for (int x = 0; x < rasterizer.TilesX(); ++x) {
             if (dtStatusFailed(state.tileCache->buildNavMeshTilesAt(x, z, state.navMesh.get()))) {
                 Log::Error("NavMesh: building tile " + std::to_string(x) + ", " + std::to_string(z) + " failed");
-                state.Clear();
                 return false;
             }
         }
     }
-    for (int i = 0; i < state.navMesh->getMaxTiles() && !anyTile; ++i) {
-        const dtMeshTile* tile = static_cast<const dtNavMesh&>(*state.navMesh).getTile(i);
-        anyTile = tile->header != nullptr && tile->header->polyCount > 0;
+    return true;
+}
+
+bool HasWalkableTile(const dtNavMesh& mesh) {
+    for (int i = 0; i < mesh.getMaxTiles(); ++i) {
+        const dtMeshTile* tile = mesh.getTile(i);
+        if (tile->header != nullptr && tile->header->polyCount > 0) return true;
     }
+    return false;
+}
+
+}  // namespace
+
+bool NavMesh::Build(std::span<const Vector3> vertices, std::span<const std::uint32_t> indices,
+                    const NavMeshBuildSettings& settings) {
+    NavMeshState& state = *state_;
+    state.Clear();
+    ++state.buildCount;
+    ++state.changeCount;
+    state.settings = settings;
+
+    if (std::string problem = SettingsProblem(settings); !problem.empty()) {
+        Log::Error("NavMesh: bad build settings: " + problem);
+        return false;
+    }
+    if (std::string problem = GeometryProblem(vertices, indices); !problem.empty()) {
+        Log::Error("NavMesh: bad geometry: " + problem);
+        return false;
+    }
+
+    NavTileRasterizer rasterizer(vertices, indices, settings);
+    const std::int64_t maxTiles = std::int64_t{1} << kMaxTileBits;
+    if (rasterizer.TilesX() * rasterizer.TilesZ() > maxTiles) {
+        Log::Error("NavMesh: the level spans " + std::to_string(rasterizer.TilesX()) + " x " +
+                   std::to_string(rasterizer.TilesZ()) + " tiles, more than " + std::to_string(maxTiles) +
+                   "; raise tileSize or cellSize");
+        return false;
+    }
+    rasterizer.BinTriangles();
+
+    CompressedLayers layers;
+    if (!RasterizeTiles(state, rasterizer, layers)) return false;
+    if (layers.size() > static_cast<std::size_t>(maxTiles)) {
+        Log::Error("NavMesh: the level holds " + std::to_string(layers.size()) + " floor layers, more than " +
+                   std::to_string(maxTiles) + "; raise tileSize or cellSize");
+        return false;
+    }
+    if (!SetUpMesh(state, settings, rasterizer, layers.size()) || !BuildTiles(state, rasterizer, layers)) {
+        state.Clear();
+        return false;
+    }
+    const bool anyTile = HasWalkableTile(*state.navMesh);
     if (dtStatusFailed(state.query->init(state.navMesh.get(), kQueryNodes))) {
         Log::Error("NavMesh: setting up path queries failed");
         state.Clear();
         return false;
     }
-    dtVcopy(state.boundsMin, origin);
+    dtVcopy(state.boundsMin, rasterizer.Origin());
     dtVcopy(state.boundsMax, rasterizer.BoundsMax());
     state.filter.setIncludeFlags(kWalkableFlag);
     if (!anyTile) Log::Warning("NavMesh: the geometry has no walkable floor; the mesh is empty");

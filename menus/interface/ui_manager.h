@@ -48,7 +48,8 @@ public:
 
     std::shared_ptr<PlayerData> playerData;
 
-    // Menus (their panels; those of later menus may be missing).
+    // Menus: the panel each one opens and closes, set by the scene builder (a scene that leaves one unset
+    // skips it).
     engine::Ref<engine::SceneObject> UpgradeShop;
     engine::Ref<engine::SceneObject> ExchangerMenu;
     engine::Ref<engine::SceneObject> FarmMenu;

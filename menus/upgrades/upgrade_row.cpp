@@ -102,64 +102,77 @@ void UpgradeRow::PriceLook(int child) {
 
 void UpgradeRow::CheckCost(const RowOffer& offer) {
     isAds = false;
-    engine::Button* button = buttonUpgrade.Get();
-    ClickDetector* detector = Detector();
-    engine::Text* cost = CostText.Get();
     const bool priceCovered = Covered(offer.currency, offer.price);
     if (offer.atMax) {
-        if (cost) {
-            cost->SetText("MAX");
-            cost->SetColor(offer.maxFollowsPrice && priceCovered ? engine::Color::White() : lockColor);
-        }
-        if (button) button->SetInteractable(false);
+        ShowMaxLevel(offer, priceCovered);
         return;
     }
-    if (cost) cost->SetColor(engine::Color::White());
+    if (engine::Text* cost = CostText.Get()) cost->SetColor(engine::Color::White());
+    if (!offer.special.empty()) CheckSpecialCosts(offer, priceCovered);
+    else CheckPrice(offer, priceCovered);
+    if (engine::Text* cost = CostText.Get()) cost->SetColor(priceCovered ? engine::Color::White() : lockColor);
+}
 
-    if (!offer.special.empty()) {
-        PriceLook(0);
-        bool all = true;
-        for (std::size_t i = 0; i < offer.special.size(); ++i) {
-            const auto& needed = offer.special[i];
-            const bool covered = Covered(needed.ressourceType, needed.ressourceAmount);
-            if (i < SpecialCostText.size())
-                if (engine::Text* text = SpecialCostText[i].Get())
-                    text->SetColor(covered ? engine::Color::White() : engine::Color::Red());
-            if (!covered) {
-                if (detector) detector->ressourceNeeded = needed.ressourceType;
-                all = false;
-            }
-        }
-        const bool interactable = priceCovered && all;
-        if (button) button->SetInteractable(interactable);
-        if (all && !interactable && detector) detector->ressourceNeeded = offer.currency;
-    } else {
-        PriceLook(-1);
-        if (priceCovered) {
-            if (button) button->SetInteractable(true);
-            if (detector) detector->ressourceNeeded = offer.currency;
-            ShowChild(0);
-            videoWatched = false;
-        } else {
-            const bool offerVideo = engine::Random::Default().Value() < 0.5f && kit::LMMediation::IsRewardedReady() &&
-                                    !videoWatched && VideoAllowed();
-            if (offerVideo) {
-                isAds = true;
-                if (button) {
-                    button->SetInteractable(true);
-                    if (engine::Image* image = button->Owner()->GetComponent<engine::Image>()) image->SetSprite(AdsSprite);
-                    if (engine::Pulse* pulse = button->Owner()->GetComponent<engine::Pulse>()) pulse->Play();
-                }
-                ShowChild(1);
-            } else {
-                videoWatched = false;
-                ShowChild(0);
-                if (button) button->SetInteractable(false);
-                if (detector) detector->ressourceNeeded = offer.currency;
-            }
+void UpgradeRow::ShowMaxLevel(const RowOffer& offer, bool priceCovered) {
+    if (engine::Text* cost = CostText.Get()) {
+        cost->SetText("MAX");
+        cost->SetColor(offer.maxFollowsPrice && priceCovered ? engine::Color::White() : lockColor);
+    }
+    if (engine::Button* button = buttonUpgrade.Get()) button->SetInteractable(false);
+}
+
+void UpgradeRow::CheckSpecialCosts(const RowOffer& offer, bool priceCovered) {
+    engine::Button* button = buttonUpgrade.Get();
+    ClickDetector* detector = Detector();
+    PriceLook(0);
+    bool all = true;
+    for (std::size_t i = 0; i < offer.special.size(); ++i) {
+        const auto& needed = offer.special[i];
+        const bool covered = Covered(needed.ressourceType, needed.ressourceAmount);
+        if (i < SpecialCostText.size())
+            if (engine::Text* text = SpecialCostText[i].Get())
+                text->SetColor(covered ? engine::Color::White() : engine::Color::Red());
+        if (!covered) {
+            if (detector) detector->ressourceNeeded = needed.ressourceType;
+            all = false;
         }
     }
-    if (cost) cost->SetColor(priceCovered ? engine::Color::White() : lockColor);
+    const bool interactable = priceCovered && all;
+    if (button) button->SetInteractable(interactable);
+    if (all && !interactable && detector) detector->ressourceNeeded = offer.currency;
+}
+
+void UpgradeRow::CheckPrice(const RowOffer& offer, bool priceCovered) {
+    engine::Button* button = buttonUpgrade.Get();
+    ClickDetector* detector = Detector();
+    PriceLook(-1);
+    if (priceCovered) {
+        if (button) button->SetInteractable(true);
+        if (detector) detector->ressourceNeeded = offer.currency;
+        ShowChild(0);
+        videoWatched = false;
+        return;
+    }
+    const bool offerVideo = engine::Random::Default().Value() < 0.5f && kit::LMMediation::IsRewardedReady() &&
+                            !videoWatched && VideoAllowed();
+    if (offerVideo) {
+        OfferVideo();
+        return;
+    }
+    videoWatched = false;
+    ShowChild(0);
+    if (button) button->SetInteractable(false);
+    if (detector) detector->ressourceNeeded = offer.currency;
+}
+
+void UpgradeRow::OfferVideo() {
+    isAds = true;
+    if (engine::Button* button = buttonUpgrade.Get()) {
+        button->SetInteractable(true);
+        if (engine::Image* image = button->Owner()->GetComponent<engine::Image>()) image->SetSprite(AdsSprite);
+        if (engine::Pulse* pulse = button->Owner()->GetComponent<engine::Pulse>()) pulse->Play();
+    }
+    ShowChild(1);
 }
 
 void UpgradeRow::Upgrade() {

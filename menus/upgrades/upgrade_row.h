@@ -118,6 +118,12 @@ protected:
     void OnStart() override;
 
 private:
+    // The steps of CheckCost: a row at its last level; a row with special costs besides its price; a row with
+    // a price alone, which may offer a video when the price is not covered.
+    void ShowMaxLevel(const RowOffer& offer, bool priceCovered);
+    void CheckSpecialCosts(const RowOffer& offer, bool priceCovered);
+    void CheckPrice(const RowOffer& offer, bool priceCovered);
+    void OfferVideo();
     // Price look, child `child` shown.
     void PriceLook(int child);
     void ShowChild(int child);

@@ -11,6 +11,7 @@
 #include "engine/animation/animation_system.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene_query.h"
+#include "engine/core/storage_system.h"
 #include "engine/input/input_system.h"
 #include "engine/log/log.h"
 #include "engine/navigation/navigation_system.h"
@@ -32,7 +33,8 @@ std::vector<std::string> SystemOrder(const engine::Engine& engine) {
     std::vector<std::string> names;
     for (const auto& system : engine.Systems()) {
         const engine::EngineSystem* s = system.get();
-        if (dynamic_cast<const engine::InputSystem*>(s)) names.push_back("input");
+        if (dynamic_cast<const engine::StorageSystem*>(s)) names.push_back("storage");
+        else if (dynamic_cast<const engine::InputSystem*>(s)) names.push_back("input");
         else if (dynamic_cast<const Autopilot*>(s)) names.push_back("autopilot");
         else if (dynamic_cast<const AdOfferPilot*>(s)) names.push_back("ad offers");
         else if (dynamic_cast<const engine::PhysicsSystem*>(s)) names.push_back("physics");
@@ -55,8 +57,8 @@ TEST_F(RuntimeTest, RunsTheSystemsInTheGamesOrderWithTheAutopilotAfterTheInput) 
         options.firstScene = std::nullopt;
         std::unique_ptr<Runtime> runtime = BuildRuntime(std::move(options));
         ASSERT_NE(runtime, nullptr);
-        std::vector<std::string> expected = {"input", "physics", "navigation", "animation", "network"};
-        if (autopilot) expected.insert(expected.begin() + 1, {"autopilot", "ad offers"});
+        std::vector<std::string> expected = {"storage", "input", "physics", "navigation", "animation", "network"};
+        if (autopilot) expected.insert(expected.begin() + 2, {"autopilot", "ad offers"});
         EXPECT_EQ(SystemOrder(runtime->Engine()), expected);
         EXPECT_EQ(runtime->Pilot() != nullptr, autopilot);
         EXPECT_EQ(runtime->Network().TimeServiceUrl(), "http://time.invalid");

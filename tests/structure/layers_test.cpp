@@ -3,6 +3,7 @@
 //   engine  <-  library  <-  core/  <-  menus/  <-  game/ (scene building)  <-  app/
 //   engine  <-  kit  <-  core/
 //   engine  <-  view  <-  app       (the view draws what the engine presents; the game never sees it)
+//   periphery/ (classes the game does not place) stands on the game layer; only tests include it.
 //
 // The kit stands beside the library: the game layer calls the kit's facades, the kit never calls the game. Core
 // holds the game's state and rules and never includes the menus; what it asks of the interface goes through its
@@ -38,6 +39,7 @@ const Table kLayers = {
     {"view", {"engine", "view"}},
     {"app", {"engine", "library", "kit", "core", "menus", "game", "view", "app"}},
     {"fuzz", {"engine", "library", "kit", "core", "menus", "game", "fuzz"}},
+    {"periphery", {"engine", "library", "kit", "core", "menus", "periphery"}},
 };
 
 // For each subsystem folder of the game layer: the subsystems of its own layer it may include besides itself
@@ -48,11 +50,9 @@ const Table kSubsystems = {
     {"core/buildings", {"core/design", "core/economy", "core/flow"}},
     {"core/creatures",
      {"core/ads", "core/bots", "core/design", "core/economy", "core/flow", "core/player", "core/props", "core/world"}},
-    {"core/design", {"core/buildings", "core/economy", "core/flow", "core/world"}},
+    {"core/design", {"core/economy", "core/flow", "core/world"}},
     {"core/economy", {"core/design", "core/flow", "core/quests", "core/world"}},
-    {"core/flow", {"core/ads", "core/buildings", "core/design", "core/economy", "core/quests", "core/shop"}},
-    {"core/legacy", {"core/design", "core/economy", "core/flow", "core/player", "core/world"}},
-    {"core/movers", {"core/design", "core/flow"}},
+    {"core/flow", {"core/ads", "core/design", "core/economy", "core/quests", "core/shop"}},
     {"core/player",
      {"core/ads", "core/creatures", "core/design", "core/economy", "core/flow", "core/pooling", "core/sequences",
       "core/shop", "core/world"}},
@@ -67,13 +67,11 @@ const Table kSubsystems = {
     {"menus/ads", {"menus/interface", "menus/shop"}},
     {"menus/bots", {"menus/interface", "menus/upgrades"}},
     {"menus/buildings", {"menus/interface", "menus/upgrades"}},
-    {"menus/environment", {}},
     {"menus/interface", {"menus/ads", "menus/buildings", "menus/quests", "menus/shop", "menus/upgrades"}},
     {"menus/quests", {"menus/interface"}},
     {"menus/shop", {"menus/interface"}},
     {"menus/skins", {"menus/interface"}},
     {"menus/upgrades", {"menus/interface"}},
-    {"menus/widgets", {}},
 };
 
 // The path of a quoted include ("engine/core/world.h" for #include "engine/core/world.h"); empty for other lines.
@@ -100,9 +98,15 @@ std::string Folders(const std::string& path, int depth) {
     return path.substr(0, end);
 }
 
+bool HasSubsystems(const Table& subsystems, const std::string& layer) {
+    const auto next = subsystems.lower_bound(layer + "/");
+    return next != subsystems.end() && next->first.compare(0, layer.size() + 1, layer + "/") == 0;
+}
+
 // Every include below `root` against the layer table and the subsystem table, one line per arrow the tables do
 // not allow: "FILE:LINE (FROM may not include TO)".
-std::vector<std::string> ArrowsAgainst(const std::filesystem::path& root, const Table& layers, const Table& subsystems) {
+std::vector<std::string> ArrowsAgainst(const std::filesystem::path& root, const Table& layers,
+                                       const Table& subsystems) {
     std::vector<std::string> arrows;
     for (const auto& [folder, allowed] : layers) {
         if (!std::filesystem::is_directory(root / folder)) continue;
@@ -120,9 +124,12 @@ std::vector<std::string> ArrowsAgainst(const std::filesystem::path& root, const 
                 std::string refused;
                 if (!allowed.count(top)) {
                     refused = folder + " may not include " + top;
-                } else if (top == folder && subsystems.count(from)) {
+                } else if (top == folder && HasSubsystems(subsystems, folder)) {
+                    // A folder without a row may include only itself.
                     const std::string to = Folders(included, 2);
-                    if (to != from && !subsystems.at(from).count(to)) refused = from + " may not include " + to;
+                    const auto row = subsystems.find(from);
+                    if (to != from && (row == subsystems.end() || !row->second.count(to)))
+                        refused = from + " may not include " + to;
                 }
                 if (!refused.empty()) arrows.push_back(file + ":" + std::to_string(number) + " (" + refused + ")");
             }
@@ -171,19 +178,21 @@ TEST(Layers, TheCheckerRefusesAPlantedIncludeAgainstEitherTable) {
                                           << "\"\n";
     };
     plant("core/player/upwards.cpp", "menus/interface/ui_manager.h");
-    plant("core/movers/sideways.cpp", "core/world/area.h");
+    plant("core/sequences/sideways.cpp", "core/world/area.h");
+    plant("core/unlisted/sideways.cpp", "core/world/area.h");
     plant("core/player/allowed.cpp", "core/world/area.h");
     plant("core/player/own.cpp", "core/player/roll_range.h");
     plant("core/player/below.cpp", "engine/core/world.h");
     plant("menus/skins/down.cpp", "core/world/area.h");
-    plant("menus/skins/sideways.cpp", "menus/widgets/hud_base.h");
+    plant("menus/skins/sideways.cpp", "menus/bots/mr_manager.h");
     plant("engine/core/upwards.cpp", "core/flow/game_manager.h");
 
     EXPECT_EQ(ArrowsAgainst(tree.Path(), kLayers, kSubsystems),
-              (std::vector<std::string>{"core/movers/sideways.cpp:4 (core/movers may not include core/world)",
-                                        "core/player/upwards.cpp:4 (core may not include menus)",
+              (std::vector<std::string>{"core/player/upwards.cpp:4 (core may not include menus)",
+                                        "core/sequences/sideways.cpp:4 (core/sequences may not include core/world)",
+                                        "core/unlisted/sideways.cpp:4 (core/unlisted may not include core/world)",
                                         "engine/core/upwards.cpp:4 (engine may not include core)",
-                                        "menus/skins/sideways.cpp:4 (menus/skins may not include menus/widgets)"}));
+                                        "menus/skins/sideways.cpp:4 (menus/skins may not include menus/bots)"}));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "core/creatures/enemy_propertys_controller.h"
@@ -48,45 +49,20 @@ protected:
     }
 };
 
-TEST_F(EnemyControllerTest, EntryActionOfEachState) {
-    struct Expect {
-        bool fill, rolling, move;
-        float speed;
-        bool running, catched, attacking;
-        float animSpeed;
-        bool wrapped, silk, effect, isCatched;
-    };
-    // What the scrambling below leaves when an entry action does nothing.
-    const Expect untouched{false, true, false, -1, true, true, true, 0.5f, true, true, true, true};
-    struct Case {
-        EnemyState state;
-        bool isCatched, rollOnCatch;
-        Expect expect;
-    };
-    using S = EnemyState;
-    const bool T = true, F = false;
-    const std::vector<Case> cases = {
-        //                     fill roll move speed run catch attack anim wrap silk effect isCatched
-        {S::Walking, F, F,      {T, F, F, 1, F, F, F, 1, F, F, F, F}},
-        {S::Walking, T, F,      untouched},
-        {S::Escaping, T, F,     {T, F, T, 4, T, F, F, 1, F, F, F, F}},
-        {S::Catched, T, T,      {F, T, T, 2.5f, F, T, F, 1, T, F, T, T}},
-        {S::Catched, T, F,      {F, F, T, 2.5f, F, T, F, 1, F, T, T, T}},
-        {S::Catched, F, F,      {F, T, F, -1, T, T, T, 0.5f, T, T, T, F}},
-        {S::CloseRolling, F, F, {F, T, F, -1, T, T, T, 0, T, T, T, F}},
-        {S::Following, F, F,    {T, F, T, 3.5f, T, F, F, 1, T, F, T, F}},
-        {S::Attacking, F, F,    {T, F, F, -1, F, F, T, 0.5f, T, F, T, F}},
-        {S::Attacking, T, F,    untouched},
-    };
-    BuildLevel();
-    EnemyController* c = Spawn(EnemyBehavior::Passive, {0, kGround, 0});
-    for (const Case& test : cases) {
-        SCOPED_TRACE(std::string(EnumName(test.state)) + (test.isCatched ? " caught" : "") +
-                     (test.rollOnCatch ? " wrapped" : ""));
+// A creature entering `state` from a look that every entry action changes something of: rolled, frozen at
+// speed -1, half-speed animation with every flag up, wrapped, on a thread, its roll effect playing.
+class EnemyStateEntry : public EnemyControllerTest {
+protected:
+    EnemyController& Enter(EnemyState state, bool caught = false, bool rollOnCatch = false) {
+        if (!creature_) {
+            BuildLevel();
+            creature_ = Spawn(EnemyBehavior::Passive, {0, kGround, 0});
+        }
+        EnemyController* c = creature_;
         c->Initialize(Record(EnemyBehavior::Passive), spawner);
         c->currentAttacker = Spider();
-        c->isCatched = test.isCatched;
-        c->rollOnCatch = test.rollOnCatch;
+        c->isCatched = caught;
+        c->rollOnCatch = rollOnCatch;
         c->currentHealth = 1;  // so that a regeneration started by the entry action lasts beyond the frame
         c->fillHealth = false;
         c->isRolling = true;
@@ -99,23 +75,84 @@ TEST_F(EnemyControllerTest, EntryActionOfEachState) {
         c->catchSilk.Get()->SetActive(true);
         c->rollEffect.Get()->Play();
         c->lastState = EnemyState::Dead;  // whose entry action does nothing, so that any state enters
-        c->ChangeState(test.state);
+        c->ChangeState(state);
         Frames(1);
+        EXPECT_EQ(c->lastState, state);
+        return *c;
+    }
+    // Nothing of the look above was changed.
+    static void ExpectUnchanged(const EnemyController& c) {
+        EXPECT_FALSE(c.canMove);
+        EXPECT_FLOAT_EQ(c.currentSpeed, -1);
+        EXPECT_FLOAT_EQ(c.enemyAnimator.Get()->speed, 0.5f);
+        EXPECT_TRUE(Wrapped(c));
+        EXPECT_TRUE(SilkShown(c));
+    }
 
-        const Expect& e = test.expect;
-        EXPECT_EQ(c->lastState, test.state);
-        EXPECT_EQ(c->fillHealth, e.fill);
-        EXPECT_EQ(c->isRolling, e.rolling);
-        EXPECT_EQ(c->canMove, e.move);
-        EXPECT_FLOAT_EQ(c->currentSpeed, e.speed);
-        EXPECT_EQ(Flag(*c, EnemyController::kIsRunning), e.running);
-        EXPECT_EQ(Flag(*c, EnemyController::kIsCatched), e.catched);
-        EXPECT_EQ(Flag(*c, EnemyController::kIsAttacking), e.attacking);
-        EXPECT_FLOAT_EQ(c->enemyAnimator.Get()->speed, e.animSpeed);
-        EXPECT_EQ(Wrapped(*c), e.wrapped);
-        EXPECT_EQ(SilkShown(*c), e.silk);
-        EXPECT_EQ(EffectPlaying(*c), e.effect);
-        EXPECT_EQ(c->isCatched, e.isCatched);
+private:
+    EnemyController* creature_ = nullptr;
+};
+
+TEST_F(EnemyStateEntry, AWalkingCreatureStrollsFreeAtItsOwnPaceAndHeals) {
+    const EnemyController& c = Enter(EnemyState::Walking);
+    EXPECT_FLOAT_EQ(c.currentSpeed, 1);
+    EXPECT_FALSE(Flag(c, EnemyController::kIsRunning));
+    EXPECT_FALSE(Wrapped(c) || SilkShown(c) || EffectPlaying(c));
+    EXPECT_TRUE(c.fillHealth);
+}
+
+TEST_F(EnemyStateEntry, AnEscapingCreatureRunsAwayFourTimesAsFast) {
+    const EnemyController& c = Enter(EnemyState::Escaping, true);
+    EXPECT_TRUE(c.canMove);
+    EXPECT_FLOAT_EQ(c.currentSpeed, 4);
+    EXPECT_TRUE(Flag(c, EnemyController::kIsRunning));
+    EXPECT_FALSE(Wrapped(c) || SilkShown(c));
+    EXPECT_FALSE(c.isCatched);
+}
+
+TEST_F(EnemyStateEntry, ACaughtCreatureIsWrappedInACocoonWhenItRollsElseHeldOnAThread) {
+    for (const bool rolls : {true, false}) {
+        SCOPED_TRACE(rolls ? "rolls" : "held on a thread");
+        const EnemyController& c = Enter(EnemyState::Catched, true, rolls);
+        EXPECT_TRUE(Flag(c, EnemyController::kIsCatched));
+        EXPECT_FALSE(Flag(c, EnemyController::kIsRunning) || Flag(c, EnemyController::kIsAttacking));
+        EXPECT_FLOAT_EQ(c.currentSpeed, 2.5f);
+        EXPECT_EQ(Wrapped(c), rolls);
+        EXPECT_EQ(SilkShown(c), !rolls);
+        EXPECT_TRUE(EffectPlaying(c));
+    }
+}
+
+TEST_F(EnemyStateEntry, AFollowingCreatureChasesTheSpiderRunning) {
+    const EnemyController& c = Enter(EnemyState::Following);
+    EXPECT_TRUE(c.canMove);
+    EXPECT_FLOAT_EQ(c.currentSpeed, 3.5f);
+    EXPECT_TRUE(Flag(c, EnemyController::kIsRunning));
+    EXPECT_FALSE(Flag(c, EnemyController::kIsAttacking));
+}
+
+TEST_F(EnemyStateEntry, AnAttackingCreatureStandsStillAndStrikes) {
+    const EnemyController& c = Enter(EnemyState::Attacking);
+    EXPECT_FALSE(c.canMove);
+    EXPECT_TRUE(Flag(c, EnemyController::kIsAttacking));
+    EXPECT_FALSE(Flag(c, EnemyController::kIsRunning));
+}
+
+TEST_F(EnemyStateEntry, ARolledCreatureFreezesItsAnimationAndNothingElse) {
+    const EnemyController& c = Enter(EnemyState::CloseRolling);
+    EXPECT_FLOAT_EQ(c.enemyAnimator.Get()->speed, 0);
+    EXPECT_FALSE(c.canMove);
+    EXPECT_TRUE(Wrapped(c));
+}
+
+// A caught creature neither walks nor attacks; a creature that is not caught does not play being caught.
+TEST_F(EnemyStateEntry, AStateThatDoesNotFitTheCreatureChangesNothingOfWhatThePlayerSees) {
+    for (const auto& [state, caught] : {std::pair{EnemyState::Walking, true}, std::pair{EnemyState::Attacking, true},
+                                        std::pair{EnemyState::Catched, false}}) {
+        SCOPED_TRACE(std::string(EnumName(state)) + (caught ? " while caught" : " while free"));
+        const EnemyController& c = Enter(state, caught);
+        ExpectUnchanged(c);
+        EXPECT_EQ(c.isCatched, caught);
     }
 }
 

@@ -75,7 +75,7 @@ TEST_F(DesignDataLoading, ShippedContentLoadsCleanlyThroughTheRegistry) {
     EXPECT_EQ(Titles(deliver->mrUpgradeData.All()),
               Titles(DesignDataDefaults::MiniBot(MiniBotType::Deliver).mrUpgradeData.All()));
     EXPECT_EQ(smallMeat->farmLevelData.Title,
-              DesignDataDefaults::Farm(FarmManager::FarmType::smallMeatFarm).farmLevelData.Title);
+              DesignDataDefaults::Farm(FarmType::smallMeatFarm).farmLevelData.Title);
     EXPECT_EQ(market->bmLevelData.Title, DesignDataDefaults::BlackMarket().bmLevelData.Title);
 
     // The default copy comes from the same file but is an asset of its own.

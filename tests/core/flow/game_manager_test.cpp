@@ -101,7 +101,7 @@ TEST_F(GameManagerTest, FarmDataByTypeAndRespawnPosition) {
         manager->smallMeatFarm = std::make_shared<FarmData>();
         manager->purpleFragmentFarm = std::make_shared<FarmData>();
     });
-    using FarmType = FarmManager::FarmType;
+    using FarmType = FarmType;
     EXPECT_EQ(manager->GetFarmData(FarmType::farmMeat), manager->farmData);
     EXPECT_EQ(manager->GetFarmData(FarmType::smallMeatFarm), manager->smallMeatFarm);
     EXPECT_EQ(manager->GetFarmData(FarmType::purpleFragmentFarm), manager->purpleFragmentFarm);

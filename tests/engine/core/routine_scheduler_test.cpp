@@ -49,7 +49,8 @@ private:
     Journal& j_;
 };
 
-struct Fixture : ::testing::Test {
+// One worker component in a loaded scene, one frame in: its routines journal what they do.
+struct RoutinesOfAWorker : ::testing::Test {
     Journal j;
     Engine engine;
     Worker* worker = nullptr;
@@ -63,14 +64,14 @@ struct Fixture : ::testing::Test {
     }
 };
 
-TEST_F(Fixture, FirstPartRunsInsideStartAndAZeroWaitResumesNextFrame) {
+TEST_F(RoutinesOfAWorker, FirstPartRunsInsideStartAndAZeroWaitResumesNextFrame) {
     worker->StartRoutine(worker->Steps("zero", 0.0));
     EXPECT_EQ(j.Take(), Lines{"zero:first"});
     Frames(1);
     EXPECT_EQ(j.Take(), Lines{"zero:after 2"});
 }
 
-TEST_F(Fixture, ScaledWaitsCountGameTimeAndFreezeAtTimeScaleZero) {
+TEST_F(RoutinesOfAWorker, ScaledWaitsCountGameTimeAndFreezeAtTimeScaleZero) {
     worker->StartRoutine(worker->Steps("s", 0.05));
     j.Take();
     Frames(2);  // 0.04 s
@@ -83,7 +84,7 @@ TEST_F(Fixture, ScaledWaitsCountGameTimeAndFreezeAtTimeScaleZero) {
     EXPECT_EQ(j.Take(), Lines{"s:after 24"});
 }
 
-TEST_F(Fixture, RoutinesResumeInStartOrderAndStopByHandle) {
+TEST_F(RoutinesOfAWorker, RoutinesResumeInStartOrderAndStopByHandle) {
     worker->StartRoutine(worker->EveryFrame("a", 3));
     RoutineHandle b = worker->StartRoutine(worker->EveryFrame("b", 3));
     worker->StartRoutine(worker->EveryFrame("c", 3));
@@ -94,7 +95,7 @@ TEST_F(Fixture, RoutinesResumeInStartOrderAndStopByHandle) {
     EXPECT_EQ(j.Take(), (Lines{"a0", "b0", "c0", "a1", "b1", "c1", "a2", "c2"}));
 }
 
-TEST_F(Fixture, DeactivationStopsRoutinesButDisablingDoesNot) {
+TEST_F(RoutinesOfAWorker, DeactivationStopsRoutinesButDisablingDoesNot) {
     worker->StartRoutine(worker->EveryFrame("x", 5));
     worker->SetEnabled(false);
     Frames(1);
@@ -106,7 +107,7 @@ TEST_F(Fixture, DeactivationStopsRoutinesButDisablingDoesNot) {
     EXPECT_EQ(engine.Routines().Count(), 0u);
 }
 
-TEST_F(Fixture, WaitUntilPollsOncePerFrameAndAwaitingARoutineWaitsForItsEnd) {
+TEST_F(RoutinesOfAWorker, WaitUntilPollsOncePerFrameAndAwaitingARoutineWaitsForItsEnd) {
     bool flag = false;
     worker->StartRoutine(worker->Until(&flag));
     worker->StartRoutine(worker->Parent());
@@ -116,7 +117,7 @@ TEST_F(Fixture, WaitUntilPollsOncePerFrameAndAwaitingARoutineWaitsForItsEnd) {
     EXPECT_EQ(j.Take(), (Lines{"parent:start", "child0", "child1", "until:done", "parent:done"}));
 }
 
-TEST_F(Fixture, AnExceptionEndsOnlyItsRoutine) {
+TEST_F(RoutinesOfAWorker, AnExceptionEndsOnlyItsRoutine) {
     engine::LogCapture capture;
     worker->StartRoutine(worker->Throws());
     worker->StartRoutine(worker->EveryFrame("ok", 3));
@@ -125,7 +126,7 @@ TEST_F(Fixture, AnExceptionEndsOnlyItsRoutine) {
     EXPECT_EQ(j.Take(), (Lines{"ok0", "ok1", "ok2"}));
 }
 
-TEST_F(Fixture, DelayedCallsRunAfterTheDelayAndNeverInTheFrameOfTheCall) {
+TEST_F(RoutinesOfAWorker, DelayedCallsRunAfterTheDelayAndNeverInTheFrameOfTheCall) {
     worker->Invoke([&] { j.Add("invoked"); }, 0.0f, "now");
     EXPECT_TRUE(worker->IsInvoking("now"));
     worker->Invoke([&] { j.Add("cancelled"); }, 0.0f, "gone");
