@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/instance_registry.h"
 #include "kit/lm_ad_unit.h"
 #include "kit/lm_mediation_callbacks.h"
 #include "kit/lm_module.h"
@@ -25,6 +26,7 @@ namespace kit {
 class LMMediationManager : public LMModule {
 public:
     static constexpr std::string_view kTypeName = "LMMediationManager";
+    static constexpr bool kListsInstances = true;  // asked for every frame
     LMMediationManager() : LMModule(std::make_unique<LMMediationCallbacks>()) {}
 
     std::string EventName() const override { return "Mediation"; }
@@ -65,6 +67,7 @@ protected:
 private:
     void Request(const char* what, const std::function<void()>& raise);
 
+    engine::InstanceListing<LMMediationManager> listing_{this};
     std::vector<LMAdUnit*> units_;
     std::vector<std::function<bool()>> appOpenConditions_;
     std::int64_t appOpenChances_ = 0;
