@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/instance_registry.h"
 #include "kit/lm_ad_unit.h"
 #include "kit/lm_mediation_callbacks.h"
 #include "kit/lm_module_abstract.h"
@@ -25,6 +26,7 @@ namespace kit {
 class LMMediationManager : public LMModuleAbstract<LMMediationManager, LMMediationCallbacks> {
 public:
     static constexpr std::string_view kTypeName = "LMMediationManager";
+    static constexpr bool kListsInstances = true;  // asked for every frame
 
     std::string EventName() const override { return "Mediation"; }
     std::string RemoteConfigKey() const override { return "LMMediation"; }
@@ -67,6 +69,7 @@ protected:
 private:
     void Request(const char* what, const std::function<void()>& raise);
 
+    engine::InstanceListing<LMMediationManager> listing_{this};
     std::vector<LMAdUnit*> units_;
     std::vector<std::function<bool()>> appOpenConditions_;
     std::int64_t appOpenChances_ = 0;
