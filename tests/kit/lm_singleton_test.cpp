@@ -13,7 +13,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/scene_query.h"
 #include "kit/lm_singleton.h"
-#include "tests/support/game_fixture.h"
+#include "tests/support/engine_fixture.h"
 
 namespace {
 
@@ -52,7 +52,7 @@ void PrintTo(const Outcome& o, std::ostream* os) {
     *os << "{" << (o.found.empty() ? "none" : o.found) << ", kept " << o.kept << ", " << o.survivors << " left}";
 }
 
-class LMSingletonFind : public testsupport::GameFixture, public ::testing::WithParamInterface<FindCase> {
+class LMSingletonFind : public testsupport::EngineFixture, public ::testing::WithParamInterface<FindCase> {
 protected:
     template <typename T>
     Outcome FindAndSettle() {
