@@ -20,13 +20,14 @@ bool TakesPointer(const SceneObject& object) {
     return button && button->Enabled();
 }
 
-// Whether the groups on `object` let the pointer through, given whether its parent's did.
+// Whether the groups on `object` let the pointer through, given whether its parent's did: groups that do not
+// block clicks, and groups faded out entirely (a player cannot press what is not shown).
 bool PassesThrough(const SceneObject& object, bool parentPasses) {
     bool passes = parentPasses;
     for (const CanvasGroup* group : object.GetComponents<CanvasGroup>()) {
         if (!group->Enabled()) continue;
         if (group->IgnoreParentGroups()) passes = false;
-        passes = passes || !group->BlocksRaycasts();
+        passes = passes || !group->BlocksRaycasts() || group->Alpha() <= 0.0f;
     }
     return passes;
 }
