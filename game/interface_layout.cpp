@@ -308,11 +308,12 @@ void Hud(SceneObject& hud) {
     if (SceneObject* play = Child(hud, "PlayScreen")) {
         Span(play, {0, 0}, {1, 1});
         if (SceneObject* settings = Child(*play, "Settings")) {
-            Span(settings, {0, 0}, {1, 1});
+            // The settings panel in the top-right corner: its button on top, the two toggles under it.
+            Place(settings, {1, 1}, {150, 420}, {-85, -340});
             const char* names[] = {"SettingsButton", "VibrationToggle", "VolumeToggle"};
             for (int i = 0; i < 3; ++i) {
                 SceneObject* button = Child(*settings, names[i]);
-                Place(button, {1, 1}, {120, 120}, {-80, -200.0f - 135.0f * static_cast<float>(i)});
+                Place(button, {0.5f, 1}, {120, 120}, {0, -70.0f - 135.0f * static_cast<float>(i)});
                 if (button) FillButton(*button, 30);
             }
         }

@@ -1,6 +1,7 @@
 #include "view/ui_draw_builder.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
@@ -206,8 +207,17 @@ void UiDrawBuilder::DrawSprite(const engine::Image& image, const Rect& at, UiCol
     } else {
         Flat(list, at, shade);
     }
-    if (!glyphs_ || name.empty() || side < 6.0f) return;
-    char letter[2] = {static_cast<char>(std::toupper(static_cast<unsigned char>(name.front()))), 0};
+    // The letter marks icons and small plates; a large panel keeps its flat colour.
+    if (!glyphs_ || name.empty() || side < 6.0f || side > 160.0f) return;
+    // Names start with their kind ("icon_gems"): the letter is the first one after it.
+    std::string_view mark = name;
+    for (std::string_view prefix : {"icon", "Icon", "ico"})
+        if (mark.size() > prefix.size() && mark.starts_with(prefix)) {
+            mark.remove_prefix(prefix.size());
+            break;
+        }
+    while (mark.size() > 1 && !std::isalnum(static_cast<unsigned char>(mark.front()))) mark.remove_prefix(1);
+    char letter[2] = {static_cast<char>(std::toupper(static_cast<unsigned char>(mark.front()))), 0};
     TextLayout::Style style;
     style.fontSize = side * (square ? 0.55f : 0.45f);
     style.wraps = false;
