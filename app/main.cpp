@@ -1,14 +1,14 @@
 // The game's executable: chooses the data folder, builds the game's runtime on it (which loads the boot scene)
-// and runs frames, on the real clock or fast-forwarded, until the time is up or the player quits.
+// and runs frames of 1/60 s, in a window in real time or headless and fast-forwarded, until the time is up or
+// the player quits.
 #include <atomic>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <memory>
-#include <thread>
 
 #include "app/options.h"
-#include "app/terminal_controls.h"
+#include "app/windowed_game.h"
 #include "engine/core/engine.h"
 #include "engine/input/input_system.h"
 #include "engine/input/input_timeline.h"
@@ -28,9 +28,9 @@ std::atomic<bool> g_interrupted{false};
 
 void OnSignal(int) { g_interrupted = true; }
 
-std::unique_ptr<engine::Clock> MakeClock(bool headless) {
-    if (!headless) return std::make_unique<engine::RealClock>();
-    // Fast-forwarded time starts at the real date, so that dates stored by the game stay meaningful.
+// Game time starts at the real date, so that dates stored by the game stay meaningful, and advances by the
+// frames run: a window and a headless run of the same timeline simulate the same game.
+std::unique_ptr<engine::Clock> MakeClock() {
     engine::RealClock real;
     return std::make_unique<engine::ManualClock>(real.UnixMillis(), real.UtcOffsetSeconds(real.UnixMillis() / 1000));
 }
@@ -39,24 +39,6 @@ void RunHeadless(engine::Engine& eng, double seconds) {
     constexpr double kFrame = 1.0 / 60.0;
     const auto frames = static_cast<long long>(seconds * 60.0 + 0.5);
     for (long long i = 0; i < frames && !g_interrupted && !eng.QuitHandled(); ++i) eng.RunFrame(kFrame);
-}
-
-void RunRealTime(engine::Engine& eng, std::optional<double> seconds, bool keyboard) {
-    using clock = std::chrono::steady_clock;
-    const auto start = clock::now();
-    auto next = start;
-    TerminalControls controls(keyboard);
-    engine::InputSystem* input = eng.GetSystem<engine::InputSystem>();
-    while (!g_interrupted && !eng.QuitHandled()) {
-        if (input && controls.Poll(*input)) break;
-        eng.RunFrame();
-        if (seconds && std::chrono::duration<double>(clock::now() - start).count() >= *seconds) break;
-        const int fps = eng.Time().targetFrameRate > 0 ? eng.Time().targetFrameRate : 60;
-        next += std::chrono::microseconds(1000000 / fps);
-        const auto now = clock::now();
-        if (next < now) next = now;
-        std::this_thread::sleep_until(next);
-    }
 }
 
 // Lets requests started by the last frames (the quit trigger stores the time reference) complete and be
@@ -90,6 +72,18 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    // The window first: without a display nothing else is worth doing.
+    std::unique_ptr<WindowedGame> windowed;
+    if (!options.headless) {
+        std::string problem;
+        windowed = WindowedGame::Open(options, problem);
+        if (!windowed) {
+            std::fprintf(stderr, "silkhunt: no window can be opened (%s); run with --headless to play without one\n",
+                         problem.c_str());
+            return 1;
+        }
+    }
+
     const std::filesystem::path dataDir =
         options.dataDir.empty() ? engine::DataFolder::DefaultPath("silkhunt") : std::filesystem::path(options.dataDir);
     if (dataDir.empty()) {
@@ -117,7 +111,7 @@ int main(int argc, char** argv) {
                      dataDir.c_str());
 
     game::RuntimeOptions setup;
-    setup.clock = MakeClock(options.headless);
+    setup.clock = MakeClock();
     setup.contentRoot = SILK_CONTENT_DIR;
     setup.dataFolder = dataDir;
     setup.autopilot = options.autopilot;
@@ -154,14 +148,17 @@ int main(int argc, char** argv) {
         }
         engine::Engine& eng = runtime->Engine();
         preferences = eng.Storage().SharedPrefs();
-        if (options.headless)
+        if (windowed) {
+            windowed->DescribeScreen(eng);
+            windowed->Run(eng, options.seconds, g_interrupted);
+        } else {
             RunHeadless(eng, options.seconds.value_or(60.0));
-        else
-            RunRealTime(eng, options.seconds, !options.autopilot && options.inputFile.empty());
+        }
+        if (windowed && !windowed->WriteFinalScreenshot(eng)) exitCode = 1;
         // Leaving the game: the pause notification, then quit (both save the game; the preferences are flushed).
         eng.NotifyPause(true);
         eng.RequestQuit();
-        eng.RunFrame(options.headless ? 1.0 / 60.0 : 0.0);
+        eng.RunFrame(1.0 / 60.0);
         FinishRequests(eng, runtime->Network());
         if (const gameplay::DataManager* data = gameplay::DataManager::InstanceOrNull(); data && data->LastSaveFailed())
             saveFailed = true;

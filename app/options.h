@@ -16,6 +16,12 @@ struct Options {
     std::string inputFile;
     std::string dumpFile;  // the scene snapshot written at exit; empty for none
     bool autopilot = false;  // the game plays itself through the joystick
+    // The window (not with --headless).
+    int windowWidth = 540;
+    int windowHeight = 960;
+    std::string screenshotFile;  // the last frame, written when the game stops; empty for none
+    std::string framesDir;       // numbered frames; empty for none
+    double frameEvery = 0.5;     // seconds of game time between two frames
     bool help = false;
 };
 

@@ -57,6 +57,7 @@ std::unique_ptr<Runtime> BuildRuntime(engine::Engine& engine, RuntimeOptions opt
     runtime->input_ = &engine.AddSystem(std::make_unique<engine::InputSystem>());
     runtime->input_->SetClickHandler([](const std::string& path) { return engine::ClickDispatcher::Click(path); });
     engine.AddSystem(std::make_unique<engine::PointerRouter>());
+    runtime->input_->SetPressStartsOnControl(&engine::PointerRouter::StartsOnInterface);
     if (options.timeline) runtime->input_->Play(std::move(*options.timeline));
     if (options.autopilot) {
         runtime->pilot_ = &engine.AddSystem(std::make_unique<Autopilot>());

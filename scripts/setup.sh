@@ -3,7 +3,8 @@
 # scripts/setup.sh [--fuzz]: --fuzz adds clang, for the fuzz build (scripts/fuzz.sh).
 set -euo pipefail
 packages=(build-essential cmake pkg-config ninja-build libgtest-dev libgmock-dev libbenchmark-dev
-          nlohmann-json3-dev libcurl4-openssl-dev libssl-dev libcpp-httplib-dev libbullet-dev librecast-dev ccache)
+          nlohmann-json3-dev libcurl4-openssl-dev libssl-dev libcpp-httplib-dev libbullet-dev librecast-dev ccache
+          libsdl2-dev libepoxy-dev libfreetype-dev fonts-dejavu-core libpng-dev libgl1-mesa-dri xvfb)
 if [ "${1:-}" = "--fuzz" ]; then packages+=(clang); fi
 missing=()
 for p in "${packages[@]}"; do

@@ -1,9 +1,12 @@
 #include "engine/input/input_system.h"
 
+#include <algorithm>
+
 #include "engine/core/engine.h"
 #include "engine/core/scene_query.h"
 #include "engine/input/joystick.h"
 #include "engine/log/log.h"
+#include "engine/render/screen.h"
 
 namespace engine {
 namespace {
@@ -20,6 +23,7 @@ InputSystem* InputSystem::Find() {
 void InputSystem::Play(InputTimeline timeline) {
     timeline_ = std::move(timeline);
     nextEvent_ = 0;
+    lastPointerEvent_.reset();
     Engine* engine = Engine::CurrentOrNull();
     playbackStart_ = engine ? engine->Time().unscaledTime : 0.0;
 }
@@ -27,6 +31,7 @@ void InputSystem::Play(InputTimeline timeline) {
 void InputSystem::StopPlayback() {
     timeline_ = InputTimeline();
     nextEvent_ = 0;
+    lastPointerEvent_.reset();
 }
 
 float InputSystem::Axis(std::string_view name) {
@@ -59,18 +64,50 @@ void InputSystem::OnInput() {
     std::vector<PointerEvent> pointer;
     pointer.swap(pendingPointer_);
     for (const PointerEvent& p : pointer) {
-        switch (p.kind) {
-            case PointerEvent::Kind::Press: pointer_.Press(p.position); break;
-            case PointerEvent::Kind::Move: pointer_.Move(p.position); break;
-            case PointerEvent::Kind::Release: pointer_.Release(); break;
-        }
+        ApplyPointer(p);
     }
     if (engine) PlayDueEvents(engine->Time().unscaledTime);
     DeliverHeldAxes();
+    DeliverStickInput();
     DeliverClicks(engine ? engine->Time().frameCount : 0);
 }
 
 void InputSystem::OnFixedStepEnd() { keyboard_.EndFixedStep(); }
+
+void InputSystem::ApplyPointer(const PointerEvent& p) {
+    switch (p.kind) {
+        case PointerEvent::Kind::Press:
+            pointer_.Press(p.position);
+            drag_.Press(p.position);
+            break;
+        case PointerEvent::Kind::Move:
+            pointer_.Move(p.position);
+            drag_.Move(p.position);
+            break;
+        case PointerEvent::Kind::Release:
+            pointer_.Release();
+            drag_.Release();
+            break;
+    }
+}
+
+void InputSystem::DeliverStickInput() {
+    const bool letGo = drag_.TakeLetGo();
+    if (!drag_.Dragging() && !letGo && !pendingKeyStick_) return;
+    Joystick* joystick = FindObjectOfType<Joystick>();
+    if (!joystick) return;
+    if (letGo) joystick->ResetPointer();
+    if (pendingKeyStick_) {
+        joystick->SetAxes(pendingKeyStick_->x, pendingKeyStick_->y);
+        pendingKeyStick_.reset();
+    }
+    if (drag_.Dragging()) {
+        const Screen& screen = Screen::Current();
+        const float side = static_cast<float>(std::min(screen.width, screen.height));
+        const Vector2 axes = drag_.Axes(joystick->Radius * side);
+        joystick->SetAxes(axes.x, axes.y);
+    }
+}
 
 void InputSystem::PlayDueEvents(double unscaledTime) {
     const double elapsed = unscaledTime - playbackStart_ + kDueTolerance;
@@ -89,7 +126,42 @@ void InputSystem::PlayDueEvents(double unscaledTime) {
             case InputTimelineEvent::Kind::Click:
                 pendingClicks_.push_back(event.path);
                 break;
+            case InputTimelineEvent::Kind::Pointer:
+                PlayPointer(event);
+                lastPointerEvent_ = nextEvent_ - 1;
+                break;
         }
+    }
+    GlidePointer(elapsed);
+}
+
+namespace {
+// A timeline's window pixels from the top-left corner, as the screen's pixels from the bottom-left.
+Vector2 FromTopLeft(Vector2 point) { return {point.x, static_cast<float>(Screen::Current().height) - point.y}; }
+}  // namespace
+
+void InputSystem::PlayPointer(const InputTimelineEvent& event) {
+    const PointerEvent move{PointerEvent::Kind::Move, FromTopLeft(event.point)};
+    if (event.down && !pointer_.Held()) {
+        ApplyPointer({PointerEvent::Kind::Press, move.position});
+    } else {
+        ApplyPointer(move);
+        if (!event.down) ApplyPointer({PointerEvent::Kind::Release, {}});
+    }
+}
+
+void InputSystem::GlidePointer(double elapsed) {
+    if (!lastPointerEvent_) return;
+    const auto& events = timeline_.Events();
+    const InputTimelineEvent& from = events[*lastPointerEvent_];
+    for (std::size_t i = *lastPointerEvent_ + 1; i < events.size(); ++i) {
+        const InputTimelineEvent& to = events[i];
+        if (to.kind != InputTimelineEvent::Kind::Pointer) continue;
+        const double span = to.time - from.time;
+        if (span <= 0) return;
+        const auto share = static_cast<float>(std::clamp((elapsed - from.time) / span, 0.0, 1.0));
+        ApplyPointer({PointerEvent::Kind::Move, FromTopLeft(from.point + (to.point - from.point) * share)});
+        return;
     }
 }
 

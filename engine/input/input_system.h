@@ -5,10 +5,15 @@
 // queue events that take effect in the input phase of the next frame, in the order they were queued. A loaded
 // timeline plays against the engine's unscaled time from the moment Play() is called: every event due by the
 // frame's unscaled time is applied in that frame's input phase, joystick events to the first Joystick found
-// in the loaded scenes at that moment.
+// in the loaded scenes at that moment. A timeline's pointer events are in pixels from the top-left corner of the
+// screen record; between two of them the pointer glides from one place to the next, frame by frame.
 //
 // Clicks are delivered through the click handler that the interface layer installs; it answers whether the
 // click reached something. Every delivered click is recorded. Game code reads keys through the Input facade.
+//
+// The pointer also works the on-screen joystick (see JoystickDrag): a press that does not start on an
+// interface control (the interface installs the test; without one no press does) centres the stick, the drag
+// pushes it, lifting lets go. A window's direction keys push the stick through PushStickFromKeys.
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -20,6 +25,7 @@
 
 #include "engine/core/engine_system.h"
 #include "engine/input/input_timeline.h"
+#include "engine/input/joystick_drag.h"
 #include "engine/input/keyboard_state.h"
 #include "engine/input/pointer_state.h"
 
@@ -56,6 +62,12 @@ public:
             ReleasePointer();
     }
     void SetClickHandler(ClickHandler handler) { clickHandler_ = std::move(handler); }
+    // Answers whether a press at a screen point (pixels from the bottom-left corner) starts on an interface
+    // control, so that it is not the joystick's.
+    void SetPressStartsOnControl(JoystickDrag::ControlTest test) { drag_.SetControlTest(std::move(test)); }
+    // The direction that a live keyboard's held direction keys push the joystick in ((0, 0): none held); the
+    // stick takes it in the next input phase. Only changes are sent, so other inputs keep the stick between.
+    void PushStickFromKeys(Vector2 direction) { pendingKeyStick_ = direction; }
     const std::vector<ClickRecord>& Clicks() const { return clicks_; }
 
     // Replaces any timeline that is playing.
@@ -80,6 +92,9 @@ private:
         bool down;
     };
     void PlayDueEvents(double unscaledTime);
+    void PlayPointer(const InputTimelineEvent& event);
+    // Moves the pointer along its way to the timeline's next pointer event.
+    void GlidePointer(double elapsed);
     void DeliverClicks(uint64_t frame);
     // Where the pointer will be once the queued events are applied.
     Vector2 LatestPointerPosition() const {
@@ -92,6 +107,7 @@ private:
         enum class Kind { Press, Move, Release } kind;
         Vector2 position;
     };
+    void ApplyPointer(const PointerEvent& event);
     KeyboardState keyboard_;
     PointerState pointer_;
     std::vector<PointerEvent> pendingPointer_;
@@ -100,9 +116,14 @@ private:
     ClickHandler clickHandler_;
     std::vector<ClickRecord> clicks_;
     void DeliverHeldAxes();
+    // The pointer's drag and the keys' push, onto the joystick.
+    void DeliverStickInput();
     std::optional<Vector2> undeliveredAxes_;
+    JoystickDrag drag_;
+    std::optional<Vector2> pendingKeyStick_;
     InputTimeline timeline_;
     std::size_t nextEvent_ = 0;
+    std::optional<std::size_t> lastPointerEvent_;  // the timeline's pointer event played last
     double playbackStart_ = 0;
     std::set<std::string, std::less<>> reportedAxes_;
     std::set<std::string, std::less<>> reportedButtons_;

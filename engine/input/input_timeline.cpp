@@ -15,7 +15,25 @@
 namespace engine {
 namespace {
 
-constexpr std::string_view kFields[] = {"t", "joystick", "key", "down", "click"};
+constexpr std::string_view kFields[] = {"t", "joystick", "key", "down", "click", "pointer"};
+// Far beyond any screen; keeps a pointer's place an ordinary number.
+constexpr double kMaxPointerPixels = 1e6;
+
+bool IsPixel(const Json& value) {
+    if (!value.is_number()) return false;
+    const double v = value.get<double>();
+    return std::isfinite(v) && std::abs(v) <= kMaxPointerPixels;
+}
+
+// The "down" flag of a key or pointer event.
+std::optional<bool> DownFlag(const Json& item, std::string& error) {
+    const auto down = item.find("down");
+    if (down == item.end() || !down->is_boolean()) {
+        error = "needs \"down\": true or false";
+        return std::nullopt;
+    }
+    return down->get<bool>();
+}
 
 bool IsUnitAxis(const Json& value) {
     if (!value.is_number()) return false;
@@ -47,12 +65,13 @@ std::optional<InputTimelineEvent> ParseEvent(const Json& item, std::string& erro
     const bool hasJoystick = item.contains("joystick");
     const bool hasKey = item.contains("key");
     const bool hasClick = item.contains("click");
-    if (int(hasJoystick) + int(hasKey) + int(hasClick) != 1) {
-        error = "needs exactly one of \"joystick\", \"key\" or \"click\"";
+    const bool hasPointer = item.contains("pointer");
+    if (int(hasJoystick) + int(hasKey) + int(hasClick) + int(hasPointer) != 1) {
+        error = "needs exactly one of \"joystick\", \"key\", \"click\" or \"pointer\"";
         return std::nullopt;
     }
-    if (item.contains("down") && !hasKey) {
-        error = "has \"down\", which belongs only to a \"key\" event";
+    if (item.contains("down") && !hasKey && !hasPointer) {
+        error = "has \"down\", which belongs only to a \"key\" or \"pointer\" event";
         return std::nullopt;
     }
     if (hasJoystick) {
@@ -74,14 +93,22 @@ std::optional<InputTimelineEvent> ParseEvent(const Json& item, std::string& erro
             error = "names an unknown key \"" + key.get<std::string>() + "\"";
             return std::nullopt;
         }
-        const auto down = item.find("down");
-        if (down == item.end() || !down->is_boolean()) {
-            error = "needs \"down\": true or false";
-            return std::nullopt;
-        }
+        const std::optional<bool> down = DownFlag(item, error);
+        if (!down) return std::nullopt;
         event.kind = InputTimelineEvent::Kind::Key;
         event.key = *code;
-        event.down = down->get<bool>();
+        event.down = *down;
+    } else if (hasPointer) {
+        const Json& point = item["pointer"];
+        if (!point.is_array() || point.size() != 2 || !IsPixel(point[0]) || !IsPixel(point[1])) {
+            error = "needs \"pointer\": [x, y] in pixels";
+            return std::nullopt;
+        }
+        const std::optional<bool> down = DownFlag(item, error);
+        if (!down) return std::nullopt;
+        event.kind = InputTimelineEvent::Kind::Pointer;
+        event.point = {point[0].get<float>(), point[1].get<float>()};
+        event.down = *down;
     } else {
         const Json& click = item["click"];
         if (!click.is_string() || click.get<std::string>().empty()) {

@@ -3,7 +3,10 @@
 // start of playback, carrying exactly one of
 //   "joystick": [x, y]            axes from -1 to 1, held until the next joystick event;
 //   "key": "Space", "down": true  a key going down (true) or up (false), by its KeyCode name;
-//   "click": "Canvas/Panel/Button" a pointer click on the object at that path.
+//   "click": "Canvas/Panel/Button" a pointer click on the object at that path;
+//   "pointer": [x, y], "down": true  the primary pointer (mouse or finger) at window pixels from the top-left
+//                                  corner, pressed (true) or lifted (false); between two pointer events it
+//                                  moves in a straight line from one to the next.
 // The file is either that array or an object {"events": [...]}. Events are sorted by time (a file out of
 // order is warned about); events at the same time keep their order in the file.
 //
@@ -19,13 +22,14 @@
 namespace engine {
 
 struct InputTimelineEvent {
-    enum class Kind { Joystick, Key, Click };
+    enum class Kind { Joystick, Key, Click, Pointer };
 
     double time = 0;
     Kind kind = Kind::Joystick;
     Vector2 axes;          // Joystick
     KeyCode key{};         // Key
-    bool down = false;     // Key
+    bool down = false;     // Key, Pointer
+    Vector2 point;         // Pointer
     std::string path;      // Click
 };
 

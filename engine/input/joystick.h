@@ -16,6 +16,9 @@ public:
     static constexpr std::string_view kTypeName = "Joystick";
 
     float MoveThreshold = 0.1f;
+    // How far a finger drags from where it pressed to push the stick all the way, as a share of the screen's
+    // shorter side.
+    float Radius = 0.1f;
 
     float Horizontal() const;
     float Vertical() const;

@@ -5,6 +5,8 @@
 // the interface is not the joystick's (StartsOnInterface is the test the joystick asks).
 //
 // It reads the input system's pointer edges in the input phase; add it to the engine after the InputSystem.
+// The pointer is in the engine's screen pixels from the bottom-left corner; the interface's rectangles are from
+// the top-left, and the router turns one into the other.
 // The pressed control is kept as a weak handle, so a control destroyed while held clicks nothing.
 #include <string_view>
 
@@ -22,7 +24,8 @@ public:
 
     // The current engine's router; null without a current engine or without the system.
     static PointerRouter* Find();
-    // Whether a press at `point` (window pixels from the top-left corner) lands on the interface.
+    // Whether a press at `point` (screen pixels from the bottom-left corner, as the pointer reports them) lands
+    // on the interface: the joystick's test of a press.
     static bool StartsOnInterface(Vector2 point);
 
     // The control held down with the pointer still over it (drawn pressed); none otherwise.

@@ -13,6 +13,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/scene_query.h"
 #include "engine/input/input_system.h"
+#include "engine/render/screen.h"
 #include "engine/ui/ui_geometry.h"
 #include "game/autopilot_consent.h"
 #include "game/menu_interface.h"
@@ -60,7 +61,8 @@ protected:
         const std::optional<engine::Vector2> at = CentreOf(path);
         ASSERT_TRUE(at) << path << " is not on screen";
         engine::InputSystem& input = *engine::InputSystem::Find();
-        input.PressPointer(*at);
+        // The pointer reports screen pixels from the bottom-left corner.
+        input.PressPointer({at->x, static_cast<float>(engine::Screen::Current().height) - at->y});
         Frames(1);
         input.ReleasePointer();
         Frames(10);

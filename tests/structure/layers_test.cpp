@@ -2,6 +2,7 @@
 //
 //   engine  <-  library  <-  game layer (core/, menus/)  <-  game/ (scene building)  <-  app/
 //   engine  <-  kit  <-  game layer
+//   engine  <-  view  <-  app       (the view draws what the engine presents; the game never sees it)
 //
 // The kit stands beside the library: the game layer calls the kit's facades, the kit never calls the game.
 // Tests and benchmarks may include any layer.
@@ -26,7 +27,8 @@ const std::map<std::string, std::set<std::string>> kLayers = {
     {"core", {"engine", "library", "kit", "core", "menus"}},
     {"menus", {"engine", "library", "kit", "core", "menus"}},
     {"game", {"engine", "library", "kit", "core", "menus", "game"}},
-    {"app", {"engine", "library", "kit", "core", "menus", "game", "app"}},
+    {"view", {"engine", "view"}},
+    {"app", {"engine", "library", "kit", "core", "menus", "game", "view", "app"}},
     {"fuzz", {"engine", "library", "kit", "core", "menus", "game", "fuzz"}},
 };
 

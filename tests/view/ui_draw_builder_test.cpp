@@ -66,7 +66,7 @@ TEST_F(UiDrawBuilderTest, TintsAButtonPressedAndNotInteractable) {
     });
     BuildList();
     const float normal = FirstColorOf(0).r;
-    input.PressPointer({50, 50});
+    input.PressPointer({50, 50});  // the middle, from either corner
     Frame();
     BuildList();
     const float pressed = FirstColorOf(0).r;

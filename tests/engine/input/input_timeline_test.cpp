@@ -29,11 +29,12 @@ TEST(InputTimeline, SortsEventsByTimeKeepingTheFileOrderOfTies) {
         {"t": 2, "click": "Canvas/Shop"},
         {"t": 0.5, "key": "Space", "down": true},
         {"t": 0, "joystick": [0.25, -1]},
-        {"t": 0.5, "key": "Space", "down": false}
+        {"t": 0.5, "key": "Space", "down": false},
+        {"t": 3, "pointer": [270.5, 700], "down": true}
     ])");
     ASSERT_TRUE(timeline.Ok());
     const auto& events = timeline.Events();
-    ASSERT_EQ(events.size(), 4u);
+    ASSERT_EQ(events.size(), 5u);
     EXPECT_EQ(events[0].kind, Kind::Joystick);
     EXPECT_EQ(events[0].axes, engine::Vector2(0.25f, -1.0f));
     EXPECT_EQ(events[1].kind, Kind::Key);
@@ -44,6 +45,9 @@ TEST(InputTimeline, SortsEventsByTimeKeepingTheFileOrderOfTies) {
     EXPECT_EQ(events[3].kind, Kind::Click);
     EXPECT_EQ(events[3].path, "Canvas/Shop");
     EXPECT_DOUBLE_EQ(events[3].time, 2.0);
+    EXPECT_EQ(events[4].kind, Kind::Pointer);
+    EXPECT_EQ(events[4].point, engine::Vector2(270.5f, 700.0f));
+    EXPECT_TRUE(events[4].down);
 }
 
 TEST(InputTimeline, LoadsAFileAndReportsAMissingOne) {
@@ -103,11 +107,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"TimeAsText", GOOD_FIRST R"({"t": "1", "click": "B"}])",
                 {Event("needs \"t\": seconds from 0 up"), kOneBad}},
         BadCase{"NoKind", GOOD_FIRST R"({"t": 1}])",
-                {Event("needs exactly one of \"joystick\", \"key\" or \"click\""), kOneBad}},
+                {Event("needs exactly one of \"joystick\", \"key\", \"click\" or \"pointer\""), kOneBad}},
         BadCase{"TwoKinds", GOOD_FIRST R"({"t": 1, "click": "B", "joystick": [0, 0]}])",
-                {Event("needs exactly one of \"joystick\", \"key\" or \"click\""), kOneBad}},
+                {Event("needs exactly one of \"joystick\", \"key\", \"click\" or \"pointer\""), kOneBad}},
         BadCase{"DownWithoutKey", GOOD_FIRST R"({"t": 1, "click": "B", "down": true}])",
-                {Event("has \"down\", which belongs only to a \"key\" event"), kOneBad}},
+                {Event("has \"down\", which belongs only to a \"key\" or \"pointer\" event"), kOneBad}},
         BadCase{"JoystickOneAxis", GOOD_FIRST R"({"t": 1, "joystick": [0.5]}])",
                 {Event("needs \"joystick\": [x, y] with each from -1 to 1"), kOneBad}},
         BadCase{"JoystickOutOfRange", GOOD_FIRST R"({"t": 1, "joystick": [0.5, 1.5]}])",
@@ -124,8 +128,14 @@ INSTANTIATE_TEST_SUITE_P(
                 {Event("needs \"down\": true or false"), kOneBad}},
         BadCase{"EmptyClick", GOOD_FIRST R"({"t": 1, "click": ""}])",
                 {Event("needs \"click\": the path of an object"), kOneBad}},
+        BadCase{"PointerWithoutDown", GOOD_FIRST R"({"t": 1, "pointer": [10, 20]}])",
+                {Event("needs \"down\": true or false"), kOneBad}},
+        BadCase{"PointerOneCoordinate", GOOD_FIRST R"({"t": 1, "pointer": [10], "down": true}])",
+                {Event("needs \"pointer\": [x, y] in pixels"), kOneBad}},
+        BadCase{"PointerFarOutside", GOOD_FIRST R"({"t": 1, "pointer": [10, 1e300], "down": true}])",
+                {Event("needs \"pointer\": [x, y] in pixels"), kOneBad}},
         BadCase{"EveryBadEventIsReported", R"([{"t": 0}, {"t": 1, "click": "B"}, {"t": 2, "key": "Nope", "down": true}])",
-                {"Input timeline test: events[0] needs exactly one of \"joystick\", \"key\" or \"click\"",
+                {"Input timeline test: events[0] needs exactly one of \"joystick\", \"key\", \"click\" or \"pointer\"",
                  "Input timeline test: events[2] names an unknown key \"Nope\"",
                  "Input timeline test: 2 bad events; no events loaded"}}),
     [](const auto& info) { return std::string(info.param.name); });

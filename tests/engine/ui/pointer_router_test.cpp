@@ -62,11 +62,13 @@ protected:
         return object->AddComponent<Button>();
     }
 
+    // The pointer reports screen pixels from the bottom-left corner; the tests name places from the top-left.
+    static Vector2 Pointer(Vector2 topLeft) { return {topLeft.x, 400 - topLeft.y}; }
     // Presses at `from`, releases at `to`, one frame each; points in window pixels from the top-left.
     void Tap(Vector2 from, Vector2 to) {
-        input_->PressPointer(from);
+        input_->PressPointer(Pointer(from));
         Frame();
-        input_->MovePointer(to);
+        input_->MovePointer(Pointer(to));
         input_->ReleasePointer();
         Frame();
     }
@@ -84,8 +86,8 @@ protected:
 };
 
 TEST_F(PointerRouterTest, APressAndReleaseOverTheSameButtonClicksItOnce) {
-    EXPECT_TRUE(engine::PointerRouter::StartsOnInterface(CentreOf(*play_)));
-    input_->PressPointer(CentreOf(*play_));
+    EXPECT_TRUE(engine::PointerRouter::StartsOnInterface(Pointer(CentreOf(*play_))));
+    input_->PressPointer(Pointer(CentreOf(*play_)));
     Frame();
     EXPECT_EQ(play_, router_->PressedControl());
     EXPECT_TRUE(clicks_.empty());
@@ -99,7 +101,7 @@ TEST_F(PointerRouterTest, APressThatLeavesTheButtonOrStartsElsewhereClicksNothin
     Tap(CentreOf(*play_), {10, 10});
     Tap({10, 10}, CentreOf(*play_));
     EXPECT_TRUE(clicks_.empty());
-    EXPECT_FALSE(engine::PointerRouter::StartsOnInterface({10, 10}));
+    EXPECT_FALSE(engine::PointerRouter::StartsOnInterface(Pointer({10, 10})));
 }
 
 TEST_F(PointerRouterTest, AnOpenPopupTakesThePointerAndTheButtonBehindItIsNotClicked) {
@@ -127,7 +129,7 @@ TEST_F(PointerRouterTest, AGroupThatLetsClicksThroughIsPassedOverAndANotInteract
 }
 
 TEST_F(PointerRouterTest, AButtonDestroyedWhileHeldClicksNothing) {
-    input_->PressPointer(CentreOf(*play_));
+    input_->PressPointer(Pointer(CentreOf(*play_)));
     Frame();
     SceneObject::Destroy(play_->Owner());
     input_->ReleasePointer();

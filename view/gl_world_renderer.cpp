@@ -1,0 +1,320 @@
+#include "view/gl_world_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "view/primitive_meshes.h"
+
+namespace view {
+namespace {
+
+constexpr GLuint kPosition = 0;
+constexpr GLuint kModel = 1;  // four columns: 1 to 4
+constexpr GLuint kColor = 5;
+constexpr GLuint kSize = 6;
+constexpr std::size_t kInstanceFloats = 20;  // a 4 x 4 matrix by columns, then the colour
+constexpr std::size_t kStreamFloats = 8;     // position, colour, point size
+constexpr float kOpaque = 0.999f;
+
+// The shared lighting and fog of both programs.
+#define SILK_VIEW_SHADE                                                                                     \
+    "uniform vec3 uCamera;\n"                                                                              \
+    "uniform vec3 uLightDir;\n"                                                                            \
+    "uniform vec3 uLightColor;\n"                                                                          \
+    "uniform vec3 uAmbient;\n"                                                                             \
+    "uniform int uFogMode;\n"                                                                              \
+    "uniform vec4 uFog;\n" /* colour rgb */                                                                \
+    "uniform vec3 uFogParams;\n" /* density, start, end */                                                 \
+    "vec3 Fogged(vec3 color, vec3 world) {\n"                                                              \
+    "  float d = length(world - uCamera);\n"                                                               \
+    "  float keep = 1.0;\n"                                                                                \
+    "  if (uFogMode == 1) keep = clamp((uFogParams.z - d) / max(uFogParams.z - uFogParams.y, 1e-4), 0.0, 1.0);\n" \
+    "  if (uFogMode == 2) keep = exp(-uFogParams.x * d);\n"                                                \
+    "  if (uFogMode == 3) keep = exp(-(uFogParams.x * d) * (uFogParams.x * d));\n"                          \
+    "  return mix(uFog.rgb, color, keep);\n"                                                               \
+    "}\n"
+
+const char* kMeshVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec4 aModel0;
+layout(location = 2) in vec4 aModel1;
+layout(location = 3) in vec4 aModel2;
+layout(location = 4) in vec4 aModel3;
+layout(location = 5) in vec4 aColor;
+uniform mat4 uViewProjection;
+out vec3 vWorld;
+out vec4 vColor;
+void main() {
+  vec4 world = mat4(aModel0, aModel1, aModel2, aModel3) * vec4(aPosition, 1.0);
+  vWorld = world.xyz;
+  vColor = aColor;
+  gl_Position = uViewProjection * world;
+}
+)";
+
+const char* kMeshFragment = "#version 330 core\n" SILK_VIEW_SHADE R"(
+in vec3 vWorld;
+in vec4 vColor;
+out vec4 oColor;
+void main() {
+  vec3 n = normalize(cross(dFdx(vWorld), dFdy(vWorld)));
+  if (dot(n, uCamera - vWorld) < 0.0) n = -n;
+  float diffuse = max(dot(n, -uLightDir), 0.0);
+  vec3 lit = vColor.rgb * (uAmbient + vec3(0.25) + uLightColor * diffuse * 0.85);
+  oColor = vec4(Fogged(min(lit, vec3(1.0)), vWorld), vColor.a);
+}
+)";
+
+const char* kStreamVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 5) in vec4 aColor;
+layout(location = 6) in float aSize;
+uniform mat4 uViewProjection;
+uniform float uPixelsPerUnit;
+out vec3 vWorld;
+out vec4 vColor;
+void main() {
+  vWorld = aPosition;
+  vColor = aColor;
+  gl_Position = uViewProjection * vec4(aPosition, 1.0);
+  gl_PointSize = max(aSize * uPixelsPerUnit / max(gl_Position.w, 1e-3), 1.0);
+}
+)";
+
+const char* kStreamFragment = "#version 330 core\n" SILK_VIEW_SHADE R"(
+in vec3 vWorld;
+in vec4 vColor;
+out vec4 oColor;
+void main() { oColor = vec4(Fogged(vColor.rgb, vWorld), vColor.a); }
+)";
+
+void PushMatrix(std::vector<float>& out, const engine::Matrix4x4& m) {
+    for (int column = 0; column < 4; ++column)
+        for (int row = 0; row < 4; ++row) out.push_back(m(row, column));
+}
+void PushColor(std::vector<float>& out, const engine::Color& c) { out.insert(out.end(), {c.r, c.g, c.b, c.a}); }
+
+void UploadStream(GLuint buffer, std::size_t& capacity, const std::vector<float>& data) {
+    const std::size_t bytes = data.size() * sizeof(float);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    if (bytes > capacity) {
+        capacity = std::max(bytes, capacity * 2);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity), nullptr, GL_STREAM_DRAW);
+    }
+    if (bytes > 0) glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), data.data());
+}
+
+}  // namespace
+
+GlWorldRenderer::GlWorldRenderer()
+    : meshProgram_("the world's bodies", kMeshVertex, kMeshFragment),
+      streamProgram_("the world's threads and points", kStreamVertex, kStreamFragment) {
+    for (std::size_t k = 0; k < kMeshKindCount; ++k) {
+        MeshBuffers& mesh = meshes_[k];
+        const PrimitiveMesh shape = MakePrimitiveMesh(static_cast<MeshKind>(k));
+        glGenVertexArrays(1, &mesh.vao);
+        glBindVertexArray(mesh.vao);
+        glGenBuffers(1, &mesh.vertices);
+        glBindBuffer(GL_ARRAY_BUFFER, mesh.vertices);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(shape.positions.size() * sizeof(float)),
+                     shape.positions.data(), GL_STATIC_DRAW);
+        glEnableVertexAttribArray(kPosition);
+        glVertexAttribPointer(kPosition, 3, GL_FLOAT, GL_FALSE, 3 * sizeof(float), nullptr);
+        glGenBuffers(1, &mesh.indices);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indices);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(shape.indices.size() * sizeof(std::uint16_t)),
+                     shape.indices.data(), GL_STATIC_DRAW);
+        mesh.indexCount = static_cast<GLsizei>(shape.indices.size());
+        glGenBuffers(1, &mesh.instances);
+        for (GLuint a = kModel; a <= kColor; ++a) {
+            glEnableVertexAttribArray(a);
+            glVertexAttribDivisor(a, 1);
+        }
+        PointInstances(mesh, 0);
+    }
+    glGenVertexArrays(1, &streamVao_);
+    glBindVertexArray(streamVao_);
+    glGenBuffers(1, &streamBuffer_);
+    glBindBuffer(GL_ARRAY_BUFFER, streamBuffer_);
+    const auto stride = static_cast<GLsizei>(kStreamFloats * sizeof(float));
+    glEnableVertexAttribArray(kPosition);
+    glVertexAttribPointer(kPosition, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
+    glEnableVertexAttribArray(kColor);
+    glVertexAttribPointer(kColor, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
+    glEnableVertexAttribArray(kSize);
+    glVertexAttribPointer(kSize, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(7 * sizeof(float)));
+    glBindVertexArray(0);
+}
+
+GlWorldRenderer::~GlWorldRenderer() {
+    for (MeshBuffers& mesh : meshes_) {
+        glDeleteBuffers(1, &mesh.vertices);
+        glDeleteBuffers(1, &mesh.indices);
+        glDeleteBuffers(1, &mesh.instances);
+        glDeleteVertexArrays(1, &mesh.vao);
+    }
+    glDeleteBuffers(1, &streamBuffer_);
+    glDeleteVertexArrays(1, &streamVao_);
+}
+
+void GlWorldRenderer::PointInstances(MeshBuffers& mesh, std::size_t firstInstance) {
+    // Expects the mesh's vertex array bound.
+    glBindBuffer(GL_ARRAY_BUFFER, mesh.instances);
+    const auto stride = static_cast<GLsizei>(kInstanceFloats * sizeof(float));
+    const std::size_t base = firstInstance * kInstanceFloats * sizeof(float);
+    for (GLuint column = 0; column < 4; ++column)
+        glVertexAttribPointer(kModel + column, 4, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>(base + column * 4 * sizeof(float)));
+    glVertexAttribPointer(kColor, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(base + 16 * sizeof(float)));
+}
+
+void GlWorldRenderer::UploadInstances(std::size_t kind, const std::vector<float>& data) {
+    MeshBuffers& mesh = meshes_[kind];
+    UploadStream(mesh.instances, mesh.capacity, data);
+}
+
+void GlWorldRenderer::Draw(const WorldDrawList& list, int width, int height) {
+    stats_ = {};
+    glViewport(0, 0, width, height);
+    glClearColor(list.skyColor.r, list.skyColor.g, list.skyColor.b, 1.0f);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (!list.hasCamera) return;
+
+    // Sort the bodies into their kinds' instance data: the opaque ones first, then the see-through ones.
+    seeThrough_.clear();
+    for (std::size_t k = 0; k < kMeshKindCount; ++k) {
+        instanceData_[k].clear();
+        opaqueCounts_[k] = 0;
+    }
+    const engine::Matrix4x4 viewProjection = list.projection * list.view;
+    for (std::size_t i = 0; i < list.meshes.size(); ++i) {
+        const MeshInstance& m = list.meshes[i];
+        if (m.color.a < kOpaque) {
+            const engine::Vector3 at = list.view.MultiplyPoint3x4(m.transform.GetPosition());
+            seeThrough_.push_back({at.z, i, 0});
+            continue;
+        }
+        const auto k = static_cast<std::size_t>(m.kind);
+        PushMatrix(instanceData_[k], m.transform);
+        PushColor(instanceData_[k], m.color);
+        ++opaqueCounts_[k];
+    }
+    // Camera space looks along -z: the most negative z is the farthest.
+    std::stable_sort(seeThrough_.begin(), seeThrough_.end(),
+                     [](const SeeThrough& a, const SeeThrough& b) { return a.depth < b.depth; });
+    for (SeeThrough& s : seeThrough_) {
+        const MeshInstance& m = list.meshes[s.index];
+        const auto k = static_cast<std::size_t>(m.kind);
+        s.slot = instanceData_[k].size() / kInstanceFloats;
+        PushMatrix(instanceData_[k], m.transform);
+        PushColor(instanceData_[k], m.color);
+    }
+
+    glUseProgram(meshProgram_.Id());
+    float matrix[16];
+    for (int c = 0; c < 4; ++c)
+        for (int r = 0; r < 4; ++r) matrix[c * 4 + r] = viewProjection(r, c);
+    const engine::Vector3 light = list.light.direction.Normalized();
+    const engine::Color lightColor = list.light.color * list.light.intensity;
+    auto setShading = [&](const GlProgram& program) {
+        glUniformMatrix4fv(program.Uniform("uViewProjection"), 1, GL_FALSE, matrix);
+        glUniform3f(program.Uniform("uCamera"), list.cameraPosition.x, list.cameraPosition.y, list.cameraPosition.z);
+        glUniform3f(program.Uniform("uLightDir"), light.x, light.y, light.z);
+        glUniform3f(program.Uniform("uLightColor"), lightColor.r, lightColor.g, lightColor.b);
+        glUniform3f(program.Uniform("uAmbient"), list.ambient.r, list.ambient.g, list.ambient.b);
+        glUniform1i(program.Uniform("uFogMode"), static_cast<int>(list.fog.mode));
+        glUniform4f(program.Uniform("uFog"), list.fog.color.r, list.fog.color.g, list.fog.color.b, 1.0f);
+        glUniform3f(program.Uniform("uFogParams"), list.fog.density, list.fog.start, list.fog.end);
+    };
+    setShading(meshProgram_);
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    for (std::size_t k = 0; k < kMeshKindCount; ++k) {
+        MeshBuffers& mesh = meshes_[k];
+        glBindVertexArray(mesh.vao);
+        UploadInstances(k, instanceData_[k]);
+        PointInstances(mesh, 0);
+        if (opaqueCounts_[k] == 0) continue;
+        glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_SHORT, nullptr,
+                                static_cast<GLsizei>(opaqueCounts_[k]));
+        ++stats_.drawCalls;
+        stats_.instances += static_cast<int>(opaqueCounts_[k]);
+    }
+
+    // The threads and particles, then the see-through bodies over everything solid.
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glUseProgram(streamProgram_.Id());
+    setShading(streamProgram_);
+    glUniform1f(streamProgram_.Uniform("uPixelsPerUnit"), list.projection(1, 1) * static_cast<float>(height) * 0.5f);
+    DrawStream(list);
+
+    if (!seeThrough_.empty()) {
+        glUseProgram(meshProgram_.Id());
+        glDepthMask(GL_FALSE);
+        for (std::size_t begin = 0; begin < seeThrough_.size();) {
+            const MeshKind kind = list.meshes[seeThrough_[begin].index].kind;
+            std::size_t end = begin + 1;
+            while (end < seeThrough_.size() && list.meshes[seeThrough_[end].index].kind == kind &&
+                   seeThrough_[end].slot == seeThrough_[end - 1].slot + 1)
+                ++end;
+            MeshBuffers& mesh = meshes_[static_cast<std::size_t>(kind)];
+            glBindVertexArray(mesh.vao);
+            PointInstances(mesh, seeThrough_[begin].slot);
+            glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_SHORT, nullptr,
+                                    static_cast<GLsizei>(end - begin));
+            ++stats_.drawCalls;
+            stats_.instances += static_cast<int>(end - begin);
+            begin = end;
+        }
+        glDepthMask(GL_TRUE);
+    }
+    glDisable(GL_BLEND);
+    glBindVertexArray(0);
+    glUseProgram(0);
+}
+
+void GlWorldRenderer::DrawStream(const WorldDrawList& list) {
+    streamData_.clear();
+    // Each segment as a ribbon of its width, turned to face the camera.
+    for (const LineSegment& line : list.lines) {
+        const engine::Vector3 along = line.to - line.from;
+        const engine::Vector3 toCamera = list.cameraPosition - (line.from + line.to) * 0.5f;
+        engine::Vector3 side = engine::Vector3::Cross(along, toCamera);
+        const float length = side.Magnitude();
+        if (length < 1e-8f) continue;
+        side = side * (line.width * 0.5f / length);
+        const engine::Vector3 corners[4] = {line.from - side, line.from + side, line.to - side, line.to + side};
+        const engine::Color colors[4] = {line.fromColor, line.fromColor, line.toColor, line.toColor};
+        for (const int i : {0, 1, 3, 0, 3, 2}) {
+            streamData_.insert(streamData_.end(), {corners[i].x, corners[i].y, corners[i].z});
+            PushColor(streamData_, colors[i]);
+            streamData_.push_back(0.0f);
+        }
+    }
+    const auto lineVertices = static_cast<GLsizei>(streamData_.size() / kStreamFloats);
+    for (const WorldPoint& point : list.points) {
+        streamData_.insert(streamData_.end(), {point.position.x, point.position.y, point.position.z});
+        PushColor(streamData_, point.color);
+        streamData_.push_back(point.size);
+    }
+    const auto pointVertices = static_cast<GLsizei>(streamData_.size() / kStreamFloats) - lineVertices;
+    if (streamData_.empty()) return;
+    glBindVertexArray(streamVao_);
+    UploadStream(streamBuffer_, streamCapacity_, streamData_);
+    if (lineVertices > 0) {
+        glDrawArrays(GL_TRIANGLES, 0, lineVertices);
+        ++stats_.drawCalls;
+    }
+    if (pointVertices > 0) {
+        glEnable(GL_PROGRAM_POINT_SIZE);
+        glDrawArrays(GL_POINTS, lineVertices, pointVertices);
+        ++stats_.drawCalls;
+    }
+}
+
+}  // namespace view

@@ -1,0 +1,71 @@
+#pragma once
+// Replays a world draw list with OpenGL 3.3 core; the only place the world meets GL.
+//
+//   [X] one vertex and index buffer per mesh kind and one instance buffer per kind, made once and reused
+//   [X] opaque bodies: one instanced draw call per mesh kind
+//   [X] see-through bodies: after the opaque ones, far to near, one instanced call per run of one kind
+//   [X] threads as camera-facing ribbons and particles as points: one call each, from one stream buffer
+//   [X] flat shading (one normal per triangle, from the screen-space slopes), one directional light, ambient
+//       light, linear / exponential / squared exponential fog, the sky colour as background
+//   [ ] textures, shadows, per-pixel point lights
+#include <epoxy/gl.h>
+
+#include <array>
+#include <cstddef>
+#include <vector>
+
+#include "view/gl_program.h"
+#include "view/world_draw_list.h"
+
+namespace view {
+
+class GlWorldRenderer {
+public:
+    struct Stats {
+        int drawCalls = 0;
+        int instances = 0;
+    };
+
+    // Needs a current OpenGL 3.3 core context, which must outlive the renderer.
+    GlWorldRenderer();
+    ~GlWorldRenderer();
+    GlWorldRenderer(const GlWorldRenderer&) = delete;
+    GlWorldRenderer& operator=(const GlWorldRenderer&) = delete;
+
+    // Clears a viewport of width x height pixels to the sky colour and draws the list into it.
+    void Draw(const WorldDrawList& list, int width, int height);
+    const Stats& LastStats() const { return stats_; }
+
+private:
+    struct MeshBuffers {
+        GLuint vao = 0;
+        GLuint vertices = 0;
+        GLuint indices = 0;
+        GLuint instances = 0;
+        GLsizei indexCount = 0;
+        std::size_t capacity = 0;  // in bytes
+    };
+    void PointInstances(MeshBuffers& mesh, std::size_t firstInstance);
+    void UploadInstances(std::size_t kind, const std::vector<float>& data);
+    void DrawStream(const WorldDrawList& list);
+
+    GlProgram meshProgram_;
+    GlProgram streamProgram_;
+    std::array<MeshBuffers, kMeshKindCount> meshes_{};
+    GLuint streamVao_ = 0;
+    GLuint streamBuffer_ = 0;
+    std::size_t streamCapacity_ = 0;
+    // Reused every frame.
+    std::array<std::vector<float>, kMeshKindCount> instanceData_;
+    std::array<std::size_t, kMeshKindCount> opaqueCounts_{};
+    struct SeeThrough {
+        float depth;
+        std::size_t index;  // in the list's meshes
+        std::size_t slot;   // in its kind's instance buffer
+    };
+    std::vector<SeeThrough> seeThrough_;
+    std::vector<float> streamData_;
+    Stats stats_;
+};
+
+}  // namespace view

@@ -1,0 +1,111 @@
+#include "view/primitive_meshes.h"
+
+#include <cmath>
+
+namespace view {
+namespace {
+
+constexpr float kPi = 3.14159265358979f;
+constexpr int kRings = 10;
+constexpr int kSegments = 16;
+
+void Vertex(PrimitiveMesh& mesh, float x, float y, float z) {
+    mesh.positions.insert(mesh.positions.end(), {x, y, z});
+}
+std::uint16_t Count(const PrimitiveMesh& mesh) { return static_cast<std::uint16_t>(mesh.positions.size() / 3); }
+void Triangle(PrimitiveMesh& mesh, int a, int b, int c) {
+    mesh.indices.insert(mesh.indices.end(),
+                        {static_cast<std::uint16_t>(a), static_cast<std::uint16_t>(b), static_cast<std::uint16_t>(c)});
+}
+
+PrimitiveMesh Box() {
+    PrimitiveMesh mesh;
+    // Four corners per face, so that each face keeps its own flat normal.
+    for (int axis = 0; axis < 3; ++axis)
+        for (const float side : {-0.5f, 0.5f}) {
+            const int base = Count(mesh);
+            for (int corner = 0; corner < 4; ++corner) {
+                const float u = (corner & 1) ? 0.5f : -0.5f;
+                const float v = (corner & 2) ? 0.5f : -0.5f;
+                float p[3];
+                p[axis] = side;
+                p[(axis + 1) % 3] = u;
+                p[(axis + 2) % 3] = v;
+                Vertex(mesh, p[0], p[1], p[2]);
+            }
+            Triangle(mesh, base, base + 1, base + 3);
+            Triangle(mesh, base, base + 3, base + 2);
+        }
+    return mesh;
+}
+
+PrimitiveMesh Sphere() {
+    PrimitiveMesh mesh;
+    for (int ring = 0; ring <= kRings; ++ring) {
+        const float polar = kPi * static_cast<float>(ring) / kRings;
+        for (int segment = 0; segment <= kSegments; ++segment) {
+            const float azimuth = 2.0f * kPi * static_cast<float>(segment) / kSegments;
+            Vertex(mesh, 0.5f * std::sin(polar) * std::cos(azimuth), 0.5f * std::cos(polar),
+                   0.5f * std::sin(polar) * std::sin(azimuth));
+        }
+    }
+    for (int ring = 0; ring < kRings; ++ring)
+        for (int segment = 0; segment < kSegments; ++segment) {
+            const int a = ring * (kSegments + 1) + segment;
+            const int b = a + kSegments + 1;
+            Triangle(mesh, a, b, a + 1);
+            Triangle(mesh, a + 1, b, b + 1);
+        }
+    return mesh;
+}
+
+PrimitiveMesh Cylinder() {
+    PrimitiveMesh mesh;
+    for (int segment = 0; segment <= kSegments; ++segment) {
+        const float azimuth = 2.0f * kPi * static_cast<float>(segment) / kSegments;
+        const float x = 0.5f * std::cos(azimuth);
+        const float z = 0.5f * std::sin(azimuth);
+        Vertex(mesh, x, -0.5f, z);
+        Vertex(mesh, x, 0.5f, z);
+    }
+    for (int segment = 0; segment < kSegments; ++segment) {
+        const int a = segment * 2;
+        Triangle(mesh, a, a + 1, a + 2);
+        Triangle(mesh, a + 2, a + 1, a + 3);
+    }
+    for (const float y : {-0.5f, 0.5f}) {
+        const int center = Count(mesh);
+        Vertex(mesh, 0, y, 0);
+        for (int segment = 0; segment <= kSegments; ++segment) {
+            const float azimuth = 2.0f * kPi * static_cast<float>(segment) / kSegments;
+            Vertex(mesh, 0.5f * std::cos(azimuth), y, 0.5f * std::sin(azimuth));
+        }
+        for (int segment = 0; segment < kSegments; ++segment) Triangle(mesh, center, center + 1 + segment, center + 2 + segment);
+    }
+    return mesh;
+}
+
+PrimitiveMesh Quad() {
+    PrimitiveMesh mesh;
+    Vertex(mesh, -0.5f, 0, -0.5f);
+    Vertex(mesh, 0.5f, 0, -0.5f);
+    Vertex(mesh, -0.5f, 0, 0.5f);
+    Vertex(mesh, 0.5f, 0, 0.5f);
+    Triangle(mesh, 0, 1, 3);
+    Triangle(mesh, 0, 3, 2);
+    return mesh;
+}
+
+}  // namespace
+
+PrimitiveMesh MakePrimitiveMesh(MeshKind kind) {
+    switch (kind) {
+        case MeshKind::Box: return Box();
+        case MeshKind::Sphere: return Sphere();
+        case MeshKind::Cylinder: return Cylinder();
+        case MeshKind::Quad: return Quad();
+    }
+    return Box();
+}
+
+}  // namespace view

@@ -1,0 +1,18 @@
+#pragma once
+// The primitive meshes of the world, made in code: positions and triangle indices of each MeshKind, with the
+// extents described in world_draw_list.h. Made once when the renderer starts.
+#include <cstdint>
+#include <vector>
+
+#include "view/world_draw_list.h"
+
+namespace view {
+
+struct PrimitiveMesh {
+    std::vector<float> positions;  // x, y, z per vertex
+    std::vector<std::uint16_t> indices;
+};
+
+PrimitiveMesh MakePrimitiveMesh(MeshKind kind);
+
+}  // namespace view
