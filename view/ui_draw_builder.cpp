@@ -38,8 +38,9 @@ void Flat(UiDrawList& list, const Rect& r, UiColor color) {
 // The alpha of the groups on `object`, given the alpha above it.
 float GroupAlpha(const engine::SceneObject& object, float above) {
     float alpha = above;
-    for (const engine::CanvasGroup* group : object.GetComponents<engine::CanvasGroup>()) {
-        if (!group->Enabled()) continue;
+    for (const auto& component : object.Components()) {
+        const auto* group = dynamic_cast<const engine::CanvasGroup*>(component.get());
+        if (!group || !group->Enabled()) continue;
         alpha = (group->IgnoreParentGroups() ? 1.0f : alpha) * group->Alpha();
     }
     return alpha;

@@ -24,8 +24,9 @@ bool TakesPointer(const SceneObject& object) {
 // block clicks, and groups faded out entirely (a player cannot press what is not shown).
 bool PassesThrough(const SceneObject& object, bool parentPasses) {
     bool passes = parentPasses;
-    for (const CanvasGroup* group : object.GetComponents<CanvasGroup>()) {
-        if (!group->Enabled()) continue;
+    for (const auto& component : object.Components()) {
+        const auto* group = dynamic_cast<const CanvasGroup*>(component.get());
+        if (!group || !group->Enabled()) continue;
         if (group->IgnoreParentGroups()) passes = false;
         passes = passes || !group->BlocksRaycasts() || group->Alpha() <= 0.0f;
     }
