@@ -45,6 +45,7 @@ WindowedGame::WindowedGame(const Options& options, std::unique_ptr<view::SdlWind
     : window_(std::move(window)),
       view_(std::make_unique<view::GameView>()),
       interface_(std::make_unique<view::InterfaceView>()),
+      audio_(std::make_unique<view::SdlAudio>()),
       screenshot_(options.screenshotFile),
       framesDir_(options.framesDir),
       frameEvery_(options.frameEvery) {
@@ -76,6 +77,7 @@ void WindowedGame::Run(engine::Engine& engine, std::optional<double> seconds, co
             ++frames;
             owed -= kStep;
         }
+        audio_->Update();
         const int width = window_->Width();
         const int height = window_->Height();
         view_->Draw(engine, width, height);
