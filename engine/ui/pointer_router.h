@@ -13,10 +13,9 @@
 #include "engine/core/engine_system.h"
 #include "engine/core/object.h"
 #include "engine/math/vector2.h"
+#include "engine/ui/button.h"
 
 namespace engine {
-
-class Button;
 
 class PointerRouter final : public EngineSystem {
 public:

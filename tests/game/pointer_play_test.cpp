@@ -3,19 +3,24 @@
 // mouse or a finger plays.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "core/creatures/enemy_controller.h"
 #include "core/economy/resources_manager.h"
+#include "core/player/player_states.h"
+#include "engine/ui/pointer_router.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/scene_query.h"
 #include "engine/input/input_system.h"
 #include "engine/render/screen.h"
 #include "engine/ui/ui_geometry.h"
 #include "game/autopilot_consent.h"
+#include "game/autopilot_route.h"
 #include "game/menu_interface.h"
 #include "game/game_scenes.h"
 #include "game/runtime.h"
@@ -100,6 +105,77 @@ TEST_F(PointerPlay, MouseClicksAloneOpenTheUpgradeMenuAndBuyARow) {
     EXPECT_DOUBLE_EQ(ResourcesManager::Instance()->AvailableAmount(ResourceType::Meat), 80);
     Tap(MenuInterface::kUpgradeClosePath);
     EXPECT_FALSE(Shown(MenuInterface::kUpgradeMenuPath));
+}
+
+// The whole first session by pointer: the consent popup answered, the spider steered by dragging (the test
+// looks at the scene as a player looks at the screen, to know where to drag), a catch delivered at the base, and
+// an upgrade bought in the menu opened from the HUD.
+TEST_F(PointerPlay, ANewPlayerAnswersTheConsentSteersByDragDeliversAndBuysAnUpgradeWithClicksAlone) {
+    ASSERT_TRUE(RunUntil([&] { return Shown(AutopilotConsent::kAcceptButton); }, 10));
+    Tap(AutopilotConsent::kAcceptButton);
+    ASSERT_TRUE(RunUntil([&] { return PlayerStates::Instance() && ResourcesManager::Instance(); }, 5));
+    PlayerStates* states = PlayerStates::Instance();
+    states->maxCargo = 1;  // one catch and home
+    ResourcesManager* resources = ResourcesManager::Instance();
+    const double meatBefore = resources->AvailableAmount(ResourceType::Meat);
+
+    engine::InputSystem& input = *engine::InputSystem::Find();
+    const engine::Screen& screen = engine::Screen::Current();
+    // The press point: the middle of the screen, where no control is.
+    const engine::Vector2 centre{screen.width * 0.5f, screen.height * 0.5f};
+    const float radius = static_cast<float>(std::min(screen.width, screen.height)) * 0.1f;
+    ASSERT_FALSE(engine::PointerRouter::StartsOnInterface(centre));
+    bool held = false;
+    const auto steer = [&](engine::Vector3 goal) {
+        const engine::Vector3 from = states->GetTransform().Position();
+        const engine::Vector3 to = AutopilotRoute::NextPoint(from, goal);  // round the walls, as a player walks
+        engine::Vector2 way{to.x - from.x, to.z - from.z};
+        if (engine::Vector2(goal.x - from.x, goal.z - from.z).Magnitude() < 1.5f) way = {0, 0};
+        if (way.Magnitude() < 1.5f) {
+            if (held) input.ReleasePointer();
+            held = false;
+            return;
+        }
+        if (!held) input.PressPointer(centre);
+        held = true;
+        input.MovePointer(centre + way.Normalized() * radius);
+    };
+    const bool delivered = RunUntil(
+        [&] {
+            if (resources->AvailableAmount(ResourceType::Meat) > meatBefore) return true;
+            if (Shown("HUD/SequencerPanel/ContinueButton")) {  // a tutorial caption waits for its button
+                if (held) input.ReleasePointer();
+                held = false;
+                Tap("HUD/SequencerPanel/ContinueButton");
+                return false;
+            }
+            if (Shown("HUD/CancelRolling")) {  // a catch being rolled: hands off until it is in the cargo
+                if (held) input.ReleasePointer();
+                held = false;
+                return false;
+            }
+            engine::Vector3 target{0, 0, 0};  // the base
+            if (!states->IsMaxCargo()) {
+                float nearest = 1e9f;
+                for (const EnemyController* creature : engine::FindObjectsOfType<EnemyController>()) {
+                    const engine::Vector3 at = creature->GetTransform().Position();
+                    const float d = (at - states->GetTransform().Position()).Magnitude();
+                    if (d < nearest) nearest = d, target = at;
+                }
+            }
+            steer(target);
+            return false;
+        },
+        90);
+    if (held) input.ReleasePointer();
+    ASSERT_TRUE(delivered) << "no delivery by drag";
+    Frames(30);
+
+    resources->SetAmount(ResourceType::Meat, std::max(resources->AvailableAmount(ResourceType::Meat), 20.0));
+    Tap("HUD/UpgradeButton");
+    ASSERT_TRUE(Shown(MenuInterface::kUpgradeMenuPath));
+    Tap(std::string(MenuInterface::kUpgradeRowsPath) + "/CargoCapacity/Button");
+    EXPECT_EQ(Prefs().GetInt(kLevelKey, 0), 2);
 }
 
 }  // namespace
