@@ -7,14 +7,13 @@
 //   BM_InterfaceDrawnFrame   the draw list written and replayed by the GL renderer, up to the finished frame
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <new>
 #include <random>
 #include <string>
 
+#include "bench/allocation_counter.h"
 #include "engine/core/engine.h"
 #include "engine/log/log.h"
 #include "engine/render/screen.h"
@@ -25,18 +24,6 @@
 #include "view/gl_ui_renderer.h"
 #include "view/glyph_cache.h"
 #include "view/ui_draw_builder.h"
-
-namespace {
-std::atomic<long long> g_allocations{0};
-}
-
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    ++g_allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -78,10 +65,10 @@ void BM_InterfaceDrawList(benchmark::State& state) {
     view::UiDrawList list;
     for (int i = 0; i < 3; ++i) builder.Build(list);
     const int rasterised = glyphs->RasterisedCount();
-    const long long before = g_allocations.load();
+    const long long before = bench::Allocations();
     for (auto _ : state) builder.Build(list);
     state.counters["allocations_per_frame"] =
-        static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations());
+        static_cast<double>(bench::Allocations() - before) / static_cast<double>(state.iterations());
     state.counters["glyphs_rasterised_while_timed"] = glyphs->RasterisedCount() - rasterised;
     state.counters["commands"] = static_cast<double>(list.Commands().size());
     state.counters["quads"] = static_cast<double>(list.Indices().size() / 6);

@@ -3,9 +3,7 @@
 #include <epoxy/gl.h>
 
 #include <cstddef>
-#include <string>
 
-#include "engine/log/log.h"
 #include "view/glyph_page.h"
 
 namespace view {
@@ -33,49 +31,15 @@ out vec4 outColor;
 void main() { outColor = fragmentColor * texture(page, fragmentUv); }
 )";
 
-GLuint Compile(GLenum kind, const char* source, std::string& error) {
-    const GLuint shader = glCreateShader(kind);
-    glShaderSource(shader, 1, &source, nullptr);
-    glCompileShader(shader);
-    GLint ok = 0;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char log[1024] = {};
-        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-        error = log;
-        glDeleteShader(shader);
-        return 0;
-    }
-    return shader;
-}
-
 }  // namespace
 
 std::unique_ptr<GlUiRenderer> GlUiRenderer::Create() {
-    std::string error;
-    const GLuint vertex = Compile(GL_VERTEX_SHADER, kVertexShader, error);
-    const GLuint fragment = vertex ? Compile(GL_FRAGMENT_SHADER, kFragmentShader, error) : 0;
-    if (!vertex || !fragment) {
-        if (vertex) glDeleteShader(vertex);
-        engine::Log::Error("GlUiRenderer: the interface shader does not compile: " + error);
-        return nullptr;
-    }
     std::unique_ptr<GlUiRenderer> renderer(new GlUiRenderer());
-    renderer->program_ = glCreateProgram();
-    glAttachShader(renderer->program_, vertex);
-    glAttachShader(renderer->program_, fragment);
-    glLinkProgram(renderer->program_);
-    glDeleteShader(vertex);
-    glDeleteShader(fragment);
-    GLint linked = 0;
-    glGetProgramiv(renderer->program_, GL_LINK_STATUS, &linked);
-    if (!linked) {
-        engine::Log::Error("GlUiRenderer: the interface shader does not link");
-        return nullptr;
-    }
-    renderer->screenUniform_ = glGetUniformLocation(renderer->program_, "screen");
-    glUseProgram(renderer->program_);
-    glUniform1i(glGetUniformLocation(renderer->program_, "page"), 0);
+    renderer->program_ = GlProgram("interface", kVertexShader, kFragmentShader);
+    if (!renderer->program_.Ok()) return nullptr;
+    renderer->screenUniform_ = renderer->program_.Uniform("screen");
+    glUseProgram(renderer->program_.Id());
+    glUniform1i(renderer->program_.Uniform("page"), 0);
 
     glGenVertexArrays(1, &renderer->vao_);
     glGenBuffers(1, &renderer->vbo_);
@@ -108,7 +72,6 @@ GlUiRenderer::~GlUiRenderer() {
     if (ibo_) glDeleteBuffers(1, &ibo_);
     if (vbo_) glDeleteBuffers(1, &vbo_);
     if (vao_) glDeleteVertexArrays(1, &vao_);
-    if (program_) glDeleteProgram(program_);
 }
 
 void GlUiRenderer::UploadPage(const GlyphPage& page) {
@@ -140,7 +103,7 @@ void GlUiRenderer::Render(const UiDrawList& list, const GlyphPage* page, int wid
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glEnable(GL_SCISSOR_TEST);
-    glUseProgram(program_);
+    glUseProgram(program_.Id());
     glUniform2f(screenUniform_, static_cast<float>(width), static_cast<float>(height));
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, pageTexture_);

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "view/gl_program.h"
 #include "view/ui_draw_list.h"
 
 namespace view {
@@ -20,7 +21,7 @@ class GlyphPage;
 
 class GlUiRenderer {
 public:
-    // Null, with the reason logged, when the shader cannot be built.
+    // Null, with the driver's message logged, when the shader cannot be built.
     static std::unique_ptr<GlUiRenderer> Create();
     ~GlUiRenderer();
     GlUiRenderer(const GlUiRenderer&) = delete;
@@ -34,7 +35,8 @@ private:
     GlUiRenderer() = default;
     void UploadPage(const GlyphPage& page);
 
-    uint32_t program_ = 0, vao_ = 0, vbo_ = 0, ibo_ = 0, pageTexture_ = 0;
+    GlProgram program_;
+    uint32_t vao_ = 0, vbo_ = 0, ibo_ = 0, pageTexture_ = 0;
     int screenUniform_ = -1;
     std::size_t vboBytes_ = 0, iboBytes_ = 0;
     uint64_t pageVersion_ = 0;
