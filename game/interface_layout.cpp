@@ -59,27 +59,31 @@ SceneObject* Child(const SceneObject& parent, std::string_view name) {
 
 engine::RectTransform& RectOf(SceneObject& object) { return *Ensure<engine::RectTransform>(object); }
 
+// The rectangle of `object` (made when it has none) between the anchors, pivot in the middle; none without one.
+engine::RectTransform* Anchor(SceneObject* object, Vector2 anchorMin, Vector2 anchorMax) {
+    if (!object) return nullptr;
+    engine::RectTransform& rect = RectOf(*object);
+    rect.SetAnchorMin(anchorMin);
+    rect.SetAnchorMax(anchorMax);
+    rect.SetPivot({0.5f, 0.5f});
+    return &rect;
+}
+
 // Anchored at one point of the parent, `size` big, its centre `position` from that point.
 void Place(SceneObject* object, Vector2 anchor, Vector2 size, Vector2 position) {
-    if (!object) return;
-    engine::RectTransform& rect = RectOf(*object);
-    rect.SetAnchorMin(anchor);
-    rect.SetAnchorMax(anchor);
-    rect.SetPivot({0.5f, 0.5f});
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(position);
+    if (engine::RectTransform* rect = Anchor(object, anchor, anchor)) {
+        rect->SetSizeDelta(size);
+        rect->SetAnchoredPosition(position);
+    }
 }
 
 // Spans the anchors' box of the parent, inset by the offsets.
 void Span(SceneObject* object, Vector2 anchorMin, Vector2 anchorMax, Vector2 offsetMin = {0, 0},
           Vector2 offsetMax = {0, 0}) {
-    if (!object) return;
-    engine::RectTransform& rect = RectOf(*object);
-    rect.SetAnchorMin(anchorMin);
-    rect.SetAnchorMax(anchorMax);
-    rect.SetPivot({0.5f, 0.5f});
-    rect.SetOffsetMin(offsetMin);
-    rect.SetOffsetMax(offsetMax);
+    if (engine::RectTransform* rect = Anchor(object, anchorMin, anchorMax)) {
+        rect->SetOffsetMin(offsetMin);
+        rect->SetOffsetMax(offsetMax);
+    }
 }
 
 void SetHeight(SceneObject& object, float height) {
