@@ -72,6 +72,14 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    if (!options.framesDir.empty()) {
+        std::error_code error;
+        std::filesystem::create_directories(options.framesDir, error);
+        if (!std::filesystem::is_directory(options.framesDir, error)) {
+            std::fprintf(stderr, "silkhunt: the frames folder %s cannot be made\n", options.framesDir.c_str());
+            return 2;
+        }
+    }
     // The window first: without a display nothing else is worth doing.
     std::unique_ptr<WindowedGame> windowed;
     if (!options.headless) {

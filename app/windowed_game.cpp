@@ -8,6 +8,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/input/input_system.h"
+#include "engine/render/graphics_device.h"
 #include "engine/render/screen.h"
 
 namespace {
@@ -54,6 +55,7 @@ WindowedGame::WindowedGame(const Options& options, std::unique_ptr<view::SdlWind
 
 void WindowedGame::DescribeScreen(engine::Engine& engine) {
     window_->DescribeScreen(engine.Services().Get<engine::Screen>());
+    window_->DescribeDevice(engine.Services().Get<engine::GraphicsDevice>());
 }
 
 void WindowedGame::Run(engine::Engine& engine, std::optional<double> seconds, const std::atomic<bool>& interrupted) {
@@ -88,14 +90,15 @@ void WindowedGame::Run(engine::Engine& engine, std::optional<double> seconds, co
         if (!framesDir_.empty() && engine.Time().unscaledTime + 1e-9 >= nextPicture) {
             char name[32];
             std::snprintf(name, sizeof name, "frame-%05lld.png", ++framesWritten_);
-            WritePicture(std::filesystem::path(framesDir_) / name);
+            // One failure is reported; the film stops there rather than repeating it every frame.
+            if (!WritePicture(std::filesystem::path(framesDir_) / name)) framesDir_.clear();
             nextPicture += frameEvery_;
         }
         window_->Present();
-        if (!window_->VsyncOn()) {
-            const int rate = std::max(screen.refreshRate, 1);
-            std::this_thread::sleep_until(now + std::chrono::microseconds(1000000 / rate));
-        }
+        // A swap that does not wait for the display (no vsync, or an offscreen driver that claims it) would spin:
+        // the loop keeps to the display's rate by itself.
+        const int rate = std::max(screen.refreshRate, 1);
+        std::this_thread::sleep_until(now + std::chrono::microseconds(1000000 / rate));
     }
 }
 

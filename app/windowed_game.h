@@ -27,7 +27,8 @@ public:
     // The window and its view; null, with the reason in `error`, when no display can be opened.
     static std::unique_ptr<WindowedGame> Open(const Options& options, std::string& error);
 
-    // Gives the engine the window's shape: its screen record follows the window from now on.
+    // Gives the engine the window's shape (its screen record follows the window from now on) and the graphics
+    // device's description.
     void DescribeScreen(engine::Engine& engine);
     // Runs and draws frames until `seconds` of game time have passed (none: until the player quits), a quit was
     // handled or `interrupted` is set.

@@ -36,10 +36,6 @@ function(silk_add_tests name dirs)
     # The test framework and the standard headers most tests read, parsed once per test program.
     target_precompile_headers(${name} PRIVATE <gtest/gtest.h> <functional> <memory> <string> <vector>)
   endif()
-  # SILK_TEST_ENVIRONMENT, when set, is the environment its tests run in.
-  if(SILK_TEST_ENVIRONMENT)
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120 ENVIRONMENT "${SILK_TEST_ENVIRONMENT}")
-  else()
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
-  endif()
+  # SILK_TEST_PROPERTIES, when set, holds further test properties (name value ...) for every test of the program.
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120 ${SILK_TEST_PROPERTIES})
 endfunction()

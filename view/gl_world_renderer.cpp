@@ -12,20 +12,29 @@ constexpr GLuint kPosition = 0;
 constexpr GLuint kModel = 1;  // four columns: 1 to 4
 constexpr GLuint kColor = 5;
 constexpr GLuint kSize = 6;
+constexpr GLuint kNormal = 7;
 constexpr std::size_t kInstanceFloats = 20;  // a 4 x 4 matrix by columns, then the colour
 constexpr std::size_t kStreamFloats = 8;     // position, colour, point size
 constexpr float kOpaque = 0.999f;
 
-// The shared lighting and fog of both programs.
-#define SILK_VIEW_SHADE                                                                                     \
-    "uniform vec3 uCamera;\n"                                                                              \
+// The light of the bodies.
+#define SILK_VIEW_LIGHT                                                                                    \
     "uniform vec3 uLightDir;\n"                                                                            \
     "uniform vec3 uLightColor;\n"                                                                          \
     "uniform vec3 uAmbient;\n"                                                                             \
+    "vec3 Lit(vec3 color, vec3 n) {\n"                                                                     \
+    "  float diffuse = max(dot(n, -uLightDir), 0.0);\n"                                                    \
+    "  return min(color * (uAmbient + vec3(0.25) + uLightColor * diffuse * 0.85), vec3(1.0));\n"           \
+    "}\n"
+
+// The fog of everything drawn in the world.
+#define SILK_VIEW_FOG                                                                                      \
+    "uniform vec3 uCamera;\n"                                                                              \
     "uniform int uFogMode;\n"                                                                              \
     "uniform vec4 uFog;\n" /* colour rgb */                                                                \
     "uniform vec3 uFogParams;\n" /* density, start, end */                                                 \
     "vec3 Fogged(vec3 color, vec3 world) {\n"                                                              \
+    "  if (uFogMode == 0) return color;\n"                                                                 \
     "  float d = length(world - uCamera);\n"                                                               \
     "  float keep = 1.0;\n"                                                                                \
     "  if (uFogMode == 1) keep = clamp((uFogParams.z - d) / max(uFogParams.z - uFogParams.y, 1e-4), 0.0, 1.0);\n" \
@@ -34,8 +43,10 @@ constexpr float kOpaque = 0.999f;
     "  return mix(uFog.rgb, color, keep);\n"                                                               \
     "}\n"
 
-const char* kMeshVertex = R"(#version 330 core
+// Lit per vertex: the software renderer spends its time per pixel, and flat primitives lose nothing by it.
+const char* kMeshVertex = "#version 330 core\n" SILK_VIEW_LIGHT R"(
 layout(location = 0) in vec3 aPosition;
+layout(location = 7) in vec3 aNormal;
 layout(location = 1) in vec4 aModel0;
 layout(location = 2) in vec4 aModel1;
 layout(location = 3) in vec4 aModel2;
@@ -45,23 +56,14 @@ uniform mat4 uViewProjection;
 out vec3 vWorld;
 out vec4 vColor;
 void main() {
-  vec4 world = mat4(aModel0, aModel1, aModel2, aModel3) * vec4(aPosition, 1.0);
+  mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
+  vec4 world = model * vec4(aPosition, 1.0);
+  // The inverse transpose keeps normals square to stretched faces; a flat (singular) body keeps its own.
+  mat3 linear = mat3(model);
+  vec3 n = abs(determinant(linear)) > 1e-12 ? transpose(inverse(linear)) * aNormal : linear * aNormal;
   vWorld = world.xyz;
-  vColor = aColor;
+  vColor = vec4(Lit(aColor.rgb, normalize(n)), aColor.a);
   gl_Position = uViewProjection * world;
-}
-)";
-
-const char* kMeshFragment = "#version 330 core\n" SILK_VIEW_SHADE R"(
-in vec3 vWorld;
-in vec4 vColor;
-out vec4 oColor;
-void main() {
-  vec3 n = normalize(cross(dFdx(vWorld), dFdy(vWorld)));
-  if (dot(n, uCamera - vWorld) < 0.0) n = -n;
-  float diffuse = max(dot(n, -uLightDir), 0.0);
-  vec3 lit = vColor.rgb * (uAmbient + vec3(0.25) + uLightColor * diffuse * 0.85);
-  oColor = vec4(Fogged(min(lit, vec3(1.0)), vWorld), vColor.a);
 }
 )";
 
@@ -81,7 +83,8 @@ void main() {
 }
 )";
 
-const char* kStreamFragment = "#version 330 core\n" SILK_VIEW_SHADE R"(
+// Bodies, threads and points alike: their colour, in the fog.
+const char* kFragment = "#version 330 core\n" SILK_VIEW_FOG R"(
 in vec3 vWorld;
 in vec4 vColor;
 out vec4 oColor;
@@ -107,8 +110,8 @@ void UploadStream(GLuint buffer, std::size_t& capacity, const std::vector<float>
 }  // namespace
 
 GlWorldRenderer::GlWorldRenderer()
-    : meshProgram_("the world's bodies", kMeshVertex, kMeshFragment),
-      streamProgram_("the world's threads and points", kStreamVertex, kStreamFragment) {
+    : meshProgram_("the world's bodies", kMeshVertex, kFragment),
+      streamProgram_("the world's threads and points", kStreamVertex, kFragment) {
     for (std::size_t k = 0; k < kMeshKindCount; ++k) {
         MeshBuffers& mesh = meshes_[k];
         const PrimitiveMesh shape = MakePrimitiveMesh(static_cast<MeshKind>(k));
@@ -120,6 +123,12 @@ GlWorldRenderer::GlWorldRenderer()
                      shape.positions.data(), GL_STATIC_DRAW);
         glEnableVertexAttribArray(kPosition);
         glVertexAttribPointer(kPosition, 3, GL_FLOAT, GL_FALSE, 3 * sizeof(float), nullptr);
+        glGenBuffers(1, &mesh.normals);
+        glBindBuffer(GL_ARRAY_BUFFER, mesh.normals);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(shape.normals.size() * sizeof(float)),
+                     shape.normals.data(), GL_STATIC_DRAW);
+        glEnableVertexAttribArray(kNormal);
+        glVertexAttribPointer(kNormal, 3, GL_FLOAT, GL_FALSE, 3 * sizeof(float), nullptr);
         glGenBuffers(1, &mesh.indices);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indices);
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(shape.indices.size() * sizeof(std::uint16_t)),
@@ -149,6 +158,7 @@ GlWorldRenderer::GlWorldRenderer()
 GlWorldRenderer::~GlWorldRenderer() {
     for (MeshBuffers& mesh : meshes_) {
         glDeleteBuffers(1, &mesh.vertices);
+        glDeleteBuffers(1, &mesh.normals);
         glDeleteBuffers(1, &mesh.indices);
         glDeleteBuffers(1, &mesh.instances);
         glDeleteVertexArrays(1, &mesh.vao);
@@ -200,9 +210,13 @@ void GlWorldRenderer::Draw(const WorldDrawList& list, int width, int height) {
         PushColor(instanceData_[k], m.color);
         ++opaqueCounts_[k];
     }
-    // Camera space looks along -z: the most negative z is the farthest.
-    std::stable_sort(seeThrough_.begin(), seeThrough_.end(),
-                     [](const SeeThrough& a, const SeeThrough& b) { return a.depth < b.depth; });
+    // By kind, then far to near (camera space looks along -z: the most negative z is the farthest). Kinds go in
+    // one call each; the see-through bodies are thin pads, shadows and panes that seldom overlap one another.
+    std::stable_sort(seeThrough_.begin(), seeThrough_.end(), [&](const SeeThrough& a, const SeeThrough& b) {
+        const MeshKind ka = list.meshes[a.index].kind;
+        const MeshKind kb = list.meshes[b.index].kind;
+        return ka != kb ? ka < kb : a.depth < b.depth;
+    });
     for (SeeThrough& s : seeThrough_) {
         const MeshInstance& m = list.meshes[s.index];
         const auto k = static_cast<std::size_t>(m.kind);

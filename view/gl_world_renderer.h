@@ -3,10 +3,10 @@
 //
 //   [X] one vertex and index buffer per mesh kind and one instance buffer per kind, made once and reused
 //   [X] opaque bodies: one instanced draw call per mesh kind
-//   [X] see-through bodies: after the opaque ones, far to near, one instanced call per run of one kind
+//   [X] see-through bodies: after the opaque ones, far to near within each kind, one instanced call per kind
 //   [X] threads as camera-facing ribbons and particles as points: one call each, from one stream buffer
-//   [X] flat shading (one normal per triangle, from the screen-space slopes), one directional light, ambient
-//       light, linear / exponential / squared exponential fog, the sky colour as background
+//   [X] lighting per vertex (one directional light and the ambient light), linear / exponential / squared
+//       exponential fog per pixel, the sky colour as background
 //   [ ] textures, shadows, per-pixel point lights
 #include <epoxy/gl.h>
 
@@ -40,6 +40,7 @@ private:
     struct MeshBuffers {
         GLuint vao = 0;
         GLuint vertices = 0;
+        GLuint normals = 0;
         GLuint indices = 0;
         GLuint instances = 0;
         GLsizei indexCount = 0;

@@ -9,8 +9,9 @@ constexpr float kPi = 3.14159265358979f;
 constexpr int kRings = 10;
 constexpr int kSegments = 16;
 
-void Vertex(PrimitiveMesh& mesh, float x, float y, float z) {
+void Vertex(PrimitiveMesh& mesh, float x, float y, float z, float nx, float ny, float nz) {
     mesh.positions.insert(mesh.positions.end(), {x, y, z});
+    mesh.normals.insert(mesh.normals.end(), {nx, ny, nz});
 }
 std::uint16_t Count(const PrimitiveMesh& mesh) { return static_cast<std::uint16_t>(mesh.positions.size() / 3); }
 void Triangle(PrimitiveMesh& mesh, int a, int b, int c) {
@@ -31,7 +32,9 @@ PrimitiveMesh Box() {
                 p[axis] = side;
                 p[(axis + 1) % 3] = u;
                 p[(axis + 2) % 3] = v;
-                Vertex(mesh, p[0], p[1], p[2]);
+                float n[3] = {0, 0, 0};
+                n[axis] = side * 2.0f;
+                Vertex(mesh, p[0], p[1], p[2], n[0], n[1], n[2]);
             }
             Triangle(mesh, base, base + 1, base + 3);
             Triangle(mesh, base, base + 3, base + 2);
@@ -45,8 +48,10 @@ PrimitiveMesh Sphere() {
         const float polar = kPi * static_cast<float>(ring) / kRings;
         for (int segment = 0; segment <= kSegments; ++segment) {
             const float azimuth = 2.0f * kPi * static_cast<float>(segment) / kSegments;
-            Vertex(mesh, 0.5f * std::sin(polar) * std::cos(azimuth), 0.5f * std::cos(polar),
-                   0.5f * std::sin(polar) * std::sin(azimuth));
+            const float x = std::sin(polar) * std::cos(azimuth);
+            const float y = std::cos(polar);
+            const float z = std::sin(polar) * std::sin(azimuth);
+            Vertex(mesh, 0.5f * x, 0.5f * y, 0.5f * z, x, y, z);
         }
     }
     for (int ring = 0; ring < kRings; ++ring)
@@ -63,10 +68,10 @@ PrimitiveMesh Cylinder() {
     PrimitiveMesh mesh;
     for (int segment = 0; segment <= kSegments; ++segment) {
         const float azimuth = 2.0f * kPi * static_cast<float>(segment) / kSegments;
-        const float x = 0.5f * std::cos(azimuth);
-        const float z = 0.5f * std::sin(azimuth);
-        Vertex(mesh, x, -0.5f, z);
-        Vertex(mesh, x, 0.5f, z);
+        const float x = std::cos(azimuth);
+        const float z = std::sin(azimuth);
+        Vertex(mesh, 0.5f * x, -0.5f, 0.5f * z, x, 0, z);
+        Vertex(mesh, 0.5f * x, 0.5f, 0.5f * z, x, 0, z);
     }
     for (int segment = 0; segment < kSegments; ++segment) {
         const int a = segment * 2;
@@ -75,10 +80,11 @@ PrimitiveMesh Cylinder() {
     }
     for (const float y : {-0.5f, 0.5f}) {
         const int center = Count(mesh);
-        Vertex(mesh, 0, y, 0);
+        const float up = y * 2.0f;
+        Vertex(mesh, 0, y, 0, 0, up, 0);
         for (int segment = 0; segment <= kSegments; ++segment) {
             const float azimuth = 2.0f * kPi * static_cast<float>(segment) / kSegments;
-            Vertex(mesh, 0.5f * std::cos(azimuth), y, 0.5f * std::sin(azimuth));
+            Vertex(mesh, 0.5f * std::cos(azimuth), y, 0.5f * std::sin(azimuth), 0, up, 0);
         }
         for (int segment = 0; segment < kSegments; ++segment) Triangle(mesh, center, center + 1 + segment, center + 2 + segment);
     }
@@ -87,10 +93,10 @@ PrimitiveMesh Cylinder() {
 
 PrimitiveMesh Quad() {
     PrimitiveMesh mesh;
-    Vertex(mesh, -0.5f, 0, -0.5f);
-    Vertex(mesh, 0.5f, 0, -0.5f);
-    Vertex(mesh, -0.5f, 0, 0.5f);
-    Vertex(mesh, 0.5f, 0, 0.5f);
+    Vertex(mesh, -0.5f, 0, -0.5f, 0, 1, 0);
+    Vertex(mesh, 0.5f, 0, -0.5f, 0, 1, 0);
+    Vertex(mesh, -0.5f, 0, 0.5f, 0, 1, 0);
+    Vertex(mesh, 0.5f, 0, 0.5f, 0, 1, 0);
     Triangle(mesh, 0, 1, 3);
     Triangle(mesh, 0, 3, 2);
     return mesh;

@@ -1,6 +1,7 @@
 #pragma once
-// The primitive meshes of the world, made in code: positions and triangle indices of each MeshKind, with the
-// extents described in world_draw_list.h. Made once when the renderer starts.
+// The primitive meshes of the world, made in code: positions, normals and triangle indices of each MeshKind, with
+// the extents described in world_draw_list.h. Flat faces (the box's sides, the cylinder's caps) have vertices of
+// their own, so that each keeps its normal. Made once when the renderer starts.
 #include <cstdint>
 #include <vector>
 
@@ -10,6 +11,7 @@ namespace view {
 
 struct PrimitiveMesh {
     std::vector<float> positions;  // x, y, z per vertex
+    std::vector<float> normals;    // x, y, z per vertex, of length 1
     std::vector<std::uint16_t> indices;
 };
 

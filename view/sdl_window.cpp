@@ -1,11 +1,16 @@
 #include "view/sdl_window.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 #include <epoxy/gl.h>
+#include <link.h>
 
+#include <array>
 #include <optional>
+#include <string_view>
 
 #include "engine/input/input_system.h"
+#include "engine/render/graphics_device.h"
 #include "engine/render/screen.h"
 
 namespace view {
@@ -44,6 +49,26 @@ engine::Vector2 ScreenPoint(int x, int y, int height) {
 
 constexpr GLenum kDedicatedVideoMemoryNvx = 0x9047;  // in kilobytes
 
+// Keeps the loaded GL driver's libraries loaded until the process ends. Mesa allocates some state once per
+// process and frees it never; unloading the driver with the window strands that memory where nothing can name
+// it (the checked build reports it as leaked from an unknown place), and a window opened later pays for
+// loading the driver again.
+void KeepGlDriverLoaded() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t, void*) {
+            static constexpr std::array<std::string_view, 7> kDriverParts{
+                "_dri.so", "libEGL_mesa", "libGLX_mesa", "libgallium", "libglapi", "libLLVM", "libdrm"};
+            const std::string_view name = info->dlpi_name ? info->dlpi_name : "";
+            for (const std::string_view part : kDriverParts)
+                if (name.find(part) != std::string_view::npos) {
+                    dlopen(info->dlpi_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+                    break;
+                }
+            return 0;
+        },
+        nullptr);
+}
+
 }  // namespace
 
 std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options, std::string& error) {
@@ -80,7 +105,8 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options, std::st
         error = std::string("no OpenGL 3.3 core context: ") + SDL_GetError();
         return nullptr;
     }
-    window->vsync_ = SDL_GL_SetSwapInterval(1) == 0;
+    SDL_GL_SetSwapInterval(1);  // where the driver offers it
+    KeepGlDriverLoaded();
     if (const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER))) window->rendererName_ = name;
     if (epoxy_has_gl_extension("GL_NVX_gpu_memory_info")) {
         GLint kilobytes = 0;
@@ -114,6 +140,11 @@ void SdlWindow::DescribeScreen(engine::Screen& screen) const {
     if (w != screen.width || h != screen.height) screen.SetResolution(w, h);
     SDL_DisplayMode mode;
     if (SDL_GetWindowDisplayMode(window_, &mode) == 0 && mode.refresh_rate > 0) screen.refreshRate = mode.refresh_rate;
+}
+
+void SdlWindow::DescribeDevice(engine::GraphicsDevice& device) const {
+    device.name = rendererName_;
+    device.videoMemoryMegabytes = videoMemory_;
 }
 
 SdlWindow::Requests SdlWindow::Poll(engine::InputSystem* input, engine::Screen& screen) {

@@ -16,6 +16,7 @@
 struct SDL_Window;
 
 namespace engine {
+struct GraphicsDevice;
 class InputSystem;
 struct Screen;
 }  // namespace engine
@@ -48,6 +49,8 @@ public:
     Requests Poll(engine::InputSystem* input, engine::Screen& screen);
     // Writes the window's current size and the display's refresh rate into `screen`.
     void DescribeScreen(engine::Screen& screen) const;
+    // Writes what the driver says of the device into `device`.
+    void DescribeDevice(engine::GraphicsDevice& device) const;
     // Shows the frame drawn since the last call.
     void Present();
 
@@ -58,7 +61,6 @@ public:
     const std::string& RendererName() const { return rendererName_; }
     // The video memory the driver reports, in megabytes; 0 when it says nothing.
     long long VideoMemoryMegabytes() const { return videoMemory_; }
-    bool VsyncOn() const { return vsync_; }
 
 private:
     SdlWindow() = default;
@@ -67,7 +69,6 @@ private:
     void* context_ = nullptr;
     std::string rendererName_;
     long long videoMemory_ = 0;
-    bool vsync_ = false;
     // The direction keys held, for the joystick push.
     bool up_ = false, down_ = false, left_ = false, right_ = false;
 };

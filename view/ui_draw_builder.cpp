@@ -87,7 +87,8 @@ void UiDrawBuilder::Build(UiDrawList& list) {
         const std::optional<engine::UiGeometry::ToScreen> mapping = engine::UiGeometry::ScreenMapping(*canvas);
         if (!mapping) continue;
         const engine::SceneObject& root = *canvas->Owner();
-        Visit(root, engine::UiGeometry::CanvasArea(*canvas), GroupAlpha(root, 1.0f), {&list, *mapping, whole});
+        Visit(root, engine::UiGeometry::CanvasArea(*canvas), GroupAlpha(root, 1.0f),
+              {&list, *mapping, whole, canvas->InWorld()});
     }
 }
 
@@ -97,7 +98,8 @@ void UiDrawBuilder::Visit(const engine::SceneObject& object, const Rect& rect, f
     if (at.Overlaps(target.screen)) {
         if (const auto* image = object.GetComponent<engine::Image>(); image && image->Enabled())
             DrawImage(object, *image, at, alpha, *target.list);
-        if (const auto* slider = object.GetComponent<engine::Slider>(); slider && slider->Enabled())
+        const auto* slider = object.GetComponent<engine::Slider>();
+        if (slider && slider->Enabled() && !target.inWorld)
             DrawSlider(*slider, at, alpha, *target.list);
         if (const auto* text = object.GetComponent<engine::Text>(); text && text->Enabled())
             DrawText(*text, at, alpha, target.mapping.scale, *target.list);

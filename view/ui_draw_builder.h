@@ -2,7 +2,8 @@
 // Writes the interface's draw list from what the engine presents, reading only: canvases in drawing order
 // (engine::UiDrawOrder), each element where engine::UiGeometry puts it on screen (canvases in the world where
 // the main camera projects them), canvas groups' alpha multiplied down the tree (nothing under a group at
-// alpha 0 is drawn), then per element its image, its slider and its text.
+// alpha 0 is drawn), then per element its image, its slider (on screen canvases: the world pass draws the bars
+// of canvases in the world) and its text.
 //
 // Images: colour and alpha; filled images by their method (horizontal, vertical, radial 90 / 180 / 360),
 // origin, direction and amount. A sprite has no picture yet, so it is drawn as a flat shape in a colour taken
@@ -47,6 +48,7 @@ private:
         UiDrawList* list;
         engine::UiGeometry::ToScreen mapping;
         engine::Rect screen;
+        bool inWorld;  // the world pass draws the bars of canvases in the world
     };
     void Visit(const engine::SceneObject& object, const engine::Rect& rect, float alpha, const Target& target);
     void DrawImage(const engine::SceneObject& object, const engine::Image& image, const engine::Rect& at, float alpha,

@@ -145,9 +145,10 @@ void WorldDrawBuilder::Build(engine::Engine& engine, WorldDrawList& list) {
 
 void WorldDrawBuilder::Visit(SceneObject& object, Context context) {
     if (!object.ActiveInHierarchy()) return;
-    // Interface canvases belong to the interface pass; a creature's or bot's panel shows its bars here.
-    if (object.GetComponent<engine::Canvas>()) {
-        DrawBars(object);
+    // The screen's canvases belong to the interface pass; a canvas in the world shows its bars here.
+    if (const auto* canvas = object.GetComponent<engine::Canvas>()) {
+        if (canvas->InWorld())
+            for (const engine::Slider* slider : object.GetComponentsInChildren<engine::Slider>()) DrawBar(*slider);
         return;
     }
     if (object.CompareTag("Player")) context.underPlayer = true;
@@ -157,6 +158,8 @@ void WorldDrawBuilder::Visit(SceneObject& object, Context context) {
                  object);
     }
 
+    if (context.underMiniBot)
+        if (const auto* gauge = object.GetComponent<engine::Slider>()) DrawBar(*gauge);
     if (!DrawRenderers(object, context)) {
         if (context.underPlayer)
             DrawSpiderPart(object);
@@ -328,28 +331,26 @@ void WorldDrawBuilder::DrawLegs(SceneObject& legsPart) {
     }
 }
 
-void WorldDrawBuilder::DrawBars(SceneObject& canvas) {
-    for (const engine::Slider* slider : canvas.GetComponentsInChildren<engine::Slider>()) {
-        SceneObject& owner = *slider->Owner();
-        if (engine::CanvasGroup::AlphaOf(owner) <= 0.0f) continue;
-        const bool health = owner.Name() == "HealthBar";
-        const Vector3 at = owner.GetTransform().Position();
-        const Vector3 right = cameraRight_;
-        const Vector3 up{0, 1, 0};
-        const Vector3 forward = Vector3::Cross(right, up);
-        // A flat bar facing the camera; the fill sits a little in front of its background.
-        auto bar = [&](Vector3 center, float width, Color color) {
-            const Matrix4x4 m = Matrix4x4::FromColumns(engine::Vector4(right * width, 0), engine::Vector4(up * 0.14f, 0),
-                                                       engine::Vector4(forward * 0.05f, 0), engine::Vector4(center, 1));
-            AddMesh(MeshKind::Box, m, color, owner);
-        };
-        constexpr float kWidth = 1.2f;
-        const float fill = std::clamp(slider->NormalizedValue(), 0.0f, 1.0f);
-        bar(at, kWidth, kBarBack);
-        if (fill > 0)
-            bar(at - right * ((1.0f - fill) * kWidth * 0.5f) - forward * 0.03f, kWidth * fill,
-                health ? kHealthFill : kCargoFill);
-    }
+void WorldDrawBuilder::DrawBar(const engine::Slider& slider) {
+    SceneObject& owner = *slider.Owner();
+    if (engine::CanvasGroup::AlphaOf(owner) <= 0.0f) return;
+    const bool health = owner.Name() == "HealthBar";
+    const Vector3 at = owner.GetTransform().Position();
+    const Vector3 right = cameraRight_;
+    const Vector3 up{0, 1, 0};
+    const Vector3 forward = Vector3::Cross(right, up);
+    // A flat bar facing the camera; the fill sits a little in front of its background.
+    auto bar = [&](Vector3 center, float width, Color color) {
+        const Matrix4x4 m = Matrix4x4::FromColumns(engine::Vector4(right * width, 0), engine::Vector4(up * 0.14f, 0),
+                                                   engine::Vector4(forward * 0.05f, 0), engine::Vector4(center, 1));
+        AddMesh(MeshKind::Box, m, color, owner);
+    };
+    constexpr float kWidth = 1.2f;
+    const float fill = std::clamp(slider.NormalizedValue(), 0.0f, 1.0f);
+    bar(at, kWidth, kBarBack);
+    if (fill > 0)
+        bar(at - right * ((1.0f - fill) * kWidth * 0.5f) - forward * 0.03f, kWidth * fill,
+            health ? kHealthFill : kCargoFill);
 }
 
 void WorldDrawBuilder::DrawParticles(SceneObject& object, long long count) {

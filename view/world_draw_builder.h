@@ -24,6 +24,7 @@
 namespace engine {
 class Engine;
 class SceneObject;
+class Slider;
 class Transform;
 }  // namespace engine
 
@@ -47,7 +48,7 @@ private:
     void DrawColliders(engine::SceneObject& object);
     void DrawSpiderPart(engine::SceneObject& object);
     void DrawLegs(engine::SceneObject& legs);
-    void DrawBars(engine::SceneObject& canvas);
+    void DrawBar(const engine::Slider& slider);
     void DrawParticles(engine::SceneObject& object, long long count);
     // The body's shape centred at `center`, with `size` as its extent on each local axis (a capsule along y).
     void AddShape(BodyShape shape, const engine::Matrix4x4& frame, engine::Vector3 center, engine::Vector3 size,

@@ -93,7 +93,10 @@ void InputSystem::ApplyPointer(const PointerEvent& p) {
 
 void InputSystem::DeliverStickInput() {
     const bool letGo = drag_.TakeLetGo();
-    if (!drag_.Dragging() && !letGo && !pendingKeyStick_) return;
+    if (!drag_.Dragging() && !letGo && !pendingKeyStick_) {
+        draggedBefore_ = false;
+        return;
+    }
     Joystick* joystick = FindObjectOfType<Joystick>();
     if (!joystick) return;
     if (letGo) joystick->ResetPointer();
@@ -101,6 +104,10 @@ void InputSystem::DeliverStickInput() {
         joystick->SetAxes(pendingKeyStick_->x, pendingKeyStick_->y);
         pendingKeyStick_.reset();
     }
+    // A drag that was going on before this frame ends when the game reset the stick meanwhile.
+    if (drag_.Dragging() && draggedBefore_ && joystick->PointerResets() != dragResets_) drag_.Cancel();
+    draggedBefore_ = drag_.Dragging();
+    dragResets_ = joystick->PointerResets();
     if (drag_.Dragging()) {
         const Screen& screen = Screen::Current();
         const float side = static_cast<float>(std::min(screen.width, screen.height));

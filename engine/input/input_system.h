@@ -120,6 +120,8 @@ private:
     void DeliverStickInput();
     std::optional<Vector2> undeliveredAxes_;
     JoystickDrag drag_;
+    std::uint64_t dragResets_ = 0;  // the stick's resets when the drag last pushed it
+    bool draggedBefore_ = false;    // the drag pushed the stick in the last input phase
     std::optional<Vector2> pendingKeyStick_;
     InputTimeline timeline_;
     std::size_t nextEvent_ = 0;

@@ -2,7 +2,8 @@
 // The on-screen joystick as a phone player works it: a press that does not start on an interface control
 // becomes the stick's centre, dragging away from it pushes the stick (a drag of the joystick's radius pushes it
 // all the way), and lifting lets go. A press that starts on a control is the control's, and the stick stays
-// untouched until that press ends. Points are in screen pixels from the bottom-left corner.
+// untouched until that press ends. A stick reset under the finger (by the game) ends the drag until the next
+// press. Points are in screen pixels from the bottom-left corner.
 #include <functional>
 #include <optional>
 
@@ -19,6 +20,9 @@ public:
     void Press(Vector2 point);
     void Move(Vector2 point);
     void Release();
+    // Ends the drag without a release, as when the stick was reset under the finger: the stick stays free until
+    // the next press.
+    void Cancel() { centre_.reset(); }
 
     bool Dragging() const { return centre_.has_value(); }
     // The stick's axes for a drag of `radiusPixels`; zero when not dragging.

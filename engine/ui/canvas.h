@@ -18,6 +18,9 @@ public:
     engine::Rect PixelRect() const { return {Vector2::Zero(), PixelSize()}; }
     void SetPixelSize(Vector2 size) { pixelSize_ = size; }
     void UseScreenSize() { pixelSize_.reset(); }
+    // A canvas with an area of its own is placed in the world (a creature's health panel); one that takes the
+    // screen's is part of the screen's interface.
+    bool InWorld() const { return pixelSize_.has_value(); }
 
     // Pixels per layout unit. A value that is not positive is refused with an error. With a reference
     // resolution the factor follows the pixel size instead: the reference area shrunk or grown to fit inside it,
@@ -25,8 +28,6 @@ public:
     float ScaleFactor() const;
     void SetScaleFactor(float factor);
     void SetReferenceResolution(Vector2 reference);
-    // Whether the canvas stands in the world (it has an area of its own) rather than covering the screen.
-    bool InWorld() const { return pixelSize_.has_value(); }
     // The pixel size in layout units: what a root layout rectangle fills.
     Vector2 Size() const { return PixelSize() / ScaleFactor(); }
 

@@ -70,6 +70,22 @@ TEST_F(JoystickDragTest, APressOnAControlLeavesTheStickAloneUntilItEnds) {
     ExpectAxes({-1, 0});
 }
 
+TEST_F(JoystickDragTest, AStickResetByTheGameEndsTheDragUntilTheNextPress) {
+    input_.PressPointer({500, 800});
+    input_.MovePointer({500, 800 + 108});
+    Frame();
+    ExpectAxes({0, 1});
+    stick_->ResetPointer();  // a sequence takes the stick back
+    input_.MovePointer({500, 800 + 54});
+    Frame();
+    ExpectAxes({0, 0});
+    input_.ReleasePointer();
+    input_.PressPointer({300, 300});
+    input_.MovePointer({300 + 54, 300});
+    Frame();
+    ExpectAxes({0.5f, 0});
+}
+
 TEST_F(JoystickDragTest, ATimelinesPointerGlidesBetweenItsEventsFromTheTopLeftCorner) {
     // Pressed at (540, 1000) from the top-left, dragged 108 pixels up over a second, lifted a second later.
     input_.Play(engine::InputTimeline::Load(R"([
