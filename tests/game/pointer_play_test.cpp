@@ -107,7 +107,7 @@ TEST_F(PointerPlay, MouseClicksAloneOpenTheUpgradeMenuAndBuyARow) {
     EXPECT_FALSE(Shown(MenuInterface::kUpgradeMenuPath));
 }
 
-// The whole first session by pointer: the consent popup answered, the spider steered by dragging (the test
+// A new player's first session by pointer alone: the consent popup answered, the spider steered by dragging (the test
 // looks at the scene as a player looks at the screen, to know where to drag), a catch delivered at the base, and
 // an upgrade bought in the menu opened from the HUD.
 TEST_F(PointerPlay, ANewPlayerAnswersTheConsentSteersByDragDeliversAndBuysAnUpgradeWithClicksAlone) {
