@@ -1,44 +1,33 @@
 #pragma once
-// A hidden window with an OpenGL 3.3 core context for pixel tests, under SDL's offscreen video driver (no
-// display needed; Mesa's software renderer draws). Available() is false, with the reason, where no context can
+// A window with an OpenGL 3.3 core context for pixel tests, under SDL's offscreen video driver (no display
+// needed; Mesa's software renderer draws). Available() is false, with the reason, where no context can
 // be made, and the pixel tests skip.
-#include <SDL.h>
 #include <epoxy/gl.h>
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "view/sdl_window.h"
 
 namespace viewtest {
 
 class GlTestContext {
 public:
+    // Through the view's own window, which keeps the GL driver loaded until the process ends.
     GlTestContext(int width, int height) : width_(width), height_(height) {
-        if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-            reason_ = SDL_GetError();
-            return;
-        }
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-        window_ = SDL_CreateWindow("test", 0, 0, width, height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-        if (!window_) {
-            reason_ = SDL_GetError();
-            return;
-        }
-        context_ = SDL_GL_CreateContext(window_);
-        if (!context_) reason_ = SDL_GetError();
-    }
-    ~GlTestContext() {
-        if (context_) SDL_GL_DeleteContext(context_);
-        if (window_) SDL_DestroyWindow(window_);
-        SDL_Quit();
+        view::WindowOptions options;
+        options.width = width;
+        options.height = height;
+        options.offscreen = true;
+        window_ = view::SdlWindow::Open(options, reason_);
     }
     GlTestContext(const GlTestContext&) = delete;
     GlTestContext& operator=(const GlTestContext&) = delete;
 
-    bool Available() const { return context_ != nullptr; }
+    bool Available() const { return window_ != nullptr; }
     const std::string& Reason() const { return reason_; }
 
     void Clear(float r, float g, float b) {
@@ -64,8 +53,7 @@ public:
 
 private:
     int width_, height_;
-    SDL_Window* window_ = nullptr;
-    SDL_GLContext context_ = nullptr;
+    std::unique_ptr<view::SdlWindow> window_;
     std::string reason_;
     std::vector<uint8_t> pixels_;
 };
