@@ -45,9 +45,13 @@ std::unique_ptr<WindowedGame> WindowedGame::Open(const Options& options, std::st
 WindowedGame::WindowedGame(const Options& options, std::unique_ptr<view::SdlWindow> window)
     : window_(std::move(window)),
       view_(std::make_unique<view::GameView>()),
+      interface_(std::make_unique<view::InterfaceView>()),
+      audio_(std::make_unique<view::SdlAudio>()),
       screenshot_(options.screenshotFile),
       framesDir_(options.framesDir),
-      frameEvery_(options.frameEvery) {}
+      frameEvery_(options.frameEvery) {
+    view_->SetInterfacePass([this](int width, int height) { interface_->Draw(width, height); });
+}
 
 void WindowedGame::DescribeScreen(engine::Engine& engine) {
     window_->DescribeScreen(engine.Services().Get<engine::Screen>());
@@ -75,6 +79,7 @@ void WindowedGame::Run(engine::Engine& engine, std::optional<double> seconds, co
             ++frames;
             owed -= kStep;
         }
+        audio_->Update();
         const int width = window_->Width();
         const int height = window_->Height();
         view_->Draw(engine, width, height);

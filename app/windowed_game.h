@@ -14,6 +14,8 @@
 
 #include "app/options.h"
 #include "view/game_view.h"
+#include "view/interface_view.h"
+#include "view/sdl_audio.h"
 #include "view/sdl_window.h"
 
 namespace engine {
@@ -40,6 +42,8 @@ private:
 
     std::unique_ptr<view::SdlWindow> window_;
     std::unique_ptr<view::GameView> view_;
+    std::unique_ptr<view::InterfaceView> interface_;
+    std::unique_ptr<view::SdlAudio> audio_;
     std::string screenshot_;
     std::string framesDir_;
     double frameEvery_ = 0.5;

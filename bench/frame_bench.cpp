@@ -2,27 +2,10 @@
 // per routine resume, and the heap allocations per frame in the steady state.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "bench/allocation_counter.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_object.h"
-
-
-namespace {
-std::atomic<long long> g_allocations{0};
-}
-
-// Out of line, so that the compiler does not pair an inlined malloc of one with the free of the other.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    ++g_allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -86,14 +69,14 @@ void BM_FullFrame(benchmark::State& state) {
     Setup(eng, 1000, 1000);
     StartLoops(eng);
     for (int i = 0; i < 10; ++i) eng.RunFrame(1.0 / 60.0);
-    const long long before = g_allocations.load();
+    const long long before = bench::Allocations();
     long long frames = 0;
     for (auto _ : state) {
         eng.RunFrame(1.0 / 60.0);
         ++frames;
     }
     state.counters["allocs_per_frame"] =
-        static_cast<double>(g_allocations.load() - before) / static_cast<double>(frames ? frames : 1);
+        static_cast<double>(bench::Allocations() - before) / static_cast<double>(frames ? frames : 1);
 }
 BENCHMARK(BM_FullFrame);
 

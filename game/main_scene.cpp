@@ -1,5 +1,7 @@
 #include "game/main_scene.h"
 
+#include "game/interface_layout.h"
+
 #include <string>
 
 #include "core/world/areas_manager.h"
@@ -24,6 +26,7 @@
 #include "game/catch_road.h"
 #include "game/feedback_interface.h"
 #include "game/game_templates.h"
+#include "game/interface_layout.h"
 #include "game/level_builder.h"
 #include "game/level_loader.h"
 #include "game/menu_interface.h"
@@ -108,6 +111,7 @@ void BuildMainScene() {
     // The camera rig, the sequences and the tutorial steps, last: their foci are objects of the level and HUD.
     SequenceStage::Build(SequenceStage::Load(DefaultSequenceFile()).value_or(gameplay::SequenceDesign{}), *managers,
                          *hud, built.spider.Get());
+    InterfaceLayout::Apply();
 }
 
 }  // namespace game

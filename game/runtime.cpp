@@ -19,6 +19,7 @@
 #include "engine/storage/data_folder.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/click_dispatcher.h"
+#include "engine/ui/pointer_router.h"
 #include "game/autopilot.h"
 #include "game/autopilot_ads.h"
 #include "kit/lm_settings_store.h"
@@ -57,6 +58,8 @@ std::unique_ptr<Runtime> BuildRuntime(engine::Engine& engine, RuntimeOptions opt
     gameplay::MenuFeedback::Install(engine);
     runtime->input_ = &engine.AddSystem(std::make_unique<engine::InputSystem>());
     runtime->input_->SetClickHandler([](const std::string& path) { return engine::ClickDispatcher::Click(path); });
+    engine.AddSystem(std::make_unique<engine::PointerRouter>());
+    runtime->input_->SetPressStartsOnControl(&engine::PointerRouter::StartsOnInterface);
     if (options.timeline) runtime->input_->Play(std::move(*options.timeline));
     if (options.autopilot) {
         runtime->pilot_ = &engine.AddSystem(std::make_unique<Autopilot>());

@@ -15,13 +15,24 @@
 #include "engine/storage/files.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "core/ads/ads_manager.h"
+#include "engine/ui/ui_geometry.h"
 
 namespace game {
 namespace {
 
 engine::Json Position(const engine::SceneObject& object) { return engine::record_json::Write(object.GetTransform().Position()); }
+
+// Where an interface object is on screen, in window pixels from the top-left corner: [x, y, width, height].
+engine::Json ScreenRect(const engine::SceneObject& object) {
+    if (!object.GetComponent<engine::RectTransform>()) return nullptr;
+    const std::optional<engine::Rect> rect = engine::UiGeometry::ScreenRect(object);
+    if (!rect) return nullptr;
+    return engine::Json::array({engine::record_json::Write(rect->x), engine::record_json::Write(rect->y),
+                                engine::record_json::Write(rect->width), engine::record_json::Write(rect->height)});
+}
 
 engine::Json Objects() {
     engine::Json objects = engine::Json::array();
@@ -32,6 +43,7 @@ engine::Json Objects() {
             entry["path"] = object->Path();
             entry["active"] = object->ActiveInHierarchy();
             entry["position"] = Position(*object);
+            if (engine::Json rect = ScreenRect(*object); !rect.is_null()) entry["screenRect"] = std::move(rect);
             if (const auto* text = object->GetComponent<engine::Text>()) entry["text"] = text->GetText();
             if (const auto* button = object->GetComponent<engine::Button>()) entry["interactable"] = button->Interactable();
             if (const auto* image = object->GetComponent<engine::Image>();

@@ -5,6 +5,7 @@
 #include "kit/lm_debug_console_builder.h"
 #include "kit/lm_no_internet_popup.h"
 #include "kit/lm_update_popup.h"
+#include "kit/lm_video_panel.h"
 
 #include <cstdio>
 #include <ctime>
@@ -92,6 +93,8 @@ void LMCore::CreateOverlays() {
         engine::SceneObject::Create("LMNoInternetPopup", &root)->AddComponent<LMNoInternetPopup>();
     if (!LMSingleton<LMUpdatePopup>::Find())
         engine::SceneObject::Create("LMUpdatePopup", &root)->AddComponent<LMUpdatePopup>();
+    if (!LMSingleton<LMVideoPanel>::Find())
+        engine::SceneObject::Create("LMVideoPanel", &root)->AddComponent<LMVideoPanel>();
 }
 
 bool LMCore::HasInternetConnection() const {

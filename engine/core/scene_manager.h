@@ -56,6 +56,12 @@ public:
     Scene& TargetScene();
     // Loaded scenes in order, the persistent scene last.
     std::vector<Scene*> LoadedScenes() const;
+    // Visits the loaded scenes in the same order, without making a list (for every-frame readers).
+    template <typename F>
+    void ForEachLoadedScene(F&& visit) const {
+        for (const auto& scene : scenes_) visit(*scene);
+        visit(*persistent_);
+    }
 
     void MarkPersistent(SceneObject& object);
 

@@ -3,6 +3,7 @@
 // on any thread; the kit hands them to the main thread. Pump lets a service deliver what is due: the kit calls
 // it once per frame on the main thread with the game time.
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -27,9 +28,18 @@ struct AdImpression {
     std::string revenuePrecision;
 };
 
+// The ad being shown now: its format, its length and the seconds until it ends.
+struct AdOnScreen {
+    AdFormat format = AdFormat::Rewarded;
+    double length = 0;
+    double secondsLeft = 0;
+};
+
 class AdsService {
 public:
     virtual ~AdsService() = default;
+    // What a viewer shows over the game while an ad plays; none when no ad plays or the service cannot tell.
+    virtual std::optional<AdOnScreen> OnScreen() const { return std::nullopt; }
     // `sdkKey` comes from the deployment settings and is never recorded.
     virtual void Initialize(std::string_view sdkKey, bool hasUserConsent, std::function<void(bool)> done) = 0;
     virtual void SetUserConsent(bool hasUserConsent) = 0;

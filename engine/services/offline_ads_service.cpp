@@ -102,12 +102,24 @@ void OfflineAdsService::Show(AdFormat format, std::string_view unitId, std::stri
     const AdShowOutcome outcome = it == loaded_.end() ? AdShowOutcome::Failed : s.outcome;
     if (it != loaded_.end()) loaded_.erase(it);  // a shown ad is used up
     AdImpression impression{format, std::string(unitId), "offline", "", std::string(placement), "", s.revenue, "estimated"};
+    if (outcome != AdShowOutcome::Failed) {
+        onScreen_ = AdOnScreen{format, s.watchSeconds, s.watchSeconds};
+        onScreenUntil_ = now_ + s.watchSeconds;
+    }
     After(outcome == AdShowOutcome::Failed ? 0.0 : s.watchSeconds,
           [this, key, outcome, impression = std::move(impression), done = std::move(done)] {
+        if (outcome != AdShowOutcome::Failed) onScreen_.reset();
         Record({{"call", "shown"}, {"unit", key}, {"outcome", OutcomeName(outcome)}});
         if (outcome != AdShowOutcome::Failed && impressionListener_) impressionListener_(impression);
         if (done) done(outcome);
     });
+}
+
+std::optional<AdOnScreen> OfflineAdsService::OnScreen() const {
+    if (!onScreen_) return std::nullopt;
+    AdOnScreen shown = *onScreen_;
+    shown.secondsLeft = std::max(0.0, onScreenUntil_ - now_);
+    return shown;
 }
 
 void OfflineAdsService::Hide(AdFormat format, std::string_view unitId) {

@@ -44,6 +44,8 @@ public:
               std::function<void(AdShowOutcome)> done) override;
     void Hide(AdFormat format, std::string_view unitId) override;
     void Pump(double gameSeconds) override;
+    // From the show of an ad that is not failed until its outcome arrives, by the game time of the last Pump.
+    std::optional<AdOnScreen> OnScreen() const override;
     void SetImpressionListener(std::function<void(const AdImpression&)> listener) override {
         impressionListener_ = std::move(listener);
     }
@@ -61,6 +63,8 @@ private:
     std::vector<Due> due_;
     std::vector<std::string> loaded_;  // "format/unit" of the loaded units
     double now_ = 0;
+    std::optional<AdOnScreen> onScreen_;
+    double onScreenUntil_ = 0;
     std::function<void(const AdImpression&)> impressionListener_;
 };
 

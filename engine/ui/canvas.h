@@ -22,11 +22,14 @@ public:
     // screen's is part of the screen's interface.
     bool InWorld() const { return pixelSize_.has_value(); }
 
-    // Pixels per layout unit. A value that is not positive is refused with an error.
-    float ScaleFactor() const { return scaleFactor_; }
+    // Pixels per layout unit. A value that is not positive is refused with an error. With a reference
+    // resolution the factor follows the pixel size instead: the reference area shrunk or grown to fit inside it,
+    // so an interface laid out for the reference keeps its anchored elements on a window of any shape.
+    float ScaleFactor() const;
     void SetScaleFactor(float factor);
+    void SetReferenceResolution(Vector2 reference);
     // The pixel size in layout units: what a root layout rectangle fills.
-    Vector2 Size() const { return PixelSize() / scaleFactor_; }
+    Vector2 Size() const { return PixelSize() / ScaleFactor(); }
 
     // Canvases with higher orders draw (and take clicks) above lower ones.
     int SortingOrder() const { return sortingOrder_; }
@@ -35,6 +38,7 @@ public:
 private:
     std::optional<Vector2> pixelSize_;
     float scaleFactor_ = 1.0f;
+    std::optional<Vector2> reference_;
     int sortingOrder_ = 0;
 };
 

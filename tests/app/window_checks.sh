@@ -27,8 +27,9 @@ timeline='[{"t": 3, "key": "Space", "down": true}, {"t": 3.1, "key": "Space", "d
 
 "$game" --headless --autopilot --seconds 6 --input "$timeline" --data-dir "$work/headless" --dump "$work/headless.json" \
   >"$work/headless.log" 2>&1
+# The window has the headless screen's size, so that the interface's screen rectangles in the snapshots agree.
 SDL_VIDEODRIVER=offscreen LIBGL_ALWAYS_SOFTWARE=1 \
-  "$game" --autopilot --seconds 6 --input "$timeline" --data-dir "$work/window" --dump "$work/window.json" \
+  "$game" --autopilot --seconds 6 --window 1080x1920 --input "$timeline" --data-dir "$work/window" --dump "$work/window.json" \
   --screenshot "$work/last.png" >"$work/window.log" 2>&1 || { tail -5 "$work/window.log"; echo "the windowed run failed"; exit 1; }
 
 cmp "$work/headless.json" "$work/window.json" || { echo "the scene snapshots differ"; exit 1; }

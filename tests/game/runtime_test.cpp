@@ -13,6 +13,7 @@
 #include "engine/core/scene_query.h"
 #include "engine/core/storage_system.h"
 #include "engine/input/input_system.h"
+#include "engine/ui/pointer_router.h"
 #include "engine/log/log.h"
 #include "engine/navigation/navigation_system.h"
 #include "engine/net/network_system.h"
@@ -35,6 +36,7 @@ std::vector<std::string> SystemOrder(const engine::Engine& engine) {
         const engine::EngineSystem* s = system.get();
         if (dynamic_cast<const engine::StorageSystem*>(s)) names.push_back("storage");
         else if (dynamic_cast<const engine::InputSystem*>(s)) names.push_back("input");
+        else if (dynamic_cast<const engine::PointerRouter*>(s)) names.push_back("pointer");
         else if (dynamic_cast<const Autopilot*>(s)) names.push_back("autopilot");
         else if (dynamic_cast<const AdOfferPilot*>(s)) names.push_back("ad offers");
         else if (dynamic_cast<const engine::PhysicsSystem*>(s)) names.push_back("physics");
@@ -46,7 +48,7 @@ std::vector<std::string> SystemOrder(const engine::Engine& engine) {
     return names;
 }
 
-// The autopilot runs right after the input system, so that its axes win over a timeline's, and its taste
+// The pointer's clicks are routed right after the input; the autopilot runs next, so that its axes win over a timeline's, and its taste
 // for ad offers after it, so that a walk to a pick-up wins over the hunt.
 TEST_F(RuntimeTest, RunsTheSystemsInTheGamesOrderWithTheAutopilotAfterTheInput) {
     for (const bool autopilot : {false, true}) {
@@ -57,8 +59,9 @@ TEST_F(RuntimeTest, RunsTheSystemsInTheGamesOrderWithTheAutopilotAfterTheInput) 
         options.firstScene = std::nullopt;
         std::unique_ptr<Runtime> runtime = BuildRuntime(std::move(options));
         ASSERT_NE(runtime, nullptr);
-        std::vector<std::string> expected = {"storage", "input", "physics", "navigation", "animation", "network"};
-        if (autopilot) expected.insert(expected.begin() + 2, {"autopilot", "ad offers"});
+        std::vector<std::string> expected = {"storage", "input", "pointer", "physics", "navigation", "animation",
+                                             "network"};
+        if (autopilot) expected.insert(expected.begin() + 3, {"autopilot", "ad offers"});
         EXPECT_EQ(SystemOrder(runtime->Engine()), expected);
         EXPECT_EQ(runtime->Pilot() != nullptr, autopilot);
         EXPECT_EQ(runtime->Network().TimeServiceUrl(), "http://time.invalid");

@@ -51,4 +51,31 @@ TEST(OfflineAdsService, AnUnfilledUnitNeverShowsAndEveryCallIsRecordedWithoutThe
     EXPECT_EQ(text.find("secret-key"), std::string::npos);
 }
 
+TEST(OfflineAdsService, AShownAdIsOnScreenForItsWatchTimeAndAFailedOneNever) {
+    testsupport::TempFolder folder;
+    auto log = std::make_shared<engine::EventsLog>(engine::DataFolder(folder.Path()));
+    engine::OfflineAdsSettings settings;
+    settings.loadSeconds = 0.5;
+    settings.watchSeconds = 3.0;
+    engine::OfflineAdsService ads(log, settings);
+    std::optional<engine::AdShowOutcome> outcome;
+    ads.Load(engine::AdFormat::Rewarded, "r1", [](bool) {});
+    ads.Pump(1.0);
+    EXPECT_FALSE(ads.OnScreen());
+    ads.Show(engine::AdFormat::Rewarded, "r1", "Chest", [&](engine::AdShowOutcome o) { outcome = o; });
+    ads.Pump(2.0);
+    ASSERT_TRUE(ads.OnScreen());
+    EXPECT_EQ(ads.OnScreen()->format, engine::AdFormat::Rewarded);
+    EXPECT_DOUBLE_EQ(ads.OnScreen()->length, 3.0);
+    EXPECT_DOUBLE_EQ(ads.OnScreen()->secondsLeft, 2.0);
+    ads.Pump(4.0);
+    EXPECT_EQ(outcome, engine::AdShowOutcome::Rewarded);
+    EXPECT_FALSE(ads.OnScreen());
+
+    ads.Show(engine::AdFormat::Rewarded, "r1", "Chest", [&](engine::AdShowOutcome o) { outcome = o; });  // used up
+    EXPECT_FALSE(ads.OnScreen());
+    ads.Pump(4.0);
+    EXPECT_EQ(outcome, engine::AdShowOutcome::Failed);
+}
+
 }  // namespace
