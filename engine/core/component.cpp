@@ -14,6 +14,11 @@ constexpr const char* kNoOwner =
     "the component has no owner: make components with SceneObject::AddComponent, not on their own";
 }  // namespace
 
+const std::vector<std::unique_ptr<Component>>& Component::OwnerComponents() const {
+    static const std::vector<std::unique_ptr<Component>> kNone;
+    return owner_ ? owner_->Components() : kNone;
+}
+
 Transform& Component::GetTransform() const {
     SILK_CHECK(owner_ != nullptr, kNoOwner);
     return owner_->GetTransform();

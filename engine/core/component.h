@@ -5,15 +5,21 @@
 // Order of hooks over a life: OnWake (once, when the object is first active in the hierarchy), OnEnable,
 // OnStart (once, before the first fixed step or frame handler), then OnFixedStep / OnFrame / OnLateFrame each
 // frame while enabled on an active object; OnDisable when disabled, deactivated, or before OnDestroy.
+//
+// This header names routines and scene objects without their definitions, so that the many files that only
+// declare a component do not depend on the coroutine or scene-object headers: include engine/core/routine.h
+// to write or start a routine and engine/core/scene_object.h to reach the owner object.
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/frame_hooks.h"
 #include "engine/core/object.h"
-#include "engine/core/routine.h"
+#include "engine/core/routine_handle.h"
 
 namespace engine {
 
@@ -21,6 +27,7 @@ class SceneObject;
 class Transform;
 class Collider;
 class World;
+class Routine;
 
 class Component : public Object {
 public:
@@ -38,8 +45,13 @@ public:
     // Lower values wake and run first; ties keep creation order.
     virtual int ExecutionOrder() const { return 0; }
 
+    // The first live component of type T on the owner object, or null.
     template <typename T>
-    T* GetComponent() const;
+    T* GetComponent() const {
+        for (const auto& c : OwnerComponents())
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyed()) return t;
+        return nullptr;
+    }
 
     // Routines owned by this component: they stop when stopped by handle, by StopAllRoutines, or when the
     // owner object is deactivated or destroyed (not when this component is only disabled).
@@ -75,6 +87,9 @@ protected:
 private:
     static constexpr size_t kNotQueued = static_cast<size_t>(-1);
 
+    // The owner's components (none without an owner), for GetComponent.
+    const std::vector<std::unique_ptr<Component>>& OwnerComponents() const;
+
     friend class World;
     friend class SceneObject;
     friend class ComponentEvents;
@@ -105,13 +120,4 @@ public:
     static void Quit(Component& c) { c.OnApplicationQuit(); }
 };
 
-}  // namespace engine
-
-#include "engine/core/scene_object.h"
-
-namespace engine {
-template <typename T>
-T* Component::GetComponent() const {
-    return owner_ ? owner_->GetComponent<T>() : nullptr;
-}
 }  // namespace engine

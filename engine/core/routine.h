@@ -21,13 +21,10 @@
 #include <functional>
 #include <utility>
 
+#include "engine/core/routine_handle.h"
+
 namespace engine {
 
-struct RoutineHandle {
-    uint64_t id = 0;
-    explicit operator bool() const { return id != 0; }
-    bool operator==(const RoutineHandle&) const = default;
-};
 
 enum class WaitKind : uint8_t {
     None,         // no wait: finished or not yet started

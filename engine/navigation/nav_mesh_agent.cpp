@@ -1,5 +1,6 @@
 #include "engine/navigation/nav_mesh_agent.h"
 
+#include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
 #include "engine/log/log.h"
 #include "engine/navigation/navigation_system.h"
