@@ -109,6 +109,14 @@ GLuint StaticVectors(GLuint attribute, const std::vector<float>& values) {
     return buffer;
 }
 
+// Whether a transform turns its body inside out (a negative determinant), which turns its faces the other way.
+bool Mirrors(const engine::Matrix4x4& m) {
+    const float det = m(0, 0) * (m(1, 1) * m(2, 2) - m(1, 2) * m(2, 1)) -
+                      m(0, 1) * (m(1, 0) * m(2, 2) - m(1, 2) * m(2, 0)) +
+                      m(0, 2) * (m(1, 0) * m(2, 1) - m(1, 1) * m(2, 0));
+    return det < 0.0f;
+}
+
 void UploadStream(GLuint buffer, std::size_t& capacity, const std::vector<float>& data) {
     const std::size_t bytes = data.size() * sizeof(float);
     glBindBuffer(GL_ARRAY_BUFFER, buffer);
@@ -180,6 +188,15 @@ void GlWorldRenderer::PointInstances(MeshBuffers& mesh, std::size_t firstInstanc
     glVertexAttribPointer(kColor, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(base + 16 * sizeof(float)));
 }
 
+void GlWorldRenderer::DrawInstances(MeshBuffers& mesh, std::size_t first, std::size_t count) {
+    if (count == 0) return;
+    glBindVertexArray(mesh.vao);
+    PointInstances(mesh, first);
+    glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_SHORT, nullptr, static_cast<GLsizei>(count));
+    ++stats_.drawCalls;
+    stats_.instances += static_cast<int>(count);
+}
+
 void GlWorldRenderer::UploadInstances(std::size_t kind, const std::vector<float>& data) {
     MeshBuffers& mesh = meshes_[kind];
     UploadStream(mesh.instances, mesh.capacity, data);
@@ -196,27 +213,42 @@ void GlWorldRenderer::Draw(const WorldDrawList& list, int width, int height) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (!list.hasCamera) return;
 
-    // Sort the bodies into their kinds' instance data: the opaque ones first, then the see-through ones.
+    // Sort the bodies into their kinds' instance data: the opaque ones first, the ordinary before the mirrored ones
+    // (whose faces turn the other way) and near to far, so that the depth test spares what lies hidden; then the
+    // see-through ones.
+    opaque_.clear();
     seeThrough_.clear();
     for (std::size_t k = 0; k < kMeshKindCount; ++k) {
         instanceData_[k].clear();
-        opaqueCounts_[k] = 0;
+        opaqueCounts_[k] = {};
     }
     const engine::Matrix4x4 viewProjection = list.projection * list.view;
     for (std::size_t i = 0; i < list.meshes.size(); ++i) {
         const MeshInstance& m = list.meshes[i];
+        const float depth = list.view.MultiplyPoint3x4(m.transform.GetPosition()).z;
         if (m.color.a < kOpaque) {
-            const engine::Vector3 at = list.view.MultiplyPoint3x4(m.transform.GetPosition());
-            seeThrough_.push_back({at.z, i, 0});
+            seeThrough_.push_back({depth, i, 0});
             continue;
         }
+        opaque_.push_back({depth, i, Mirrors(m.transform)});
+    }
+    // Camera space looks along -z: the most negative z is the farthest.
+    std::sort(opaque_.begin(), opaque_.end(), [&](const Opaque& a, const Opaque& b) {
+        const MeshKind ka = list.meshes[a.index].kind;
+        const MeshKind kb = list.meshes[b.index].kind;
+        if (ka != kb) return ka < kb;
+        if (a.mirrored != b.mirrored) return b.mirrored;
+        return a.depth > b.depth;
+    });
+    for (const Opaque& o : opaque_) {
+        const MeshInstance& m = list.meshes[o.index];
         const auto k = static_cast<std::size_t>(m.kind);
         PushMatrix(instanceData_[k], m.transform);
         PushColor(instanceData_[k], m.color);
-        ++opaqueCounts_[k];
+        ++(o.mirrored ? opaqueCounts_[k].mirrored : opaqueCounts_[k].ordinary);
     }
-    // By kind, then far to near (camera space looks along -z: the most negative z is the farthest). Kinds go in
-    // one call each; the see-through bodies are thin pads, shadows and panes that seldom overlap one another.
+    // By kind, then far to near. Kinds go in one call each; the see-through bodies are thin pads, shadows and panes
+    // that seldom overlap one another.
     std::stable_sort(seeThrough_.begin(), seeThrough_.end(), [&](const SeeThrough& a, const SeeThrough& b) {
         const MeshKind ka = list.meshes[a.index].kind;
         const MeshKind kb = list.meshes[b.index].kind;
@@ -250,19 +282,26 @@ void GlWorldRenderer::Draw(const WorldDrawList& list, int width, int height) {
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
-    glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
+    // A view from a left-handed world mirrors the picture, and with it which way the faces turn on screen.
+    const bool viewMirrors = Mirrors(list.view);
     for (std::size_t k = 0; k < kMeshKindCount; ++k) {
         MeshBuffers& mesh = meshes_[k];
         glBindVertexArray(mesh.vao);
         UploadInstances(k, instanceData_[k]);
-        PointInstances(mesh, 0);
-        if (opaqueCounts_[k] == 0) continue;
-        glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_SHORT, nullptr,
-                                static_cast<GLsizei>(opaqueCounts_[k]));
-        ++stats_.drawCalls;
-        stats_.instances += static_cast<int>(opaqueCounts_[k]);
+        // Only closed bodies hide their back faces; a quad shows from both sides.
+        if (static_cast<MeshKind>(k) == MeshKind::Quad)
+            glDisable(GL_CULL_FACE);
+        else
+            glEnable(GL_CULL_FACE);
+        const OpaqueCounts counts = opaqueCounts_[k];
+        glFrontFace(viewMirrors ? GL_CW : GL_CCW);
+        DrawInstances(mesh, 0, counts.ordinary);
+        glFrontFace(viewMirrors ? GL_CCW : GL_CW);
+        DrawInstances(mesh, counts.ordinary, counts.mirrored);
     }
+    glFrontFace(GL_CCW);
+    glDisable(GL_CULL_FACE);
 
     // The threads and particles, then the see-through bodies over everything solid.
     glEnable(GL_BLEND);
@@ -281,13 +320,7 @@ void GlWorldRenderer::Draw(const WorldDrawList& list, int width, int height) {
             while (end < seeThrough_.size() && list.meshes[seeThrough_[end].index].kind == kind &&
                    seeThrough_[end].slot == seeThrough_[end - 1].slot + 1)
                 ++end;
-            MeshBuffers& mesh = meshes_[static_cast<std::size_t>(kind)];
-            glBindVertexArray(mesh.vao);
-            PointInstances(mesh, seeThrough_[begin].slot);
-            glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_SHORT, nullptr,
-                                    static_cast<GLsizei>(end - begin));
-            ++stats_.drawCalls;
-            stats_.instances += static_cast<int>(end - begin);
+            DrawInstances(meshes_[static_cast<std::size_t>(kind)], seeThrough_[begin].slot, end - begin);
             begin = end;
         }
         glDepthMask(GL_TRUE);
