@@ -13,7 +13,9 @@ constexpr GLuint kModel = 1;  // four columns: 1 to 4
 constexpr GLuint kColor = 5;
 constexpr GLuint kSize = 6;
 constexpr GLuint kNormal = 7;
-constexpr std::size_t kInstanceFloats = 20;  // a 4 x 4 matrix by columns, then the colour
+constexpr GLuint kNormalMatrix = 8;  // three columns: 8 to 10
+// A 4 x 4 matrix by columns, the colour, then the 3 x 3 matrix of the normals by columns.
+constexpr std::size_t kInstanceFloats = 29;
 constexpr std::size_t kStreamFloats = 8;     // position, colour, point size
 constexpr float kOpaque = 0.999f;
 
@@ -52,15 +54,15 @@ layout(location = 2) in vec4 aModel1;
 layout(location = 3) in vec4 aModel2;
 layout(location = 4) in vec4 aModel3;
 layout(location = 5) in vec4 aColor;
+layout(location = 8) in vec3 aNormal0;
+layout(location = 9) in vec3 aNormal1;
+layout(location = 10) in vec3 aNormal2;
 uniform mat4 uViewProjection;
 out vec3 vWorld;
 out vec4 vColor;
 void main() {
-  mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
-  vec4 world = model * vec4(aPosition, 1.0);
-  // The inverse transpose keeps normals square to stretched faces; a flat (singular) body keeps its own.
-  mat3 linear = mat3(model);
-  vec3 n = abs(determinant(linear)) > 1e-12 ? transpose(inverse(linear)) * aNormal : linear * aNormal;
+  vec4 world = mat4(aModel0, aModel1, aModel2, aModel3) * vec4(aPosition, 1.0);
+  vec3 n = mat3(aNormal0, aNormal1, aNormal2) * aNormal;
   vWorld = world.xyz;
   vColor = vec4(Lit(aColor.rgb, normalize(n)), aColor.a);
   gl_Position = uViewProjection * world;
@@ -91,11 +93,27 @@ out vec4 oColor;
 void main() { oColor = vec4(Fogged(vColor.rgb, vWorld), vColor.a); }
 )";
 
-void PushMatrix(std::vector<float>& out, const engine::Matrix4x4& m) {
+void PushColor(std::vector<float>& out, const engine::Color& c) { out.insert(out.end(), {c.r, c.g, c.b, c.a}); }
+
+// A body's instance data: its transform, its colour and the matrix of its normals, the inverse transpose of the
+// transform's linear part, which keeps normals square to stretched faces (a flat, singular body keeps the linear
+// part itself).
+void PushInstance(std::vector<float>& out, const MeshInstance& body) {
+    const engine::Matrix4x4& m = body.transform;
     for (int column = 0; column < 4; ++column)
         for (int row = 0; row < 4; ++row) out.push_back(m(row, column));
+    PushColor(out, body.color);
+    float cofactor[3][3];  // by row and column
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c) {
+            const int r1 = (r + 1) % 3, r2 = (r + 2) % 3, c1 = (c + 1) % 3, c2 = (c + 2) % 3;
+            cofactor[r][c] = m(r1, c1) * m(r2, c2) - m(r1, c2) * m(r2, c1);
+        }
+    const float det = m(0, 0) * cofactor[0][0] + m(0, 1) * cofactor[0][1] + m(0, 2) * cofactor[0][2];
+    const bool singular = std::abs(det) <= 1e-12f;
+    for (int column = 0; column < 3; ++column)
+        for (int row = 0; row < 3; ++row) out.push_back(singular ? m(row, column) : cofactor[row][column] / det);
 }
-void PushColor(std::vector<float>& out, const engine::Color& c) { out.insert(out.end(), {c.r, c.g, c.b, c.a}); }
 
 // A buffer of three-component vectors made once, fed to `attribute` of the bound vertex array.
 GLuint StaticVectors(GLuint attribute, const std::vector<float>& values) {
@@ -145,7 +163,8 @@ GlWorldRenderer::GlWorldRenderer()
                      shape.indices.data(), GL_STATIC_DRAW);
         mesh.indexCount = static_cast<GLsizei>(shape.indices.size());
         glGenBuffers(1, &mesh.instances);
-        for (GLuint a = kModel; a <= kColor; ++a) {
+        for (const GLuint a : {kModel, kModel + 1, kModel + 2, kModel + 3, kColor, kNormalMatrix, kNormalMatrix + 1,
+                               kNormalMatrix + 2}) {
             glEnableVertexAttribArray(a);
             glVertexAttribDivisor(a, 1);
         }
@@ -186,6 +205,9 @@ void GlWorldRenderer::PointInstances(MeshBuffers& mesh, std::size_t firstInstanc
         glVertexAttribPointer(kModel + column, 4, GL_FLOAT, GL_FALSE, stride,
                               reinterpret_cast<void*>(base + column * 4 * sizeof(float)));
     glVertexAttribPointer(kColor, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(base + 16 * sizeof(float)));
+    for (GLuint column = 0; column < 3; ++column)
+        glVertexAttribPointer(kNormalMatrix + column, 3, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>(base + (20 + column * 3) * sizeof(float)));
 }
 
 void GlWorldRenderer::DrawInstances(MeshBuffers& mesh, std::size_t first, std::size_t count) {
@@ -243,8 +265,7 @@ void GlWorldRenderer::Draw(const WorldDrawList& list, int width, int height) {
     for (const Opaque& o : opaque_) {
         const MeshInstance& m = list.meshes[o.index];
         const auto k = static_cast<std::size_t>(m.kind);
-        PushMatrix(instanceData_[k], m.transform);
-        PushColor(instanceData_[k], m.color);
+        PushInstance(instanceData_[k], m);
         ++(o.mirrored ? opaqueCounts_[k].mirrored : opaqueCounts_[k].ordinary);
     }
     // By kind, then far to near. Kinds go in one call each; the see-through bodies are thin pads, shadows and panes
@@ -258,8 +279,7 @@ void GlWorldRenderer::Draw(const WorldDrawList& list, int width, int height) {
         const MeshInstance& m = list.meshes[s.index];
         const auto k = static_cast<std::size_t>(m.kind);
         s.slot = instanceData_[k].size() / kInstanceFloats;
-        PushMatrix(instanceData_[k], m.transform);
-        PushColor(instanceData_[k], m.color);
+        PushInstance(instanceData_[k], m);
     }
 
     glUseProgram(meshProgram_.Id());
