@@ -86,12 +86,24 @@ void main() {
 )";
 
 // Bodies, threads and points alike: their colour, in the fog.
-const char* kFragment = "#version 330 core\n" SILK_VIEW_FOG R"(
+const char* kFoggedFragment = "#version 330 core\n" SILK_VIEW_FOG R"(
 in vec3 vWorld;
 in vec4 vColor;
 out vec4 oColor;
 void main() { oColor = vec4(Fogged(vColor.rgb, vWorld), vColor.a); }
 )";
+
+// The same in clear air, which spares the software renderer the fog's work on every pixel.
+const char* kClearFragment = R"(#version 330 core
+in vec4 vColor;
+out vec4 oColor;
+void main() { oColor = vColor; }
+)";
+
+// A program of `vertexSource` for each air: clear, then fogged.
+std::array<GlProgram, 2> ProgramsFor(const char* name, const char* vertexSource) {
+    return {GlProgram(name, vertexSource, kClearFragment), GlProgram(name, vertexSource, kFoggedFragment)};
+}
 
 void PushColor(std::vector<float>& out, const engine::Color& c) { out.insert(out.end(), {c.r, c.g, c.b, c.a}); }
 
@@ -148,8 +160,8 @@ void UploadStream(GLuint buffer, std::size_t& capacity, const std::vector<float>
 }  // namespace
 
 GlWorldRenderer::GlWorldRenderer()
-    : meshProgram_("the world's bodies", kMeshVertex, kFragment),
-      streamProgram_("the world's threads and points", kStreamVertex, kFragment) {
+    : meshPrograms_(ProgramsFor("the world's bodies", kMeshVertex)),
+      streamPrograms_(ProgramsFor("the world's threads and points", kStreamVertex)) {
     for (std::size_t k = 0; k < kMeshKindCount; ++k) {
         MeshBuffers& mesh = meshes_[k];
         const PrimitiveMesh shape = MakePrimitiveMesh(static_cast<MeshKind>(k));
@@ -282,7 +294,10 @@ void GlWorldRenderer::Draw(const WorldDrawList& list, int width, int height) {
         PushInstance(instanceData_[k], m);
     }
 
-    glUseProgram(meshProgram_.Id());
+    const std::size_t air = list.fog.mode == WorldFog::Mode::None ? 0 : 1;
+    const GlProgram& meshProgram = meshPrograms_[air];
+    const GlProgram& streamProgram = streamPrograms_[air];
+    glUseProgram(meshProgram.Id());
     float matrix[16];
     for (int c = 0; c < 4; ++c)
         for (int r = 0; r < 4; ++r) matrix[c * 4 + r] = viewProjection(r, c);
@@ -298,7 +313,7 @@ void GlWorldRenderer::Draw(const WorldDrawList& list, int width, int height) {
         glUniform4f(program.Uniform("uFog"), list.fog.color.r, list.fog.color.g, list.fog.color.b, 1.0f);
         glUniform3f(program.Uniform("uFogParams"), list.fog.density, list.fog.start, list.fog.end);
     };
-    setShading(meshProgram_);
+    setShading(meshProgram);
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -326,13 +341,13 @@ void GlWorldRenderer::Draw(const WorldDrawList& list, int width, int height) {
     // The threads and particles, then the see-through bodies over everything solid.
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glUseProgram(streamProgram_.Id());
-    setShading(streamProgram_);
-    glUniform1f(streamProgram_.Uniform("uPixelsPerUnit"), list.projection(1, 1) * static_cast<float>(height) * 0.5f);
+    glUseProgram(streamProgram.Id());
+    setShading(streamProgram);
+    glUniform1f(streamProgram.Uniform("uPixelsPerUnit"), list.projection(1, 1) * static_cast<float>(height) * 0.5f);
     DrawStream(list);
 
     if (!seeThrough_.empty()) {
-        glUseProgram(meshProgram_.Id());
+        glUseProgram(meshProgram.Id());
         glDepthMask(GL_FALSE);
         for (std::size_t begin = 0; begin < seeThrough_.size();) {
             const MeshKind kind = list.meshes[seeThrough_[begin].index].kind;

@@ -7,7 +7,7 @@
 //   [X] see-through bodies: after the opaque ones, far to near within each kind, one instanced call per kind
 //   [X] threads as camera-facing ribbons and particles as points: one call each, from one stream buffer
 //   [X] lighting per vertex (one directional light and the ambient light), linear / exponential / squared
-//       exponential fog per pixel, the sky colour as background
+//       exponential fog per pixel (a program without it in clear air), the sky colour as background
 //   [ ] textures, shadows, per-pixel point lights
 #include <epoxy/gl.h>
 
@@ -53,8 +53,9 @@ private:
     void UploadInstances(std::size_t kind, const std::vector<float>& data);
     void DrawStream(const WorldDrawList& list);
 
-    GlProgram meshProgram_;
-    GlProgram streamProgram_;
+    // By air: clear, then fogged.
+    std::array<GlProgram, 2> meshPrograms_;
+    std::array<GlProgram, 2> streamPrograms_;
     std::array<MeshBuffers, kMeshKindCount> meshes_{};
     GLuint streamVao_ = 0;
     GLuint streamBuffer_ = 0;
