@@ -13,7 +13,9 @@ constexpr GLuint kModel = 1;  // four columns: 1 to 4
 constexpr GLuint kColor = 5;
 constexpr GLuint kSize = 6;
 constexpr GLuint kNormal = 7;
-constexpr std::size_t kInstanceFloats = 20;  // a 4 x 4 matrix by columns, then the colour
+constexpr GLuint kNormalMatrix = 8;  // three columns: 8 to 10
+// A 4 x 4 matrix by columns, the colour, then the 3 x 3 matrix of the normals by columns.
+constexpr std::size_t kInstanceFloats = 29;
 constexpr std::size_t kStreamFloats = 8;     // position, colour, point size
 constexpr float kOpaque = 0.999f;
 
@@ -52,15 +54,15 @@ layout(location = 2) in vec4 aModel1;
 layout(location = 3) in vec4 aModel2;
 layout(location = 4) in vec4 aModel3;
 layout(location = 5) in vec4 aColor;
+layout(location = 8) in vec3 aNormal0;
+layout(location = 9) in vec3 aNormal1;
+layout(location = 10) in vec3 aNormal2;
 uniform mat4 uViewProjection;
 out vec3 vWorld;
 out vec4 vColor;
 void main() {
-  mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
-  vec4 world = model * vec4(aPosition, 1.0);
-  // The inverse transpose keeps normals square to stretched faces; a flat (singular) body keeps its own.
-  mat3 linear = mat3(model);
-  vec3 n = abs(determinant(linear)) > 1e-12 ? transpose(inverse(linear)) * aNormal : linear * aNormal;
+  vec4 world = mat4(aModel0, aModel1, aModel2, aModel3) * vec4(aPosition, 1.0);
+  vec3 n = mat3(aNormal0, aNormal1, aNormal2) * aNormal;
   vWorld = world.xyz;
   vColor = vec4(Lit(aColor.rgb, normalize(n)), aColor.a);
   gl_Position = uViewProjection * world;
@@ -84,18 +86,46 @@ void main() {
 )";
 
 // Bodies, threads and points alike: their colour, in the fog.
-const char* kFragment = "#version 330 core\n" SILK_VIEW_FOG R"(
+const char* kFoggedFragment = "#version 330 core\n" SILK_VIEW_FOG R"(
 in vec3 vWorld;
 in vec4 vColor;
 out vec4 oColor;
 void main() { oColor = vec4(Fogged(vColor.rgb, vWorld), vColor.a); }
 )";
 
-void PushMatrix(std::vector<float>& out, const engine::Matrix4x4& m) {
+// The same in clear air, which spares the software renderer the fog's work on every pixel.
+const char* kClearFragment = R"(#version 330 core
+in vec4 vColor;
+out vec4 oColor;
+void main() { oColor = vColor; }
+)";
+
+// A program of `vertexSource` for each air: clear, then fogged.
+std::array<GlProgram, 2> ProgramsFor(const char* name, const char* vertexSource) {
+    return {GlProgram(name, vertexSource, kClearFragment), GlProgram(name, vertexSource, kFoggedFragment)};
+}
+
+void PushColor(std::vector<float>& out, const engine::Color& c) { out.insert(out.end(), {c.r, c.g, c.b, c.a}); }
+
+// A body's instance data: its transform, its colour and the matrix of its normals, the inverse transpose of the
+// transform's linear part, which keeps normals square to stretched faces (a flat, singular body keeps the linear
+// part itself).
+void PushInstance(std::vector<float>& out, const MeshInstance& body) {
+    const engine::Matrix4x4& m = body.transform;
     for (int column = 0; column < 4; ++column)
         for (int row = 0; row < 4; ++row) out.push_back(m(row, column));
+    PushColor(out, body.color);
+    float cofactor[3][3];  // by row and column
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c) {
+            const int r1 = (r + 1) % 3, r2 = (r + 2) % 3, c1 = (c + 1) % 3, c2 = (c + 2) % 3;
+            cofactor[r][c] = m(r1, c1) * m(r2, c2) - m(r1, c2) * m(r2, c1);
+        }
+    const float det = m(0, 0) * cofactor[0][0] + m(0, 1) * cofactor[0][1] + m(0, 2) * cofactor[0][2];
+    const bool singular = std::abs(det) <= 1e-12f;
+    for (int column = 0; column < 3; ++column)
+        for (int row = 0; row < 3; ++row) out.push_back(singular ? m(row, column) : cofactor[row][column] / det);
 }
-void PushColor(std::vector<float>& out, const engine::Color& c) { out.insert(out.end(), {c.r, c.g, c.b, c.a}); }
 
 // A buffer of three-component vectors made once, fed to `attribute` of the bound vertex array.
 GLuint StaticVectors(GLuint attribute, const std::vector<float>& values) {
@@ -107,6 +137,14 @@ GLuint StaticVectors(GLuint attribute, const std::vector<float>& values) {
     glEnableVertexAttribArray(attribute);
     glVertexAttribPointer(attribute, 3, GL_FLOAT, GL_FALSE, 3 * sizeof(float), nullptr);
     return buffer;
+}
+
+// Whether a transform turns its body inside out (a negative determinant), which turns its faces the other way.
+bool Mirrors(const engine::Matrix4x4& m) {
+    const float det = m(0, 0) * (m(1, 1) * m(2, 2) - m(1, 2) * m(2, 1)) -
+                      m(0, 1) * (m(1, 0) * m(2, 2) - m(1, 2) * m(2, 0)) +
+                      m(0, 2) * (m(1, 0) * m(2, 1) - m(1, 1) * m(2, 0));
+    return det < 0.0f;
 }
 
 void UploadStream(GLuint buffer, std::size_t& capacity, const std::vector<float>& data) {
@@ -122,8 +160,8 @@ void UploadStream(GLuint buffer, std::size_t& capacity, const std::vector<float>
 }  // namespace
 
 GlWorldRenderer::GlWorldRenderer()
-    : meshProgram_("the world's bodies", kMeshVertex, kFragment),
-      streamProgram_("the world's threads and points", kStreamVertex, kFragment) {
+    : meshPrograms_(ProgramsFor("the world's bodies", kMeshVertex)),
+      streamPrograms_(ProgramsFor("the world's threads and points", kStreamVertex)) {
     for (std::size_t k = 0; k < kMeshKindCount; ++k) {
         MeshBuffers& mesh = meshes_[k];
         const PrimitiveMesh shape = MakePrimitiveMesh(static_cast<MeshKind>(k));
@@ -137,7 +175,8 @@ GlWorldRenderer::GlWorldRenderer()
                      shape.indices.data(), GL_STATIC_DRAW);
         mesh.indexCount = static_cast<GLsizei>(shape.indices.size());
         glGenBuffers(1, &mesh.instances);
-        for (GLuint a = kModel; a <= kColor; ++a) {
+        for (const GLuint a : {kModel, kModel + 1, kModel + 2, kModel + 3, kColor, kNormalMatrix, kNormalMatrix + 1,
+                               kNormalMatrix + 2}) {
             glEnableVertexAttribArray(a);
             glVertexAttribDivisor(a, 1);
         }
@@ -178,6 +217,18 @@ void GlWorldRenderer::PointInstances(MeshBuffers& mesh, std::size_t firstInstanc
         glVertexAttribPointer(kModel + column, 4, GL_FLOAT, GL_FALSE, stride,
                               reinterpret_cast<void*>(base + column * 4 * sizeof(float)));
     glVertexAttribPointer(kColor, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(base + 16 * sizeof(float)));
+    for (GLuint column = 0; column < 3; ++column)
+        glVertexAttribPointer(kNormalMatrix + column, 3, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>(base + (20 + column * 3) * sizeof(float)));
+}
+
+void GlWorldRenderer::DrawInstances(MeshBuffers& mesh, std::size_t first, std::size_t count) {
+    if (count == 0) return;
+    glBindVertexArray(mesh.vao);
+    PointInstances(mesh, first);
+    glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_SHORT, nullptr, static_cast<GLsizei>(count));
+    ++stats_.drawCalls;
+    stats_.instances += static_cast<int>(count);
 }
 
 void GlWorldRenderer::UploadInstances(std::size_t kind, const std::vector<float>& data) {
@@ -196,27 +247,41 @@ void GlWorldRenderer::Draw(const WorldDrawList& list, int width, int height) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (!list.hasCamera) return;
 
-    // Sort the bodies into their kinds' instance data: the opaque ones first, then the see-through ones.
+    // Sort the bodies into their kinds' instance data: the opaque ones first, the ordinary before the mirrored ones
+    // (whose faces turn the other way) and near to far, so that the depth test spares what lies hidden; then the
+    // see-through ones.
+    opaque_.clear();
     seeThrough_.clear();
     for (std::size_t k = 0; k < kMeshKindCount; ++k) {
         instanceData_[k].clear();
-        opaqueCounts_[k] = 0;
+        opaqueCounts_[k] = {};
     }
     const engine::Matrix4x4 viewProjection = list.projection * list.view;
     for (std::size_t i = 0; i < list.meshes.size(); ++i) {
         const MeshInstance& m = list.meshes[i];
+        const float depth = list.view.MultiplyPoint3x4(m.transform.GetPosition()).z;
         if (m.color.a < kOpaque) {
-            const engine::Vector3 at = list.view.MultiplyPoint3x4(m.transform.GetPosition());
-            seeThrough_.push_back({at.z, i, 0});
+            seeThrough_.push_back({depth, i, 0});
             continue;
         }
-        const auto k = static_cast<std::size_t>(m.kind);
-        PushMatrix(instanceData_[k], m.transform);
-        PushColor(instanceData_[k], m.color);
-        ++opaqueCounts_[k];
+        opaque_.push_back({depth, i, Mirrors(m.transform)});
     }
-    // By kind, then far to near (camera space looks along -z: the most negative z is the farthest). Kinds go in
-    // one call each; the see-through bodies are thin pads, shadows and panes that seldom overlap one another.
+    // Camera space looks along -z: the most negative z is the farthest.
+    std::sort(opaque_.begin(), opaque_.end(), [&](const Opaque& a, const Opaque& b) {
+        const MeshKind ka = list.meshes[a.index].kind;
+        const MeshKind kb = list.meshes[b.index].kind;
+        if (ka != kb) return ka < kb;
+        if (a.mirrored != b.mirrored) return b.mirrored;
+        return a.depth > b.depth;
+    });
+    for (const Opaque& o : opaque_) {
+        const MeshInstance& m = list.meshes[o.index];
+        const auto k = static_cast<std::size_t>(m.kind);
+        PushInstance(instanceData_[k], m);
+        ++(o.mirrored ? opaqueCounts_[k].mirrored : opaqueCounts_[k].ordinary);
+    }
+    // By kind, then far to near. Kinds go in one call each; the see-through bodies are thin pads, shadows and panes
+    // that seldom overlap one another.
     std::stable_sort(seeThrough_.begin(), seeThrough_.end(), [&](const SeeThrough& a, const SeeThrough& b) {
         const MeshKind ka = list.meshes[a.index].kind;
         const MeshKind kb = list.meshes[b.index].kind;
@@ -226,11 +291,13 @@ void GlWorldRenderer::Draw(const WorldDrawList& list, int width, int height) {
         const MeshInstance& m = list.meshes[s.index];
         const auto k = static_cast<std::size_t>(m.kind);
         s.slot = instanceData_[k].size() / kInstanceFloats;
-        PushMatrix(instanceData_[k], m.transform);
-        PushColor(instanceData_[k], m.color);
+        PushInstance(instanceData_[k], m);
     }
 
-    glUseProgram(meshProgram_.Id());
+    const std::size_t air = list.fog.mode == WorldFog::Mode::None ? 0 : 1;
+    const GlProgram& meshProgram = meshPrograms_[air];
+    const GlProgram& streamProgram = streamPrograms_[air];
+    glUseProgram(meshProgram.Id());
     float matrix[16];
     for (int c = 0; c < 4; ++c)
         for (int r = 0; r < 4; ++r) matrix[c * 4 + r] = viewProjection(r, c);
@@ -246,34 +313,41 @@ void GlWorldRenderer::Draw(const WorldDrawList& list, int width, int height) {
         glUniform4f(program.Uniform("uFog"), list.fog.color.r, list.fog.color.g, list.fog.color.b, 1.0f);
         glUniform3f(program.Uniform("uFogParams"), list.fog.density, list.fog.start, list.fog.end);
     };
-    setShading(meshProgram_);
+    setShading(meshProgram);
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
-    glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
+    // A view from a left-handed world mirrors the picture, and with it which way the faces turn on screen.
+    const bool viewMirrors = Mirrors(list.view);
     for (std::size_t k = 0; k < kMeshKindCount; ++k) {
         MeshBuffers& mesh = meshes_[k];
         glBindVertexArray(mesh.vao);
         UploadInstances(k, instanceData_[k]);
-        PointInstances(mesh, 0);
-        if (opaqueCounts_[k] == 0) continue;
-        glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_SHORT, nullptr,
-                                static_cast<GLsizei>(opaqueCounts_[k]));
-        ++stats_.drawCalls;
-        stats_.instances += static_cast<int>(opaqueCounts_[k]);
+        // Only closed bodies hide their back faces; a quad shows from both sides.
+        if (static_cast<MeshKind>(k) == MeshKind::Quad)
+            glDisable(GL_CULL_FACE);
+        else
+            glEnable(GL_CULL_FACE);
+        const OpaqueCounts counts = opaqueCounts_[k];
+        glFrontFace(viewMirrors ? GL_CW : GL_CCW);
+        DrawInstances(mesh, 0, counts.ordinary);
+        glFrontFace(viewMirrors ? GL_CCW : GL_CW);
+        DrawInstances(mesh, counts.ordinary, counts.mirrored);
     }
+    glFrontFace(GL_CCW);
+    glDisable(GL_CULL_FACE);
 
     // The threads and particles, then the see-through bodies over everything solid.
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glUseProgram(streamProgram_.Id());
-    setShading(streamProgram_);
-    glUniform1f(streamProgram_.Uniform("uPixelsPerUnit"), list.projection(1, 1) * static_cast<float>(height) * 0.5f);
+    glUseProgram(streamProgram.Id());
+    setShading(streamProgram);
+    glUniform1f(streamProgram.Uniform("uPixelsPerUnit"), list.projection(1, 1) * static_cast<float>(height) * 0.5f);
     DrawStream(list);
 
     if (!seeThrough_.empty()) {
-        glUseProgram(meshProgram_.Id());
+        glUseProgram(meshProgram.Id());
         glDepthMask(GL_FALSE);
         for (std::size_t begin = 0; begin < seeThrough_.size();) {
             const MeshKind kind = list.meshes[seeThrough_[begin].index].kind;
@@ -281,13 +355,7 @@ void GlWorldRenderer::Draw(const WorldDrawList& list, int width, int height) {
             while (end < seeThrough_.size() && list.meshes[seeThrough_[end].index].kind == kind &&
                    seeThrough_[end].slot == seeThrough_[end - 1].slot + 1)
                 ++end;
-            MeshBuffers& mesh = meshes_[static_cast<std::size_t>(kind)];
-            glBindVertexArray(mesh.vao);
-            PointInstances(mesh, seeThrough_[begin].slot);
-            glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_SHORT, nullptr,
-                                    static_cast<GLsizei>(end - begin));
-            ++stats_.drawCalls;
-            stats_.instances += static_cast<int>(end - begin);
+            DrawInstances(meshes_[static_cast<std::size_t>(kind)], seeThrough_[begin].slot, end - begin);
             begin = end;
         }
         glDepthMask(GL_TRUE);

@@ -1,6 +1,7 @@
 #include "view/primitive_meshes.h"
 
 #include <cmath>
+#include <utility>
 
 namespace view {
 namespace {
@@ -102,9 +103,26 @@ PrimitiveMesh Quad() {
     return mesh;
 }
 
-}  // namespace
+// Turns every triangle counter-clockwise as seen from the side its normals face, so that back faces can be culled.
+PrimitiveMesh FacingOut(PrimitiveMesh mesh) {
+    auto at = [](const std::vector<float>& v, std::uint16_t i, int axis) { return v[std::size_t{i} * 3 + axis]; };
+    for (std::size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
+        const std::uint16_t a = mesh.indices[t], b = mesh.indices[t + 1], c = mesh.indices[t + 2];
+        float e1[3], e2[3], facing = 0.0f;
+        for (int axis = 0; axis < 3; ++axis) {
+            e1[axis] = at(mesh.positions, b, axis) - at(mesh.positions, a, axis);
+            e2[axis] = at(mesh.positions, c, axis) - at(mesh.positions, a, axis);
+        }
+        for (int axis = 0; axis < 3; ++axis) {
+            const float cross = e1[(axis + 1) % 3] * e2[(axis + 2) % 3] - e1[(axis + 2) % 3] * e2[(axis + 1) % 3];
+            facing += cross * (at(mesh.normals, a, axis) + at(mesh.normals, b, axis) + at(mesh.normals, c, axis));
+        }
+        if (facing < 0.0f) std::swap(mesh.indices[t + 1], mesh.indices[t + 2]);
+    }
+    return mesh;
+}
 
-PrimitiveMesh MakePrimitiveMesh(MeshKind kind) {
+PrimitiveMesh Shape(MeshKind kind) {
     switch (kind) {
         case MeshKind::Box: return Box();
         case MeshKind::Sphere: return Sphere();
@@ -113,5 +131,9 @@ PrimitiveMesh MakePrimitiveMesh(MeshKind kind) {
     }
     return Box();
 }
+
+}  // namespace
+
+PrimitiveMesh MakePrimitiveMesh(MeshKind kind) { return FacingOut(Shape(kind)); }
 
 }  // namespace view

@@ -11,6 +11,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh_filter.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/render_settings.h"
 #include "engine/render/screen.h"
 #include "tests/support/game_fixture.h"
 #include "tests/view/offscreen_window.h"
@@ -70,6 +71,17 @@ TEST_F(WorldPixels, ABoxCoversThePixelOfItsProjectedCentreInItsMaterialsColourAn
         const viewtest::Pixel outside = At(far);
         EXPECT_TRUE(viewtest::IsColor(outside, List().skyColor)) << viewtest::Describe(outside);
     }
+}
+
+TEST_F(WorldPixels, ABoxBeyondTheEndOfLinearFogTakesTheFogsColour) {
+    engine::RenderSettings& settings = Eng().Services().Get<engine::RenderSettings>();
+    settings.fog = true;
+    settings.fogMode = engine::FogMode::Linear;
+    settings.fogColor = {0.1f, 0.9f, 0.2f, 1.0f};
+    settings.fogStartDistance = 0.5f;
+    settings.fogEndDistance = 2.0f;  // the box is six units away
+    const viewtest::Pixel centre = Draw(box_->GetTransform().Position());
+    EXPECT_TRUE(viewtest::ShowsColor(centre, settings.fogColor)) << viewtest::Describe(centre);
 }
 
 TEST_F(WorldPixels, AnInactiveObjectOrADisabledRendererLeavesTheBackground) {
