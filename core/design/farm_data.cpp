@@ -2,7 +2,6 @@
 
 #include "core/design/farm_data_serializable.h"
 #include "core/economy/level_arithmetic.h"
-#include "core/design/seeded_preference.h"
 #include "engine/log/log.h"
 #include "engine/text/number_format.h"
 
@@ -35,37 +34,19 @@ double Lookup(const std::vector<Row>& rows, std::vector<double> Row::*column, in
 
 }  // namespace
 
-int32_t FarmLevelProperty::CurrentLevel() const { return SeededInt(CurrentLevelKey(), currentlvl); }
-void FarmLevelProperty::SetCurrentLevel(int32_t level) const {
-    engine::Preferences::Current().SetInt(CurrentLevelKey(), level);
-}
-int32_t FarmLevelProperty::CurrentSubLevel() const { return SeededInt(CurrentSubLevelKey(), currentSublvl); }
-void FarmLevelProperty::SetCurrentSubLevel(int32_t level) const {
-    engine::Preferences::Current().SetInt(CurrentSubLevelKey(), level);
-}
-int32_t FarmLevelProperty::CurrentSubLevelRequiered() const {
-    return SeededInt(CurrentSubLevelRequieredKey(), subLevelRequiered);
-}
-void FarmLevelProperty::SetCurrentSubLevelRequiered(int32_t level) const {
-    engine::Preferences::Current().SetInt(CurrentSubLevelRequieredKey(), level);
-}
-
 void FarmData::UpgradeProperty(FarmUpgradeProperty& property) {
     property.currentlvl = SaturatingAdd(property.currentlvl, 1);
     IncreaseSubLevel();
 }
 
-void FarmData::IncreaseSubLevel() {
-    farmLevelData.SetCurrentSubLevel(SaturatingAdd(farmLevelData.CurrentSubLevel(), 1));
-}
+void FarmData::IncreaseSubLevel() { farmLevelData.IncreaseSubLevel(); }
 
 void FarmData::IncreaseFarmLevel() {
-    farmLevelData.SetCurrentLevel(SaturatingAdd(farmLevelData.CurrentLevel(), 1));
-    farmLevelData.SetCurrentSubLevelRequiered(
-        SaturatingAdd(farmLevelData.CurrentSubLevelRequiered(), farmLevelData.subLevelRequieredIncrease));
-    farmUpgradeData.income.currentlvl = 0;
-    farmUpgradeData.capacity.currentlvl = 0;
-    farmLevelData.upgradeCost *= farmLevelData.costMultiplier;
+    farmLevelData.LevelUp([this](int32_t) {
+        farmUpgradeData.income.currentlvl = 0;
+        farmUpgradeData.capacity.currentlvl = 0;
+        return farmLevelData.subLevelRequieredIncrease;
+    });
 }
 
 double FarmData::ValueAt(const FarmUpgradeProperty& property, int32_t upgradeLevel) const {
