@@ -46,6 +46,34 @@ SceneObject* AddStars(std::string_view name, SceneObject* parent) {
     return row;
 }
 
+// What the black-market and farm menus show of a building's own level.
+struct LevelWidgets {
+    engine::Text* subLevel = nullptr;
+    engine::Image* subLevelFill = nullptr;
+    SceneObject* starsNow = nullptr;
+    SceneObject* starsNext = nullptr;
+    engine::Button* levelUp = nullptr;
+    engine::Text* levelUpCost = nullptr;
+    engine::Image* levelUpCurrency = nullptr;
+};
+
+void AddSubLevel(SceneObject* parent, LevelWidgets& widgets) {
+    widgets.subLevel = AddText("SubLvl", parent);
+    widgets.subLevelFill = AddFill("SubLvlFill", parent);
+}
+
+void AddLevelStars(SceneObject* parent, LevelWidgets& widgets) {
+    widgets.starsNow = AddStars("StarsLeft", parent);
+    widgets.starsNext = AddStars("StarsRight", parent);
+}
+
+// The level-up button with its price and currency icon.
+void AddLevelUp(SceneObject* parent, LevelWidgets& widgets) {
+    widgets.levelUp = AddButton("LevelUpButton", parent);
+    widgets.levelUpCost = AddText("Cost", widgets.levelUp->Owner());
+    widgets.levelUpCurrency = CreateWidget<engine::Image>("ResourceIcon", widgets.levelUp->Owner());
+}
+
 ZoneTrigger* EquipZone(SceneObject& zoneObject, ZoneType type, SceneObject& hud) {
     auto* zone = Ensure<ZoneTrigger>(zoneObject);
     zone->zoneType = type;
@@ -82,19 +110,22 @@ void BuildBMMenu(gameplay::UIManager& ui, gameplay::BMManager* display) {
     auto* menu = menuObject->AddComponent<gameplay::BMUpgradeManager>();
     menu->Title = AddText("Title", menuObject);
     menu->Desc = AddText("Desc", menuObject);
-    menu->SubLvl = AddText("SubLvl", menuObject);
-    menu->SubLvlFill = AddFill("SubLvlFill", menuObject);
-    menu->iconLeftStart = AddStars("StarsLeft", menuObject);
-    menu->iconRightStart = AddStars("StarsRight", menuObject);
+    LevelWidgets level;
+    AddSubLevel(menuObject, level);
+    AddLevelStars(menuObject, level);
     menu->bmIconLeft = CreateWidget<engine::Image>("SkinLeft", menuObject);
     menu->bmIconRight = CreateWidget<engine::Image>("SkinRight", menuObject);
     menu->stockMeat = AddText("StockMeat", menuObject);
     menu->stockCrystal = AddText("StockGems", menuObject);
     menu->stockClaws = AddText("StockTeeth", menuObject);
-    engine::Button* levelUp = AddButton("LevelUpButton", menuObject);
-    menu->UpgradeBMButton = levelUp;
-    menu->upgradeBMCost = AddText("Cost", levelUp->Owner());
-    menu->resourceIcon = CreateWidget<engine::Image>("ResourceIcon", levelUp->Owner());
+    AddLevelUp(menuObject, level);
+    menu->SubLvl = level.subLevel;
+    menu->SubLvlFill = level.subLevelFill;
+    menu->iconLeftStart = level.starsNow;
+    menu->iconRightStart = level.starsNext;
+    menu->UpgradeBMButton = level.levelUp;
+    menu->upgradeBMCost = level.levelUpCost;
+    menu->resourceIcon = level.levelUpCurrency;
     menu->bmManager = display;
     AddButton("CloseButton", menuObject)->OnClick().AddListener([&ui] { ui.ActivateBMMenu(false); });
 
@@ -121,8 +152,8 @@ void BuildFarmMenu(gameplay::UIManager& ui) {
     menu->farmTitle = AddText("Title", menuObject);
     menu->farmMainTitle = AddText("MainTitle", menuObject);
     menu->farmDesc = AddText("Desc", menuObject);
-    menu->farmSubLvl = AddText("SubLvl", menuObject);
-    menu->farmSubLvlFill = AddFill("SubLvlFill", menuObject);
+    LevelWidgets level;
+    AddSubLevel(menuObject, level);
     menu->farmedMeat = AddText("Stored", menuObject);
     menu->farmMeatFill = AddFill("StoredFill", menuObject);
     menu->farmedResourceIcon = CreateWidget<engine::Image>("FarmedIcon", menuObject);
@@ -130,12 +161,15 @@ void BuildFarmMenu(gameplay::UIManager& ui) {
     menu->stockCrystal = AddText("StockGems", menuObject);
     SceneObject* levelPanel = Panel("LevelPanel", menuObject);
     menu->FarmLevelPanel = levelPanel;
-    menu->iconLeftStart = AddStars("StarsLeft", levelPanel);
-    menu->iconRightStart = AddStars("StarsRight", levelPanel);
-    engine::Button* levelUp = AddButton("LevelUpButton", levelPanel);
-    menu->UpgradeFarmButton = levelUp;
-    menu->upgradeFarmCost = AddText("Cost", levelUp->Owner());
-    menu->resourceIcon = CreateWidget<engine::Image>("ResourceIcon", levelUp->Owner());
+    AddLevelStars(levelPanel, level);
+    AddLevelUp(levelPanel, level);
+    menu->farmSubLvl = level.subLevel;
+    menu->farmSubLvlFill = level.subLevelFill;
+    menu->iconLeftStart = level.starsNow;
+    menu->iconRightStart = level.starsNext;
+    menu->UpgradeFarmButton = level.levelUp;
+    menu->upgradeFarmCost = level.levelUpCost;
+    menu->resourceIcon = level.levelUpCurrency;
     menu->ClaimButton = AddButton("ClaimButton", menuObject);
     menu->CloseButton = AddButton("CloseButton", menuObject);
 
