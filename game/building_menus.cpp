@@ -46,32 +46,24 @@ SceneObject* AddStars(std::string_view name, SceneObject* parent) {
     return row;
 }
 
-// What the black-market and farm menus show of a building's own level.
-struct LevelWidgets {
-    engine::Text* subLevel = nullptr;
-    engine::Image* subLevelFill = nullptr;
-    SceneObject* starsNow = nullptr;
-    SceneObject* starsNext = nullptr;
-    engine::Button* levelUp = nullptr;
-    engine::Text* levelUpCost = nullptr;
-    engine::Image* levelUpCurrency = nullptr;
-};
-
-void AddSubLevel(SceneObject* parent, LevelWidgets& widgets) {
-    widgets.subLevel = AddText("SubLvl", parent);
-    widgets.subLevelFill = AddFill("SubLvlFill", parent);
+// The black-market and farm menus' view of the building's own level: the sub-level label and fill, the star
+// rows of the current and the next level, the level-up button with its price and currency icon.
+void AddSubLevel(SceneObject* parent, engine::Ref<engine::Text>& label, engine::Ref<engine::Image>& fill) {
+    label = AddText("SubLvl", parent);
+    fill = AddFill("SubLvlFill", parent);
 }
 
-void AddLevelStars(SceneObject* parent, LevelWidgets& widgets) {
-    widgets.starsNow = AddStars("StarsLeft", parent);
-    widgets.starsNext = AddStars("StarsRight", parent);
+void AddLevelStars(SceneObject* parent, engine::Ref<SceneObject>& now, engine::Ref<SceneObject>& next) {
+    now = AddStars("StarsLeft", parent);
+    next = AddStars("StarsRight", parent);
 }
 
-// The level-up button with its price and currency icon.
-void AddLevelUp(SceneObject* parent, LevelWidgets& widgets) {
-    widgets.levelUp = AddButton("LevelUpButton", parent);
-    widgets.levelUpCost = AddText("Cost", widgets.levelUp->Owner());
-    widgets.levelUpCurrency = CreateWidget<engine::Image>("ResourceIcon", widgets.levelUp->Owner());
+void AddLevelUp(SceneObject* parent, engine::Ref<engine::Button>& button, engine::Ref<engine::Text>& price,
+                engine::Ref<engine::Image>& currency) {
+    engine::Button* levelUp = AddButton("LevelUpButton", parent);
+    button = levelUp;
+    price = AddText("Cost", levelUp->Owner());
+    currency = CreateWidget<engine::Image>("ResourceIcon", levelUp->Owner());
 }
 
 ZoneTrigger* EquipZone(SceneObject& zoneObject, ZoneType type, SceneObject& hud) {
@@ -110,22 +102,14 @@ void BuildBMMenu(gameplay::UIManager& ui, gameplay::BMManager* display) {
     auto* menu = menuObject->AddComponent<gameplay::BMUpgradeManager>();
     menu->Title = AddText("Title", menuObject);
     menu->Desc = AddText("Desc", menuObject);
-    LevelWidgets level;
-    AddSubLevel(menuObject, level);
-    AddLevelStars(menuObject, level);
+    AddSubLevel(menuObject, menu->SubLvl, menu->SubLvlFill);
+    AddLevelStars(menuObject, menu->iconLeftStart, menu->iconRightStart);
     menu->bmIconLeft = CreateWidget<engine::Image>("SkinLeft", menuObject);
     menu->bmIconRight = CreateWidget<engine::Image>("SkinRight", menuObject);
     menu->stockMeat = AddText("StockMeat", menuObject);
     menu->stockCrystal = AddText("StockGems", menuObject);
     menu->stockClaws = AddText("StockTeeth", menuObject);
-    AddLevelUp(menuObject, level);
-    menu->SubLvl = level.subLevel;
-    menu->SubLvlFill = level.subLevelFill;
-    menu->iconLeftStart = level.starsNow;
-    menu->iconRightStart = level.starsNext;
-    menu->UpgradeBMButton = level.levelUp;
-    menu->upgradeBMCost = level.levelUpCost;
-    menu->resourceIcon = level.levelUpCurrency;
+    AddLevelUp(menuObject, menu->UpgradeBMButton, menu->upgradeBMCost, menu->resourceIcon);
     menu->bmManager = display;
     AddButton("CloseButton", menuObject)->OnClick().AddListener([&ui] { ui.ActivateBMMenu(false); });
 
@@ -152,8 +136,7 @@ void BuildFarmMenu(gameplay::UIManager& ui) {
     menu->farmTitle = AddText("Title", menuObject);
     menu->farmMainTitle = AddText("MainTitle", menuObject);
     menu->farmDesc = AddText("Desc", menuObject);
-    LevelWidgets level;
-    AddSubLevel(menuObject, level);
+    AddSubLevel(menuObject, menu->farmSubLvl, menu->farmSubLvlFill);
     menu->farmedMeat = AddText("Stored", menuObject);
     menu->farmMeatFill = AddFill("StoredFill", menuObject);
     menu->farmedResourceIcon = CreateWidget<engine::Image>("FarmedIcon", menuObject);
@@ -161,15 +144,8 @@ void BuildFarmMenu(gameplay::UIManager& ui) {
     menu->stockCrystal = AddText("StockGems", menuObject);
     SceneObject* levelPanel = Panel("LevelPanel", menuObject);
     menu->FarmLevelPanel = levelPanel;
-    AddLevelStars(levelPanel, level);
-    AddLevelUp(levelPanel, level);
-    menu->farmSubLvl = level.subLevel;
-    menu->farmSubLvlFill = level.subLevelFill;
-    menu->iconLeftStart = level.starsNow;
-    menu->iconRightStart = level.starsNext;
-    menu->UpgradeFarmButton = level.levelUp;
-    menu->upgradeFarmCost = level.levelUpCost;
-    menu->resourceIcon = level.levelUpCurrency;
+    AddLevelStars(levelPanel, menu->iconLeftStart, menu->iconRightStart);
+    AddLevelUp(levelPanel, menu->UpgradeFarmButton, menu->upgradeFarmCost, menu->resourceIcon);
     menu->ClaimButton = AddButton("ClaimButton", menuObject);
     menu->CloseButton = AddButton("CloseButton", menuObject);
 
