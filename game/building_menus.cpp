@@ -46,6 +46,26 @@ SceneObject* AddStars(std::string_view name, SceneObject* parent) {
     return row;
 }
 
+// The black-market and farm menus' view of the building's own level: the sub-level label and fill, the star
+// rows of the current and the next level, the level-up button with its price and currency icon.
+void AddSubLevel(SceneObject* parent, engine::Ref<engine::Text>& label, engine::Ref<engine::Image>& fill) {
+    label = AddText("SubLvl", parent);
+    fill = AddFill("SubLvlFill", parent);
+}
+
+void AddLevelStars(SceneObject* parent, engine::Ref<SceneObject>& now, engine::Ref<SceneObject>& next) {
+    now = AddStars("StarsLeft", parent);
+    next = AddStars("StarsRight", parent);
+}
+
+void AddLevelUp(SceneObject* parent, engine::Ref<engine::Button>& button, engine::Ref<engine::Text>& price,
+                engine::Ref<engine::Image>& currency) {
+    engine::Button* levelUp = AddButton("LevelUpButton", parent);
+    button = levelUp;
+    price = AddText("Cost", levelUp->Owner());
+    currency = CreateWidget<engine::Image>("ResourceIcon", levelUp->Owner());
+}
+
 ZoneTrigger* EquipZone(SceneObject& zoneObject, ZoneType type, SceneObject& hud) {
     auto* zone = Ensure<ZoneTrigger>(zoneObject);
     zone->zoneType = type;
@@ -82,19 +102,14 @@ void BuildBMMenu(gameplay::UIManager& ui, gameplay::BMManager* display) {
     auto* menu = menuObject->AddComponent<gameplay::BMUpgradeManager>();
     menu->Title = AddText("Title", menuObject);
     menu->Desc = AddText("Desc", menuObject);
-    menu->SubLvl = AddText("SubLvl", menuObject);
-    menu->SubLvlFill = AddFill("SubLvlFill", menuObject);
-    menu->iconLeftStart = AddStars("StarsLeft", menuObject);
-    menu->iconRightStart = AddStars("StarsRight", menuObject);
+    AddSubLevel(menuObject, menu->SubLvl, menu->SubLvlFill);
+    AddLevelStars(menuObject, menu->iconLeftStart, menu->iconRightStart);
     menu->bmIconLeft = CreateWidget<engine::Image>("SkinLeft", menuObject);
     menu->bmIconRight = CreateWidget<engine::Image>("SkinRight", menuObject);
     menu->stockMeat = AddText("StockMeat", menuObject);
     menu->stockCrystal = AddText("StockGems", menuObject);
     menu->stockClaws = AddText("StockTeeth", menuObject);
-    engine::Button* levelUp = AddButton("LevelUpButton", menuObject);
-    menu->UpgradeBMButton = levelUp;
-    menu->upgradeBMCost = AddText("Cost", levelUp->Owner());
-    menu->resourceIcon = CreateWidget<engine::Image>("ResourceIcon", levelUp->Owner());
+    AddLevelUp(menuObject, menu->UpgradeBMButton, menu->upgradeBMCost, menu->resourceIcon);
     menu->bmManager = display;
     AddButton("CloseButton", menuObject)->OnClick().AddListener([&ui] { ui.ActivateBMMenu(false); });
 
@@ -121,8 +136,7 @@ void BuildFarmMenu(gameplay::UIManager& ui) {
     menu->farmTitle = AddText("Title", menuObject);
     menu->farmMainTitle = AddText("MainTitle", menuObject);
     menu->farmDesc = AddText("Desc", menuObject);
-    menu->farmSubLvl = AddText("SubLvl", menuObject);
-    menu->farmSubLvlFill = AddFill("SubLvlFill", menuObject);
+    AddSubLevel(menuObject, menu->farmSubLvl, menu->farmSubLvlFill);
     menu->farmedMeat = AddText("Stored", menuObject);
     menu->farmMeatFill = AddFill("StoredFill", menuObject);
     menu->farmedResourceIcon = CreateWidget<engine::Image>("FarmedIcon", menuObject);
@@ -130,12 +144,8 @@ void BuildFarmMenu(gameplay::UIManager& ui) {
     menu->stockCrystal = AddText("StockGems", menuObject);
     SceneObject* levelPanel = Panel("LevelPanel", menuObject);
     menu->FarmLevelPanel = levelPanel;
-    menu->iconLeftStart = AddStars("StarsLeft", levelPanel);
-    menu->iconRightStart = AddStars("StarsRight", levelPanel);
-    engine::Button* levelUp = AddButton("LevelUpButton", levelPanel);
-    menu->UpgradeFarmButton = levelUp;
-    menu->upgradeFarmCost = AddText("Cost", levelUp->Owner());
-    menu->resourceIcon = CreateWidget<engine::Image>("ResourceIcon", levelUp->Owner());
+    AddLevelStars(levelPanel, menu->iconLeftStart, menu->iconRightStart);
+    AddLevelUp(levelPanel, menu->UpgradeFarmButton, menu->upgradeFarmCost, menu->resourceIcon);
     menu->ClaimButton = AddButton("ClaimButton", menuObject);
     menu->CloseButton = AddButton("CloseButton", menuObject);
 

@@ -5,7 +5,6 @@
 #include "core/design/bm_data_serializable.h"
 #include "core/economy/level_arithmetic.h"
 #include "core/design/shared_copy.h"
-#include "core/design/seeded_preference.h"
 #include "engine/log/log.h"
 #include "engine/math/mathf.h"
 #include "engine/storage/preferences.h"
@@ -33,40 +32,29 @@ std::shared_ptr<BMUpgradeProperty> BMUpgradeData::Get(BMUpgradeType type) const 
     return All()[static_cast<std::size_t>(index)];
 }
 
-int32_t BMLevelProperty::CurrentLevel() const { return SeededInt(kCurrentLevelKey, currentlvl); }
-void BMLevelProperty::SetCurrentLevel(int32_t level) const {
-    engine::Preferences::Current().SetInt(kCurrentLevelKey, level);
-}
-int32_t BMLevelProperty::CurrentSubLevel() const { return SeededInt(kCurrentSubLevelKey, currentSublvl); }
-void BMLevelProperty::SetCurrentSubLevel(int32_t level) const {
-    engine::Preferences::Current().SetInt(kCurrentSubLevelKey, level);
-}
-int32_t BMLevelProperty::CurrentSubLevelRequiered() const {
-    return SeededInt(kCurrentSubLevelRequieredKey, subLevelRequiered);
-}
-void BMLevelProperty::SetCurrentSubLevelRequiered(int32_t level) const {
-    engine::Preferences::Current().SetInt(kCurrentSubLevelRequieredKey, level);
-}
-
 void BMData::UpgradeProperty(BMUpgradeProperty& property) {
     property.SetCurrentLevel(SaturatingAdd(property.CurrentLevel(), 1));
     IncreaseSubLevel();
 }
 
-void BMData::IncreaseSubLevel() { bmLevelData.SetCurrentSubLevel(SaturatingAdd(bmLevelData.CurrentSubLevel(), 1)); }
+void BMData::IncreaseSubLevel() { bmLevelData.IncreaseSubLevel(); }
 
 void BMData::IncreaseBMLevel() {
-    const int32_t level = SaturatingAdd(bmLevelData.CurrentLevel(), 1);
-    bmLevelData.SetCurrentLevel(level);
+    bmLevelData.LevelUp([this](int32_t level) {
+        ResetUpgrades(level);
+        return GetSublevel();
+    });
+}
 
+void BMData::ResetUpgrades(int32_t marketLevel) {
     const bool hasMaximum = !maxLvl.empty();
     int32_t maximum = 0;
     if (hasMaximum) {
-        if (level >= 1 && static_cast<std::size_t>(level) <= maxLvl.size()) {
-            maximum = maxLvl[static_cast<std::size_t>(level) - 1];
+        if (marketLevel >= 1 && static_cast<std::size_t>(marketLevel) <= maxLvl.size()) {
+            maximum = maxLvl[static_cast<std::size_t>(marketLevel) - 1];
         } else {
-            engine::Log::Error("BMData has no maximum upgrade level for market level " + std::to_string(level) +
-                               "; using the last one.");
+            engine::Log::Error("BMData has no maximum upgrade level for market level " +
+                               std::to_string(marketLevel) + "; using the last one.");
             maximum = maxLvl.back();
         }
     } else {
@@ -77,9 +65,6 @@ void BMData::IncreaseBMLevel() {
         property->SetCurrentLevel(0);
         if (hasMaximum) property->SetMaxLevel(maximum);
     }
-
-    bmLevelData.SetCurrentSubLevelRequiered(SaturatingAdd(bmLevelData.CurrentSubLevelRequiered(), GetSublevel()));
-    bmLevelData.upgradeCost *= bmLevelData.costMultiplier;
 }
 
 double BMData::GetCost(const BMUpgradeProperty& property) const {

@@ -1,10 +1,8 @@
 #pragma once
 // The black market: eleven upgrades sold from chosen market levels on, and the market's own level.
 //
-// The market's level, its sub-level (upgrades bought, counted over all levels) and the sub-level required for
-// the next market level sit in the global integer preference keys "BMMarketCurrentLevel",
-// "BMMarketCurrentSubLevel" and "BMMarketCurrentSubLevelRequiered"; a missing key is first written from its
-// seed field. The level-up price lives in the asset (and the save file).
+// The market's sub-level counts the upgrades bought over all levels. The level-up price lives in the asset (and
+// the save file).
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -13,6 +11,7 @@
 #include <vector>
 
 #include "core/design/bm_upgrade_property.h"
+#include "core/design/building_level_property.h"
 #include "core/design/bm_upgrade_type.h"
 #include "core/economy/resource_type.h"
 
@@ -56,41 +55,16 @@ struct BMUpgradeData {
     }
 };
 
-struct BMLevelProperty {
-    static constexpr std::string_view kCurrentLevelKey = "BMMarketCurrentLevel";
-    static constexpr std::string_view kCurrentSubLevelKey = "BMMarketCurrentSubLevel";
-    static constexpr std::string_view kCurrentSubLevelRequieredKey = "BMMarketCurrentSubLevelRequiered";
+// The market's level record, under the keys "BMMarketCurrentLevel", "BMMarketCurrentSubLevel" and
+// "BMMarketCurrentSubLevelRequiered".
+struct BMLevelProperty : BuildingLevelProperty {
+    using BuildingLevelProperty::BuildingLevelProperty;
 
-    std::string Title;
-    int32_t currentlvl = 0;
-    // The highest market level.
-    int32_t maxlvl = 0;
-    int32_t currentSublvl = 0;
-    int32_t subLevelRequiered = 0;
-    // Price of the next market level; multiplied by costMultiplier at every level-up.
-    double upgradeCost = 0;
-    double costMultiplier = 0;
-    std::string icon;
-    ResourceType resourceTypeNeeded = ResourceType::Gems;
-
-    int32_t CurrentLevel() const;
-    void SetCurrentLevel(int32_t level) const;
-    int32_t CurrentSubLevel() const;
-    void SetCurrentSubLevel(int32_t level) const;
-    int32_t CurrentSubLevelRequiered() const;
-    void SetCurrentSubLevelRequiered(int32_t level) const;
+    std::string KeyPrefix() const override { return "BMMarket"; }
 
     template <typename Visitor, typename Self>
     static void VisitFields(Visitor& v, Self& self) {
-        v("Title", self.Title);
-        v("currentlvl", self.currentlvl);
-        v("maxlvl", self.maxlvl);
-        v("currentSublvl", self.currentSublvl);
-        v("subLevelRequiered", self.subLevelRequiered);
-        v("upgradeCost", self.upgradeCost);
-        v("costMultiplier", self.costMultiplier);
-        v("icon", self.icon);
-        v("resourceTypeNeeded", self.resourceTypeNeeded);
+        VisitLevelFields(v, self, [] {});
     }
 };
 
@@ -143,6 +117,10 @@ public:
         v("bmLevelData", self.bmLevelData);
         v("maxLvl", self.maxLvl);
     }
+
+private:
+    // Every upgrade back to level 0 with the maximum of the given market level.
+    void ResetUpgrades(int32_t marketLevel);
 };
 
 }  // namespace gameplay

@@ -2,7 +2,6 @@
 
 #include "core/design/farm_data_serializable.h"
 #include "core/economy/level_arithmetic.h"
-#include "core/design/seeded_preference.h"
 #include "engine/core/engine.h"
 #include "engine/log/log.h"
 #include "engine/text/number_format.h"
@@ -36,21 +35,6 @@ double Lookup(const std::vector<Row>& rows, std::vector<double> Row::*column, in
 
 }  // namespace
 
-int32_t FarmLevelProperty::CurrentLevel() const { return SeededInt(CurrentLevelKey(), currentlvl); }
-void FarmLevelProperty::SetCurrentLevel(int32_t level) const {
-    engine::Preferences::Current().SetInt(CurrentLevelKey(), level);
-}
-int32_t FarmLevelProperty::CurrentSubLevel() const { return SeededInt(CurrentSubLevelKey(), currentSublvl); }
-void FarmLevelProperty::SetCurrentSubLevel(int32_t level) const {
-    engine::Preferences::Current().SetInt(CurrentSubLevelKey(), level);
-}
-int32_t FarmLevelProperty::CurrentSubLevelRequiered() const {
-    return SeededInt(CurrentSubLevelRequieredKey(), subLevelRequiered);
-}
-void FarmLevelProperty::SetCurrentSubLevelRequiered(int32_t level) const {
-    engine::Preferences::Current().SetInt(CurrentSubLevelRequieredKey(), level);
-}
-
 engine::Event<const FarmData&>& FarmData::OnLevelChanged() {
     struct Events {
         engine::Event<const FarmData&> levelChanged;
@@ -64,17 +48,14 @@ void FarmData::UpgradeProperty(FarmUpgradeProperty& property) {
     OnLevelChanged().Raise(*this);
 }
 
-void FarmData::IncreaseSubLevel() {
-    farmLevelData.SetCurrentSubLevel(SaturatingAdd(farmLevelData.CurrentSubLevel(), 1));
-}
+void FarmData::IncreaseSubLevel() { farmLevelData.IncreaseSubLevel(); }
 
 void FarmData::IncreaseFarmLevel() {
-    farmLevelData.SetCurrentLevel(SaturatingAdd(farmLevelData.CurrentLevel(), 1));
-    farmLevelData.SetCurrentSubLevelRequiered(
-        SaturatingAdd(farmLevelData.CurrentSubLevelRequiered(), farmLevelData.subLevelRequieredIncrease));
-    farmUpgradeData.income.currentlvl = 0;
-    farmUpgradeData.capacity.currentlvl = 0;
-    farmLevelData.upgradeCost *= farmLevelData.costMultiplier;
+    farmLevelData.LevelUp([this](int32_t) {
+        farmUpgradeData.income.currentlvl = 0;
+        farmUpgradeData.capacity.currentlvl = 0;
+        return farmLevelData.subLevelRequieredIncrease;
+    });
     OnLevelChanged().Raise(*this);
 }
 

@@ -3,14 +3,15 @@
 //
 // Upgrade values and prices are tables by (farm level, upgrade level): values[farm level - 1].Value[upgrade
 // level]. The upgrade levels live in the asset (and the save file); the farm's level, sub-level and required
-// sub-level sit in the integer preference keys "Farm" + title + "CurrentLevel" / "CurrentSubLevel" /
-// "CurrentSubLevelRequiered" of the level record. A lookup outside a table logs an error and takes the nearest
-// entry (0 for an empty table).
+// sub-level in the preference keys of its level record. A lookup outside a table logs an error and takes the
+// nearest entry (0 for an empty table).
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "core/design/building_level_property.h"
 #include "core/design/farm_property.h"
 #include "core/economy/resource_type.h"
 #include "engine/core/event.h"
@@ -66,43 +67,26 @@ struct FarmUpgradeData {
     }
 };
 
-struct FarmLevelProperty {
-    std::string Title;
-    int32_t currentlvl = 0;
-    // The highest farm level.
-    int32_t maxlvl = 0;
-    int32_t currentSublvl = 0;
-    int32_t subLevelRequiered = 0;
+// A farm's level record, under the keys "Farm" + title + "CurrentLevel" / "CurrentSubLevel" /
+// "CurrentSubLevelRequiered".
+struct FarmLevelProperty : BuildingLevelProperty {
+    FarmLevelProperty() = default;
+    // The fields in record order.
+    FarmLevelProperty(std::string title, int32_t level, int32_t maxLevel, int32_t subLevel, int32_t subLevelRequired,
+                      int32_t subLevelRequiredIncrease, double levelUpCost, double levelUpCostMultiplier,
+                      std::string iconName, ResourceType currency)
+        : BuildingLevelProperty(std::move(title), level, maxLevel, subLevel, subLevelRequired, levelUpCost,
+                                levelUpCostMultiplier, std::move(iconName), currency),
+          subLevelRequieredIncrease(subLevelRequiredIncrease) {}
+
+    // How much the required sub-level grows at every level-up.
     int32_t subLevelRequieredIncrease = 0;
-    // Price of the next farm level; multiplied by costMultiplier at every level-up.
-    double upgradeCost = 0;
-    double costMultiplier = 0;
-    std::string icon;
-    ResourceType resourceTypeNeeded = ResourceType::Gems;
 
-    std::string CurrentLevelKey() const { return "Farm" + Title + "CurrentLevel"; }
-    std::string CurrentSubLevelKey() const { return "Farm" + Title + "CurrentSubLevel"; }
-    std::string CurrentSubLevelRequieredKey() const { return "Farm" + Title + "CurrentSubLevelRequiered"; }
-
-    int32_t CurrentLevel() const;
-    void SetCurrentLevel(int32_t level) const;
-    int32_t CurrentSubLevel() const;
-    void SetCurrentSubLevel(int32_t level) const;
-    int32_t CurrentSubLevelRequiered() const;
-    void SetCurrentSubLevelRequiered(int32_t level) const;
+    std::string KeyPrefix() const override { return "Farm" + Title; }
 
     template <typename Visitor, typename Self>
     static void VisitFields(Visitor& v, Self& self) {
-        v("Title", self.Title);
-        v("currentlvl", self.currentlvl);
-        v("maxlvl", self.maxlvl);
-        v("currentSublvl", self.currentSublvl);
-        v("subLevelRequiered", self.subLevelRequiered);
-        v("subLevelRequieredIncrease", self.subLevelRequieredIncrease);
-        v("upgradeCost", self.upgradeCost);
-        v("costMultiplier", self.costMultiplier);
-        v("icon", self.icon);
-        v("resourceTypeNeeded", self.resourceTypeNeeded);
+        VisitLevelFields(v, self, [&] { v("subLevelRequieredIncrease", self.subLevelRequieredIncrease); });
     }
 };
 

@@ -59,7 +59,7 @@ void ErrorsManager::ReconcilePlayerUpgrades() {
 void ErrorsManager::ReconcileBlackMarket() {
     if (!bm) return;
     BMLevelProperty& market = bm->bmLevelData;
-    if (engine::Preferences::Current().HasKey(BMLevelProperty::kCurrentLevelKey)) {
+    if (engine::Preferences::Current().HasKey(market.CurrentLevelKey())) {
         market.currentlvl = market.CurrentLevel();
         market.subLevelRequiered = market.CurrentSubLevelRequiered();
         market.currentSublvl = market.CurrentSubLevel();

@@ -3,16 +3,12 @@
 #include "core/economy/resources_manager.h"
 #include "core/flow/game_manager.h"
 #include "core/player/player_skin.h"
-#include "engine/text/number_format.h"
 #include "menus/buildings/bm_manager.h"
 #include "menus/buildings/bm_upgrade_property_panel.h"
+#include "menus/buildings/building_level_up.h"
 #include "menus/buildings/building_menu_labels.h"
-#include "menus/buildings/star_rows.h"
-#include "menus/interface/haptic_manager.h"
-#include "menus/interface/sound_manager.h"
 #include "menus/interface/ui_manager.h"
 #include "core/quests/quest_manager.h"
-#include "menus/upgrades/upgrade_row.h"
 #include "menus/upgrades/press_feedback.h"
 
 namespace gameplay {
@@ -30,7 +26,7 @@ void BMUpgradeManager::EnsureData() {
 }
 
 double BMUpgradeManager::LevelUpPrice() const {
-    return bmData ? UpgradeRow::WholePrice(bmData->bmLevelData.upgradeCost) : 0;
+    return bmData ? BuildingLevelUp::Price(bmData->bmLevelData) : 0;
 }
 
 int64_t BMUpgradeManager::SkinCount() {
@@ -61,20 +57,14 @@ void BMUpgradeManager::UpdateData() {
     if (engine::Text* text = Desc.Get()) text->SetText(std::string(kLevelUpText));
     BuildingMenuLabels::SubLevel(SubLvl.Get(), SubLvlFill.Get(), S, R);
 
-    const double price = LevelUpPrice();
-    if (engine::Button* button = UpgradeBMButton.Get()) {
-        // The market's level-up is always paid in Gems, whatever currency its record shows.
-        button->Owner()->SetActive(S >= R && L < level.maxlvl);
-        button->SetInteractable(UpgradeRow::Covered(ResourceType::Gems, price));
-    }
-    if (engine::Text* text = upgradeBMCost.Get()) text->SetText(engine::NumberFormat::Format(price, "F0"));
+    // The market's level-up is always paid in Gems, whatever currency its record shows.
+    BuildingLevelUp::Show(level, ResourceType::Gems, UpgradeBMButton.Get(), upgradeBMCost.Get(), iconLeftStart.Get(),
+                          iconRightStart.Get(), unlockStar);
     if (ResourcesManager* resources = ResourcesManager::InstanceOrNull())
         if (engine::Image* image = resourceIcon.Get()) image->SetSprite(resources->GetIcon(level.resourceTypeNeeded));
 
     if (engine::Image* image = bmIconLeft.Get()) image->SetSprite(SkinSprite(L > K ? K - 1 : int64_t{L} - 1));
     if (engine::Image* image = bmIconRight.Get()) image->SetSprite(SkinSprite(int64_t{L} + 1 > K ? K - 1 : L));
-    StarRow::Fill(iconLeftStart.Get(), level.maxlvl, L, unlockStar);
-    StarRow::Fill(iconRightStart.Get(), level.maxlvl, L + 1, unlockStar);
 
     for (const auto& row : property)
         if (BMUpgradePropertyPanel* panel = row.Get()) panel->SetData(bmData);
@@ -87,22 +77,16 @@ void BMUpgradeManager::UpdateData() {
 void BMUpgradeManager::UpgradeBM() {
     EnsureData();
     if (!bmData) return;
-    BMLevelProperty& level = bmData->bmLevelData;
-    const double price = LevelUpPrice();
+    const BMLevelProperty& level = bmData->bmLevelData;
     // A stale button (funds spent since the last refresh) buys nothing.
-    const bool ready = level.CurrentSubLevel() >= level.CurrentSubLevelRequiered() &&
-                       level.CurrentLevel() < level.maxlvl && UpgradeRow::Covered(ResourceType::Gems, price);
-    if (!ready) {
+    if (!BuildingLevelUp::Ready(level, ResourceType::Gems)) {
         UpdateData();
         return;
     }
     QuestManager::Filters filters;
     filters.bmProperty = BMUpgradeType::level;
     if (QuestManager* quests = QuestManager::Instance()) quests->UpdateQuest(QuestsTypes::UpgradeBlackMarket, 1, filters);
-    if (ResourcesManager* resources = ResourcesManager::InstanceOrNull())
-        resources->RemoveResources(ResourceType::Gems, price);
-    HapticManager::Haptic(engine::HapticPreset::MediumImpact);
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlaySoundFX(eSounds::BuySound);
+    BuildingLevelUp::Pay(ResourceType::Gems, LevelUpPrice());
     bmData->IncreaseBMLevel();
     const int32_t newLevel = level.CurrentLevel();
     // The new level's skin, a position in the spider's skin list (its unlock key is the skin's own).

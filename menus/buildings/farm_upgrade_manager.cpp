@@ -3,10 +3,10 @@
 #include "core/economy/resources_manager.h"
 #include "core/flow/game_manager.h"
 #include "engine/text/number_format.h"
+#include "menus/buildings/building_level_up.h"
 #include "menus/buildings/building_menu_labels.h"
 #include "core/buildings/farm_manager.h"
 #include "menus/buildings/farm_upgrade_property_panel.h"
-#include "menus/buildings/star_rows.h"
 #include "menus/interface/haptic_manager.h"
 #include "menus/interface/sound_manager.h"
 #include "menus/interface/ui_manager.h"
@@ -37,7 +37,7 @@ void FarmUpgradeManager::OnFrame() {
 }
 
 double FarmUpgradeManager::LevelUpPrice() const {
-    return farmData ? UpgradeRow::WholePrice(farmData->farmLevelData.upgradeCost) : 0;
+    return farmData ? BuildingLevelUp::Price(farmData->farmLevelData) : 0;
 }
 
 void FarmUpgradeManager::UpdateData() {
@@ -49,7 +49,6 @@ void FarmUpgradeManager::UpdateData() {
     const int32_t L = level.CurrentLevel();
     const int32_t S = level.CurrentSubLevel();
     const int32_t R = level.CurrentSubLevelRequiered();
-    const double price = LevelUpPrice();
     ResourcesManager* resources = ResourcesManager::InstanceOrNull();
 
     if (engine::Image* image = farmedResourceIcon.Get(); image && resources)
@@ -65,14 +64,9 @@ void FarmUpgradeManager::UpdateData() {
 
     if (engine::Image* image = resourceIcon.Get(); image && resources)
         image->SetSprite(resources->GetIcon(level.resourceTypeNeeded));
-    if (engine::Button* button = UpgradeFarmButton.Get()) {
-        button->Owner()->SetActive(S >= R && L < level.maxlvl);
-        button->SetInteractable(UpgradeRow::Covered(level.resourceTypeNeeded, price));
-    }
-    if (engine::Text* text = upgradeFarmCost.Get()) text->SetText(engine::NumberFormat::Format(price, "F0"));
+    BuildingLevelUp::Show(level, level.resourceTypeNeeded, UpgradeFarmButton.Get(), upgradeFarmCost.Get(),
+                          iconLeftStart.Get(), iconRightStart.Get(), unlockStar);
     if (engine::SceneObject* panel = FarmLevelPanel.Get()) panel->SetActive(level.maxlvl > 1);
-    StarRow::Fill(iconLeftStart.Get(), level.maxlvl, L, unlockStar);
-    StarRow::Fill(iconRightStart.Get(), level.maxlvl, L + 1, unlockStar);
 
     for (const auto& row : property)
         if (FarmUpgradePropertyPanel* panel = row.Get()) panel->SetData(farmData);
@@ -113,22 +107,16 @@ void FarmUpgradeManager::CompleteClaim() {
 void FarmUpgradeManager::UpgradeFarm() {
     TakeAsset();
     if (!farmManager.Get() || !farmData) return;
-    FarmLevelProperty& level = farmData->farmLevelData;
-    const double price = LevelUpPrice();
+    const FarmLevelProperty& level = farmData->farmLevelData;
     // A stale button (funds spent since the last refresh) buys nothing.
-    const bool ready = level.CurrentSubLevel() >= level.CurrentSubLevelRequiered() &&
-                       level.CurrentLevel() < level.maxlvl && UpgradeRow::Covered(level.resourceTypeNeeded, price);
-    if (!ready) {
+    if (!BuildingLevelUp::Ready(level, level.resourceTypeNeeded)) {
         UpdateData();
         return;
     }
     QuestManager::Filters filters;
     filters.farmProperty = FarmProperty::level;
     if (QuestManager* quests = QuestManager::Instance()) quests->UpdateQuest(QuestsTypes::UpgradeFarm, 1, filters);
-    if (ResourcesManager* resources = ResourcesManager::InstanceOrNull())
-        resources->RemoveResources(level.resourceTypeNeeded, price);
-    HapticManager::Haptic(engine::HapticPreset::MediumImpact);
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlaySoundFX(eSounds::BuySound);
+    BuildingLevelUp::Pay(level.resourceTypeNeeded, LevelUpPrice());
     farmData->IncreaseFarmLevel();
     UpdateData();
 }

@@ -76,6 +76,14 @@ TEST_F(BMDataTest, LevelUpResetsUpgradesToTheNewMaximumAndAsksForEveryOfferedOne
     EXPECT_TRUE(capture->Contains("BMData has no maximum upgrade level for market level 3; using the last one."));
 }
 
+TEST_F(BMDataTest, TheMarketKeepsItsLevelSubLevelAndRequirementUnderItsOwnKeys) {
+    data.IncreaseSubLevel();
+    data.IncreaseBMLevel();
+    EXPECT_EQ(Prefs().GetInt("BMMarketCurrentLevel", -1), 2);
+    EXPECT_EQ(Prefs().GetInt("BMMarketCurrentSubLevel", -1), 1);
+    EXPECT_EQ(Prefs().GetInt("BMMarketCurrentSubLevelRequiered", -1), 40 + 8 * 8);
+}
+
 TEST_F(BMDataTest, CurrentValueFollowsTheMarketLevelFromWhereTheUpgradeIsOffered) {
     BMUpgradeProperty& early = *data.bmUpgradeData.turboSpeed;  // offered from market level 1
     BMUpgradeProperty& late = *data.bmUpgradeData.minePower;    // offered from market level 3
