@@ -56,15 +56,9 @@ Camera::Lens Camera::CurrentLens() const {
     return {fieldOfView_, near_, far_, orthographicSize_, Aspect(), orthographic_};
 }
 
-bool Camera::PoseChangedSince(std::uint64_t stamp) const {
-    for (const Transform* node = &GetTransform(); node; node = node->Parent())
-        if (node->ChangeStamp() > stamp) return true;
-    return false;
-}
-
 const Camera::Matrices& Camera::CurrentMatrices() const {
     const Lens lens = CurrentLens();
-    if (!matrices_ || !(matrices_->lens == lens) || PoseChangedSince(matrices_->stamp))
+    if (!matrices_ || !(matrices_->lens == lens) || GetTransform().PoseChangedSince(matrices_->stamp))
         matrices_ = Matrices{lens, Transform::LatestChangeStamp(), WorldToCameraMatrix(), ProjectionMatrix()};
     return *matrices_;
 }

@@ -72,7 +72,6 @@ private:
         Matrix4x4 worldToCamera, projection;
     };
     Lens CurrentLens() const;
-    bool PoseChangedSince(std::uint64_t stamp) const;
     const Matrices& CurrentMatrices() const;
 
     float fieldOfView_ = 60.0f;
