@@ -27,8 +27,17 @@ bool OffScreenOptimizer::InView(const engine::Vector3& viewport, float offsetX, 
            viewport.y < 1 + offsetY;
 }
 
+engine::Vector3 OffScreenOptimizer::WorldPosition() const {
+    const engine::Transform& node = GetTransform();
+    if (!positionStamp_ || node.PoseChangedSince(*positionStamp_)) {
+        position_ = node.Position();
+        positionStamp_ = engine::Transform::LatestChangeStamp();
+    }
+    return position_;
+}
+
 bool OffScreenOptimizer::IsInCameraView(const engine::Camera& camera, float offsetX, float offsetY) const {
-    return InView(camera.WorldToViewportPoint(GetTransform().Position()), offsetX, offsetY);
+    return InView(camera.WorldToViewportPoint(WorldPosition()), offsetX, offsetY);
 }
 
 void OffScreenOptimizer::OnStart() {

@@ -5,6 +5,7 @@
 // screen is culled on its first frame.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -63,6 +64,12 @@ public:
 protected:
     void OnStart() override;
     void OnFrame() override;
+
+private:
+    // The node's world position, composed again only when the node or an ancestor has moved since.
+    engine::Vector3 WorldPosition() const;
+    mutable std::optional<std::uint64_t> positionStamp_;
+    mutable engine::Vector3 position_;
 };
 
 }  // namespace gameplay

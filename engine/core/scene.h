@@ -23,6 +23,10 @@ public:
     // Every object in hierarchy order: roots in order, each followed by its descendants depth-first.
     template <typename F>
     void ForEachObject(F&& f) const;
+    // The objects active in the hierarchy, in the same order, without entering a branch below an inactive object
+    // (nothing there is active). `f` returns true to stop the walk; the result says whether it did.
+    template <typename F>
+    bool ForEachActiveObjectUntil(F&& f) const;
 
 private:
     friend class SceneObject;
@@ -55,11 +59,28 @@ void VisitDepthFirst(SceneObject* o, F&& f) {
     f(o);
     for (Transform* child : o->GetTransform().Children()) VisitDepthFirst(&child->Owner(), f);
 }
+
+template <typename F>
+bool VisitActiveDepthFirst(SceneObject* o, F&& f) {
+    if (!o->ActiveInHierarchy()) return false;
+    if (f(o)) return true;
+    for (Transform* child : o->GetTransform().Children())
+        if (VisitActiveDepthFirst(&child->Owner(), f)) return true;
+    return false;
+}
 }  // namespace detail
 
 template <typename F>
 void Scene::ForEachObject(F&& f) const {
     const std::vector<SceneObject*> roots = roots_;
     for (SceneObject* root : roots) detail::VisitDepthFirst(root, f);
+}
+
+template <typename F>
+bool Scene::ForEachActiveObjectUntil(F&& f) const {
+    const std::vector<SceneObject*> roots = roots_;
+    for (SceneObject* root : roots)
+        if (detail::VisitActiveDepthFirst(root, f)) return true;
+    return false;
 }
 }  // namespace engine

@@ -7,10 +7,11 @@ template <typename Pred>
 SceneObject* FirstActive(Pred pred) {
     for (Scene* scene : Engine::Current().Scenes().LoadedScenes()) {
         SceneObject* found = nullptr;
-        scene->ForEachObject([&](SceneObject* o) {
-            if (!found && !o->IsDestroyed() && o->ActiveInHierarchy() && pred(*o)) found = o;
-        });
-        if (found) return found;
+        if (scene->ForEachActiveObjectUntil([&](SceneObject* o) {
+                if (!o->IsDestroyed() && pred(*o)) found = o;
+                return found != nullptr;
+            }))
+            return found;
     }
     return nullptr;
 }
@@ -59,8 +60,9 @@ SceneObject* FindWithTag(std::string_view tag) {
 std::vector<SceneObject*> FindObjectsWithTag(std::string_view tag) {
     std::vector<SceneObject*> out;
     for (Scene* scene : Engine::Current().Scenes().LoadedScenes())
-        scene->ForEachObject([&](SceneObject* o) {
-            if (!o->IsDestroyed() && o->ActiveInHierarchy() && o->Tag() == tag) out.push_back(o);
+        scene->ForEachActiveObjectUntil([&](SceneObject* o) {
+            if (!o->IsDestroyed() && o->Tag() == tag) out.push_back(o);
+            return false;
         });
     return out;
 }

@@ -14,10 +14,17 @@ template <typename T>
 T* FindObjectOfType(bool includeInactive = false) {
     for (Scene* scene : Engine::Current().Scenes().LoadedScenes()) {
         T* found = nullptr;
-        scene->ForEachObject([&](SceneObject* o) {
-            if (found || o->IsDestroyed() || (!includeInactive && !o->ActiveInHierarchy())) return;
-            found = o->GetComponent<T>();
-        });
+        if (includeInactive) {
+            scene->ForEachObject([&](SceneObject* o) {
+                if (found || o->IsDestroyed()) return;
+                found = o->GetComponent<T>();
+            });
+        } else {
+            scene->ForEachActiveObjectUntil([&](SceneObject* o) {
+                if (!o->IsDestroyed()) found = o->GetComponent<T>();
+                return found != nullptr;
+            });
+        }
         if (found) return found;
     }
     return nullptr;
@@ -27,10 +34,15 @@ template <typename T>
 std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
     std::vector<T*> out;
     for (Scene* scene : Engine::Current().Scenes().LoadedScenes()) {
-        scene->ForEachObject([&](SceneObject* o) {
-            if (o->IsDestroyed() || (!includeInactive && !o->ActiveInHierarchy())) return;
-            for (T* t : o->GetComponents<T>()) out.push_back(t);
-        });
+        const auto collect = [&](SceneObject* o) {
+            if (!o->IsDestroyed())
+                for (T* t : o->GetComponents<T>()) out.push_back(t);
+            return false;
+        };
+        if (includeInactive)
+            scene->ForEachObject(collect);
+        else
+            scene->ForEachActiveObjectUntil(collect);
     }
     return out;
 }

@@ -61,6 +61,12 @@ Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
     return Div(Quaternion::Inverse(localRotation_) * (p - localPosition_), localScale_);
 }
 
+bool Transform::PoseChangedSince(std::uint64_t stamp) const {
+    for (const Transform* node = this; node; node = node->parent_)
+        if (node->changeStamp_ > stamp) return true;
+    return false;
+}
+
 Vector3 Transform::TransformDirection(const Vector3& local) const { return Rotation() * local; }
 
 Vector3 Transform::InverseTransformDirection(const Vector3& world) const {

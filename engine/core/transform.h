@@ -86,6 +86,9 @@ public:
     std::uint64_t ParentStamp() const { return parentStamp_; }
     // The latest value handed out by the counter, across all nodes.
     static std::uint64_t LatestChangeStamp() { return changeCounter_; }
+    // Whether the world pose may have changed since the counter read `stamp`: this node or an ancestor has a
+    // later stamp.
+    bool PoseChangedSince(std::uint64_t stamp) const;
     // Tells the journal watching this node or a node below it that something other than the pose changed
     // (the object was destroyed, its layer changed); nothing when none watches.
     void NoteWatchedChange() {

@@ -52,8 +52,20 @@ Matrix4x4 Camera::ProjectionMatrix() const {
     return Matrix4x4::Perspective(fieldOfView_, Aspect(), near_, farPlane);
 }
 
+Camera::Lens Camera::CurrentLens() const {
+    return {fieldOfView_, near_, far_, orthographicSize_, Aspect(), orthographic_};
+}
+
+const Camera::Matrices& Camera::CurrentMatrices() const {
+    const Lens lens = CurrentLens();
+    if (!matrices_ || !(matrices_->lens == lens) || GetTransform().PoseChangedSince(matrices_->stamp))
+        matrices_ = Matrices{lens, Transform::LatestChangeStamp(), WorldToCameraMatrix(), ProjectionMatrix()};
+    return *matrices_;
+}
+
 Vector3 Camera::WorldToViewportPoint(const Vector3& world) const {
-    return Matrix4x4::ViewportPoint(ProjectionMatrix(), WorldToCameraMatrix().MultiplyPoint3x4(world));
+    const Matrices& m = CurrentMatrices();
+    return Matrix4x4::ViewportPoint(m.projection, m.worldToCamera.MultiplyPoint3x4(world));
 }
 
 Vector3 Camera::ViewportToWorldPoint(const Vector3& viewport) const {

@@ -2,6 +2,8 @@
 // A camera: where the world is seen from (its object's node: position and rotation, forward = +z) and how it
 // is projected (perspective with a vertical field of view, or orthographic), onto a viewport from (0, 0) at
 // the bottom left to (1, 1) at the top right. The aspect is the screen's unless set.
+#include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "engine/core/component.h"
@@ -56,12 +58,29 @@ protected:
     void OnDisable() override;
 
 private:
+    // What the two matrices are made of, besides the node's world pose.
+    struct Lens {
+        float fieldOfView, nearPlane, farPlane, orthographicSize, aspect;
+        bool orthographic;
+        bool operator==(const Lens&) const = default;
+    };
+    // The matrices of the last projection, reused while the lens is the same and neither the node nor an
+    // ancestor has been given a change stamp since (many objects ask for their viewport point in one frame).
+    struct Matrices {
+        Lens lens;
+        std::uint64_t stamp;
+        Matrix4x4 worldToCamera, projection;
+    };
+    Lens CurrentLens() const;
+    const Matrices& CurrentMatrices() const;
+
     float fieldOfView_ = 60.0f;
     float near_ = 0.3f;
     float far_ = 1000.0f;
     bool orthographic_ = false;
     float orthographicSize_ = 5.0f;
     float aspect_ = 0.0f;
+    mutable std::optional<Matrices> matrices_;
 };
 
 }  // namespace engine

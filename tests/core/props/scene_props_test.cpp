@@ -177,7 +177,7 @@ TEST_F(SceneProps, OffScreenPropsSwitchTheirPartsOffAndBackOn) {
         SceneObject* camera = SceneObject::Create("Camera");
         camera->SetTag("MainCamera");
         camera->AddComponent<engine::Camera>();
-        SceneObject* object = SceneObject::Create("Crate");
+        SceneObject* object = SceneObject::Create("Crate", SceneObject::Create("Shelf"));
         object->GetTransform().SetPosition({0, 0, -10});  // behind the camera, which looks along +z
         object->AddComponent<engine::MeshRenderer>();
         object->AddComponent<engine::BoxCollider>();
@@ -194,6 +194,10 @@ TEST_F(SceneProps, OffScreenPropsSwitchTheirPartsOffAndBackOn) {
     EXPECT_EQ(shown, 1);
     EXPECT_TRUE(prop->GetComponent<engine::MeshRenderer>()->Enabled());
     EXPECT_TRUE(prop->GetComponent<engine::BoxCollider>()->Enabled());
+    // Moving what it stands on takes it out of view as well.
+    prop->GetTransform().Parent()->SetPosition({0, 0, -30});
+    Frames(1);
+    EXPECT_EQ(hidden, 2);
 }
 
 TEST_F(SceneProps, OneShotEffectsAreRemovedOnceTheyHavePlayed) {

@@ -7,9 +7,15 @@
 
 using engine::Engine;
 using engine::FindObject;
+using engine::FindObjectOfType;
+using engine::FindObjectsOfType;
+using engine::FindObjectsWithTag;
+using engine::FindWithTag;
 using engine::SceneObject;
 
 namespace {
+
+class Marker : public engine::Component {};
 
 // A path names the first active object in hierarchy order whose names from the root down match, whatever the
 // same-named objects around it: an inactive branch or a destroyed object is passed over for the next match.
@@ -46,6 +52,47 @@ TEST(SceneQuery, APathFindsTheFirstActiveObjectAlongMatchingBranchesInHierarchyO
 
     shownButton->GetTransform().Parent()->Owner().SetActive(false);
     EXPECT_EQ(FindObject("Canvas/Popup/Button"), nullptr);
+}
+
+// Type and tag searches keep hierarchy order and pass over what is not active in the hierarchy: an object whose
+// own flag is on below an inactive parent, and a destroyed object; the objects after such a branch are still
+// found, and asking for inactive objects too finds every one.
+TEST(SceneQuery, TypeAndTagSearchesFollowHierarchyOrderPastInactiveBranches) {
+    Engine engine;
+    SceneObject* hidden = nullptr;
+    SceneObject* gone = nullptr;
+    std::vector<SceneObject*> order;  // every marked object, in hierarchy order
+    engine.Scenes().Register(0, "Main", [&] {
+        const auto marked = [&](const char* name, SceneObject* parent) {
+            SceneObject* o = SceneObject::Create(name, parent);
+            o->AddComponent<Marker>();
+            o->SetTag("Prey");
+            order.push_back(o);
+            return o;
+        };
+        SceneObject* first = SceneObject::Create("First");
+        hidden = marked("Hidden", first);
+        marked("UnderHidden", hidden);
+        gone = marked("Gone", first);
+        marked("Kept", marked("Parent", SceneObject::Create("Second")));
+    });
+    engine.Scenes().LoadSceneNow(0);
+    hidden->SetActive(false);
+    SceneObject::Destroy(gone);
+
+    const std::vector<SceneObject*> active{order[3], order[4]};
+    std::vector<SceneObject*> typed;
+    for (Marker* m : FindObjectsOfType<Marker>()) typed.push_back(m->Owner());
+    EXPECT_EQ(typed, active);
+    EXPECT_EQ(FindObjectsWithTag("Prey"), active);
+    EXPECT_EQ(FindObjectOfType<Marker>()->Owner(), order[3]);
+    EXPECT_EQ(FindWithTag("Prey"), order[3]);
+    EXPECT_EQ(FindObjectOfType<Marker>(true)->Owner(), order[0]);
+    EXPECT_EQ(FindObjectsOfType<Marker>(true).size(), 4u);  // all but the destroyed one
+
+    order[3]->SetActive(false);
+    EXPECT_EQ(FindObjectsOfType<Marker>().size(), 0u);
+    EXPECT_EQ(FindWithTag("Prey"), nullptr);
 }
 
 }  // namespace

@@ -55,4 +55,17 @@ TEST_F(TransformTest, ChangeStampsGrowWithEveryWriteToThePoseOrTheParent) {
     EXPECT_EQ(child->GetTransform().ParentStamp(), child->GetTransform().ChangeStamp());
 }
 
+TEST_F(TransformTest, APoseHasChangedSinceAStampWhenTheNodeOrAnAncestorWasWrittenAfterIt) {
+    SceneObject* grandchild = SceneObject::Create("grandchild", child);
+    const uint64_t stamp = Transform::LatestChangeStamp();
+    EXPECT_FALSE(grandchild->GetTransform().PoseChangedSince(stamp));
+    SceneObject::Create("sibling", parent)->GetTransform().SetLocalPosition(Vector3(1, 0, 0));
+    EXPECT_FALSE(grandchild->GetTransform().PoseChangedSince(stamp));
+    parent->GetTransform().SetLocalScale(Vector3(2, 2, 2));
+    EXPECT_TRUE(grandchild->GetTransform().PoseChangedSince(stamp));
+    EXPECT_FALSE(parent->GetTransform().PoseChangedSince(Transform::LatestChangeStamp()));
+    grandchild->GetTransform().SetParent(&parent->GetTransform());
+    EXPECT_TRUE(grandchild->GetTransform().PoseChangedSince(parent->GetTransform().ChangeStamp()));
+}
+
 }  // namespace

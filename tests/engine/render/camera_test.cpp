@@ -12,6 +12,7 @@
 #include "tests/engine/math/math_assertions.h"
 
 using engine::Camera;
+using engine::Matrix4x4;
 using engine::Quaternion;
 using engine::SceneObject;
 using engine::Vector3;
@@ -62,6 +63,34 @@ TEST_F(CameraTest, FrustumEdgesMapToViewportEdges) {
     camera->SetOrthographicSize(4.0f);
     EXPECT_TRUE(VectorNear(camera->WorldToViewportPoint({0, 4, 3}), {0.5f, 1.0f, 3.0f}, 1e-4f));
     EXPECT_TRUE(VectorNear(camera->ViewportToWorldPoint({1.0f, 0.5f, 3.0f}), {4.0f * 1920 / 1080, 0, 3}, 1e-4f));
+}
+
+// A projection made once is reused for the next point only while nothing it depends on has changed: each of the
+// camera's node, its parent, the lens and the screen's shape changes the answer at once.
+TEST_F(CameraTest, ViewportPointsFollowEveryChangeOfTheNodeItsParentTheLensAndTheScreen) {
+    Camera* camera = AddCamera("Main");
+    SceneObject* rig = SceneObject::Create("Rig");
+    camera->Owner()->GetTransform().SetParent(&rig->GetTransform());
+    const Vector3 target{0, 0, 10};
+    EXPECT_TRUE(VectorNear(camera->WorldToViewportPoint(target), {0.5f, 0.5f, 10.0f}, 1e-4f));
+    const auto expectFresh = [&](const char* what) {
+        const Vector3 cached = camera->WorldToViewportPoint(target);
+        const Vector3 seen = camera->WorldToCameraMatrix().MultiplyPoint3x4(target);
+        const Vector3 fresh = Matrix4x4::ViewportPoint(camera->ProjectionMatrix(), seen);
+        EXPECT_TRUE(VectorNear(cached, fresh, 1e-6f)) << what;
+    };
+
+    camera->GetTransform().SetLocalPosition({0, 0, 4});
+    expectFresh("node moved");
+    EXPECT_NEAR(camera->WorldToViewportPoint(target).z, 6.0f, 1e-4f);
+    rig->GetTransform().SetRotation(Quaternion::Euler(0, 30, 0));
+    expectFresh("parent turned");
+    camera->SetFieldOfView(90.0f);
+    expectFresh("field of view");
+    engine::Screen::Current().SetResolution(1000, 1000);
+    expectFresh("screen shape");
+    camera->SetOrthographic(true);
+    expectFresh("orthographic");
 }
 
 TEST_F(CameraTest, MainIsTheFirstEnabledCameraTaggedMainOnAnActiveObject) {
