@@ -37,9 +37,11 @@ function(silk_add_tests name dirs)
     target_precompile_headers(${name} PRIVATE <gtest/gtest.h> <functional> <memory> <string> <vector>)
     if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
       # With the standard string header precompiled, g++ 12 inlines string concatenation deeper and then
-      # reports out-of-bounds copies in its own inlined code (-Warray-bounds, -Wrestrict, -Wstringop-overflow)
-      # in tests that build paths with operator+; the code is sound and g++ 13 no longer warns.
-      target_compile_options(${name} PRIVATE -Wno-array-bounds -Wno-restrict -Wno-stringop-overflow)
+      # reports out-of-bounds copies in its own inlined code (-Warray-bounds, -Wrestrict, -Wstringop-overflow,
+      # -Wstringop-overread) in tests that build paths with operator+; the code is sound and g++ 13 no longer
+      # warns.
+      target_compile_options(${name} PRIVATE -Wno-array-bounds -Wno-restrict -Wno-stringop-overflow
+                                             -Wno-stringop-overread)
     endif()
   endif()
   # SILK_TEST_PROPERTIES, when set, holds further test properties (name value ...) for every test of the program.
