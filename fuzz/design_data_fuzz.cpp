@@ -16,8 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!loader.LoadGameData() || !loader.LoadPlayerData() || !loader.LoadBMData() || !loader.LoadResourcesData() ||
         !loader.LoadQuestData())
         __builtin_trap();  // never null
-    for (auto type : {gameplay::FarmManager::FarmType::farmMeat, gameplay::FarmManager::FarmType::smallMeatFarm,
-                      gameplay::FarmManager::FarmType::purpleFragmentFarm})
+    for (auto type : {gameplay::FarmType::farmMeat, gameplay::FarmType::smallMeatFarm,
+                      gameplay::FarmType::purpleFragmentFarm})
         if (!loader.LoadFarmData(type)) __builtin_trap();
     for (auto type : {gameplay::MiniBotType::Catcher, gameplay::MiniBotType::Deliver})
         if (!loader.LoadMiniBotData(type)) __builtin_trap();
