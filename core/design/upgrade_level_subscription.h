@@ -11,20 +11,23 @@
 
 namespace gameplay {
 
-template <typename C>
-[[nodiscard]] engine::Subscription SubscribeToUpgradeLevels(C& component, void (C::*handler)(const UpgradeProperty&)) {
+template <typename C, typename Changed>
+[[nodiscard]] engine::Subscription SubscribeThroughRef(engine::Event<const Changed&>& event, C& component,
+                                                       void (C::*handler)(const Changed&)) {
     engine::Ref<C> self(&component);
-    return UpgradeProperty::OnLevelChanged().Subscribe([self, handler](const UpgradeProperty& changed) {
+    return event.Subscribe([self, handler](const Changed& changed) {
         if (C* target = self.Get()) (target->*handler)(changed);
     });
 }
 
 template <typename C>
+[[nodiscard]] engine::Subscription SubscribeToUpgradeLevels(C& component, void (C::*handler)(const UpgradeProperty&)) {
+    return SubscribeThroughRef(UpgradeProperty::OnLevelChanged(), component, handler);
+}
+
+template <typename C>
 [[nodiscard]] engine::Subscription SubscribeToFarmLevels(C& component, void (C::*handler)(const FarmData&)) {
-    engine::Ref<C> self(&component);
-    return FarmData::OnLevelChanged().Subscribe([self, handler](const FarmData& changed) {
-        if (C* target = self.Get()) (target->*handler)(changed);
-    });
+    return SubscribeThroughRef(FarmData::OnLevelChanged(), component, handler);
 }
 
 // Whether `changed` shares its level with one of `reads` (null entries are skipped).
